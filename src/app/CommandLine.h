@@ -1,0 +1,32 @@
+#pragma once
+// The `ashgrove` command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ag {
+
+struct CommandLine {
+    std::string dataDir;  // resolved: option, else $XDG_DATA_HOME/ashgrove, else ~/.local/share/ashgrove
+    bool headless = false;
+    bool offscreen = false;
+    int fps = 60;
+    std::optional<double> quitAfter;
+    std::optional<std::string> screenshot;
+    std::optional<uint64_t> seed;
+    bool checkData = false;
+    std::optional<std::string> checkDataFile;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options;  // empty when the run should end with `exitCode`
+    int exitCode = 0;
+    std::string message;  // one line for standard output (help) or standard error (errors)
+};
+
+// Parses argv. Unknown options and bad values give exit code 2 and one line.
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+std::string DefaultDataDir();
+
+}  // namespace ag

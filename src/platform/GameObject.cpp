@@ -51,14 +51,16 @@ GameObject* GameObject::FindChild(const std::string& name) const {
 
 void GameObject::DestroyTree() {
     destroying_ = true;
-    // Children go first, newest first, so that later objects that depend on
-    // earlier ones are gone before them.
+    // The object's own components hear of it first (the root saves the
+    // document while every manager still exists), then the children go,
+    // newest first, so that later objects that depend on earlier ones are
+    // gone before them.
+    for (auto it = components_.rbegin(); it != components_.rend(); ++it) (*it)->OnDestroy();
     while (!children_.empty()) {
         GameObject* child = children_.back().get();
         child->DestroyTree();
         children_.pop_back();
     }
-    for (auto it = components_.rbegin(); it != components_.rend(); ++it) (*it)->OnDestroy();
 }
 
 void GameObject::Destroy(GameObject* object) {

@@ -1,8 +1,8 @@
 #pragma once
 // A scene-object stand-in: a named node with a parent, children, an active
 // flag, a local transform and components. Parents own their children; the
-// scene owns the root objects. Destroying an object destroys its children
-// first, then tells its components (OnDestroy), then detaches it.
+// scene owns the root objects. Destroying an object tells its components
+// (OnDestroy), then destroys its children, then detaches it.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,0 +1,8 @@
+#include "tasks/TaskManager.h"
+
+namespace ag {
+
+void TaskManager::SetLatestFocusTime(DateTime) {}
+void TaskManager::TryGetOfflineReward() {}
+
+}  // namespace ag

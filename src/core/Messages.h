@@ -1,0 +1,91 @@
+#pragma once
+// Message records published on the event bus (MessageBroker). They are small values, copied
+// on delivery and never stored; every field is set by the constructor. Handlers receive them
+// as const references, so a subscriber cannot change what the next subscriber sees.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "data/Enums.h"
+
+namespace ag {
+
+class UIViewBase;
+
+// The player document is loaded; published once by GameManager.
+struct ManagerInitialized {};
+
+// The view stack was emptied.
+struct UIViewStackUpdate {};
+
+// A view was made visible.
+struct UIViewShow {
+    explicit UIViewShow(UIViewBase* uiView) : UIView(uiView) {}
+    UIViewBase* UIView;
+};
+
+// A shown view was hidden.
+struct UIViewHide {
+    explicit UIViewHide(UIViewBase* uiView) : UIView(uiView) {}
+    UIViewBase* UIView;
+};
+
+// A view not yet on the stack was pushed on it.
+struct UIViewPush {
+    explicit UIViewPush(UIViewBase* uiView) : UIView(uiView) {}
+    UIViewBase* UIView;
+};
+
+// The top view was removed from the stack.
+struct UIViewPop {
+    explicit UIViewPop(UIViewBase* uiView) : UIView(uiView) {}
+    UIViewBase* UIView;
+};
+
+// Items were accepted by the inventory; `count` is the amount just added.
+struct AddItemMsg {
+    AddItemMsg(ItemType itemType, int32_t count) : itemType(itemType), count(count) {}
+    ItemType itemType;
+    int32_t count;
+};
+
+// A notice for the player. Exactly one of skillType and itemType is non-zero: the notice
+// shows the item's picture when itemType is set, else the skill's. `msg` is a localization
+// term, or a text shown as it is when no such term exists. isGreen marks a positive notice.
+struct AnnounceMsg {
+    AnnounceMsg(bool isGreen, SkillType skillType, std::string msg)
+        : isGreen(isGreen), skillType(skillType), itemType(static_cast<ItemType>(0)), msg(std::move(msg)) {}
+    AnnounceMsg(bool isGreen, ItemType itemType, std::string msg)
+        : isGreen(isGreen), skillType(static_cast<SkillType>(0)), itemType(itemType), msg(std::move(msg)) {}
+    bool isGreen;
+    SkillType skillType;
+    ItemType itemType;
+    std::string msg;
+};
+
+// A skill reached a higher level; `level` is the new level.
+struct SkillLevelUpdate {
+    SkillLevelUpdate(SkillType skill, int32_t lv) : skillType(skill), level(lv) {}
+    SkillType skillType;
+    int32_t level;
+};
+
+// A mastery reached a higher level; `mastery` is the task key it is stored under.
+struct MasteryLevelUpdate {
+    MasteryLevelUpdate(SkillType skill, std::string mastery, int32_t lv)
+        : skillType(skill), mastery(std::move(mastery)), level(lv) {}
+    SkillType skillType;
+    std::string mastery;
+    int32_t level;
+};
+
+// The number of proficiency checkpoints reached changed; isUpgrade is true when proficiency
+// was added, false when it was spent.
+struct SkillProficiencyUpdate {
+    SkillProficiencyUpdate(SkillType skill, int32_t lv, bool isUp) : skillType(skill), level(lv), isUpgrade(isUp) {}
+    SkillType skillType;
+    int32_t level;
+    bool isUpgrade;
+};
+
+}  // namespace ag

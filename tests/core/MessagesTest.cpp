@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/Messages.h"
 
 namespace ag {
 namespace {
+
+// Stream operators that keep the latest message (frame batching) assign them.
+static_assert(std::is_copy_assignable_v<AnnounceMsg> && std::is_copy_assignable_v<MasteryLevelUpdate> &&
+              std::is_copy_assignable_v<UIViewShow> && std::is_copy_assignable_v<SkillProficiencyUpdate>);
 
 TEST(MessagesTest, AnnounceMsgSetsExactlyOnePictureSource) {
     const AnnounceMsg bySkill(false, SkillType::Woodcutting, "Announce_InventoryLack");

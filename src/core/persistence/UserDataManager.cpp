@@ -1,10 +1,112 @@
 #include "core/persistence/UserDataManager.h"
 
+#include <exception>
+
+#include "core/persistence/UserDataJson.h"
+#include "platform/FrameScheduler.h"
+#include "platform/Log.h"
+#include "util/GameUtils.h"
+
 namespace ag {
 
-void UserDataManager::Initialize() {}
-void UserDataManager::Dispose() { Save(); }
-void UserDataManager::Save() {}
-void UserDataManager::SaveForce() {}
+UserDataManager::UserDataManager() : Data(std::make_shared<UserDataContainer>()) {}
+
+void UserDataManager::SetStore(std::shared_ptr<IKeyValueStore> store) { store_ = std::move(store); }
+
+std::shared_ptr<IKeyValueStore> UserDataManager::Store() {
+    if (!store_) store_ = std::make_shared<MemoryKeyValueStore>();
+    return store_;
+}
+
+UserDataContainer* UserDataManager::GetData() {
+    UserDataManager* manager = Existing();
+    return manager ? manager->Data.get() : nullptr;
+}
+
+void UserDataManager::Initialize() {
+    Load();
+    StartSaveTimer();
+    capacitySubscription_.Dispose();
+    if (Data && Data->Inventory) {
+        // Every value of the purchased slots, the current one included, re-derives the capacity.
+        std::weak_ptr<DataInventory> inventory = Data->Inventory;
+        capacitySubscription_ = Data->Inventory->CapacityPurchased.Subscribe([inventory](const int32_t&) {
+            if (auto live = inventory.lock()) live->InitCapacity();
+        });
+    }
+}
+
+void UserDataManager::StartSaveTimer() {
+    saveTimer_.Dispose();
+    saveTimer_ = FrameScheduler::Instance().Interval(SaveIntervalSeconds).Subscribe([this](const int64_t&) { Save(); });
+}
+
+void UserDataManager::Load() {
+    if (Data) {
+        Data->Dispose();
+        Data.reset();
+    }
+    std::optional<std::string> stored;
+    try {
+        std::shared_ptr<IKeyValueStore> store = Store();
+        if (store->HasKey(StorageKey)) {
+            stored = store->Get(StorageKey);
+            Data = UserDataJson::Read(stored.value_or(std::string()));
+            PlatformLog::Info("UserData Load / " + *stored);
+        } else {
+            Data = std::make_shared<UserDataContainer>();
+            PlatformLog::Info("UserData New User");
+        }
+    } catch (const std::exception& error) {
+        Data = std::make_shared<UserDataContainer>();
+        std::string line = std::string("UserData Load Error: ") + error.what();
+        if (stored) line += KeepUnreadable(*stored);
+        PlatformLog::Error(line);
+    }
+    // The stored text was the JSON null.
+    if (!Data) Data = std::make_shared<UserDataContainer>();
+    Data->Init();
+}
+
+std::string UserDataManager::KeepUnreadable(const std::string& text) {
+    try {
+        std::shared_ptr<IKeyValueStore> store = Store();
+        const std::string base = UnreadableKeyPrefix + GameUtils::GetGameTime().ToJsonText();
+        std::string key = base;
+        for (int n = 2; store->HasKey(key); ++n) key = base + "." + std::to_string(n);
+        store->Set(key, text);
+        store->Flush();
+        return " (the unreadable text is kept under \"" + key + "\")";
+    } catch (const std::exception& error) {
+        return std::string(" (keeping the unreadable text failed: ") + error.what() + ")";
+    }
+}
+
+void UserDataManager::Save() {
+    if (!Data) return;
+    try {
+        const std::string text = UserDataJson::Write(*Data);
+        std::shared_ptr<IKeyValueStore> store = Store();
+        store->Set(StorageKey, text);
+        store->Flush();
+    } catch (const std::exception& error) {
+        PlatformLog::Error(std::string("UserData Save Error: ") + error.what());
+    }
+}
+
+void UserDataManager::SaveForce() {
+    UserDataManager* manager = Existing();
+    if (!manager) return;
+    PlatformLog::Info("UserData SaveForce");
+    manager->Save();
+    manager->StartSaveTimer();
+}
+
+void UserDataManager::Dispose() {
+    Save();
+    saveTimer_.Dispose();
+    capacitySubscription_.Dispose();
+    if (Data) Data->Dispose();
+}
 
 }  // namespace ag

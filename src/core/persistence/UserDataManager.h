@@ -1,17 +1,55 @@
 #pragma once
-// SKELETON by the lead, to be taken over by the store owner: only the entry
-// points the boot code calls.
+// Holds the live player document: loads it once at start, saves it every 10
+// seconds of running time, at once after a shop purchase (SaveForce) and at
+// shutdown, and keeps the inventory capacity in step with purchased slots.
+#include <memory>
+#include <string>
+
 #include "core/AbstractManager.h"
+#include "core/persistence/UserDataContainer.h"
+#include "platform/Disposable.h"
+#include "platform/KeyValueStore.h"
 
 namespace ag {
 
 class UserDataManager : public AbstractManager<UserDataManager> {
 public:
+    static constexpr const char* StorageKey = "userdata";
+    // Unreadable stored documents are kept under this prefix plus the time.
+    static constexpr const char* UnreadableKeyPrefix = "userdata.unreadable.";
+    static constexpr double SaveIntervalSeconds = 10.0;
+
+    UserDataManager();
+
     bool InitializeManually() const override { return true; }
+    // Load, then start the save timer and the capacity subscription.
     void Initialize() override;
+    // Save, stop the timer, dispose the document.
     void Dispose() override;
+
+    void Load();
     void Save();
+    // Saves at once and restarts the 10-second period (after shop purchases).
     static void SaveForce();
+    // The live document, or null when the manager or its document does not exist.
+    static UserDataContainer* GetData();
+
+    // The store the document lives in; set by the app before the root is
+    // created. Without one, an in-memory store is used.
+    static void SetStore(std::shared_ptr<IKeyValueStore> store);
+    static std::shared_ptr<IKeyValueStore> Store();
+
+    std::shared_ptr<UserDataContainer> Data;
+
+private:
+    void StartSaveTimer();
+    // Copies an unreadable stored text aside before any save can replace it;
+    // returns the key it was kept under, or empty when that failed.
+    std::string KeepUnreadable(const std::string& text);
+
+    Subscription saveTimer_;
+    Subscription capacitySubscription_;
+    static inline std::shared_ptr<IKeyValueStore> store_;
 };
 
 }  // namespace ag

@@ -1,0 +1,45 @@
+#pragma once
+// The equipped items of every preset, the preset in use and the food slot.
+// An empty slot holds a null item.
+#include <memory>
+
+#include "core/ObscuredReactiveProperty.h"
+#include "core/persistence/DataItem.h"
+#include "data/Enums.h"
+#include "platform/ReactiveDictionary.h"
+
+namespace ag {
+
+using EquipmentSlots = ReactiveDictionary<EquipmentSlotType, std::shared_ptr<DataItem>>;
+
+class DataEquipment {
+public:
+    // Preset index -> slot -> item (null when the slot is empty).
+    ReactiveDictionary<int32_t, std::shared_ptr<EquipmentSlots>> Slots;
+    ObscuredIntReactiveProperty CurrentPreset{0};
+    ObscuredIntReactiveProperty UnlockedPreset{0};
+    std::shared_ptr<DataItem> FoodSlot;
+
+    DataEquipment() = default;
+
+    void Dispose() {
+        CurrentPreset.Dispose();
+        UnlockedPreset.Dispose();
+        for (auto& [preset, slots] : Slots) {
+            if (!slots) continue;
+            for (auto& [slot, item] : *slots)
+                if (item) item->Count.Dispose();
+        }
+        if (FoodSlot) FoodSlot->Count.Dispose();
+    }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("Slots", Slots);
+        v("CurrentPreset", CurrentPreset);
+        v("UnlockedPreset", UnlockedPreset);
+        v("FoodSlot", FoodSlot);
+    }
+};
+
+}  // namespace ag

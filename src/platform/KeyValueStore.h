@@ -1,0 +1,112 @@
+#pragma once
+// The player's key-value store: string values under string keys. Set and
+// Delete change what Get and HasKey see at once; Flush makes every change since
+// the last flush permanent in one step, so a crash or a failed flush never
+// leaves part of a change on disk. Failures throw KeyValueStoreError.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ag {
+
+class KeyValueStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class IKeyValueStore {
+public:
+    virtual ~IKeyValueStore() = default;
+    virtual std::optional<std::string> Get(std::string_view key) = 0;
+    virtual void Set(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) = 0;
+    virtual void Delete(std::string_view key) = 0;
+    virtual void Flush() = 0;
+};
+
+// Changes not yet flushed: key -> new value, or nullopt for a deletion.
+class PendingChanges {
+public:
+    void Set(std::string_view key, std::string_view value) { changes_[std::string(key)] = std::string(value); }
+    void Delete(std::string_view key) { changes_[std::string(key)] = std::nullopt; }
+    // Null when the key has no pending change; else the change.
+    const std::optional<std::string>* Find(std::string_view key) const;
+    bool Empty() const { return changes_.empty(); }
+    void Clear() { changes_.clear(); }
+    const std::map<std::string, std::optional<std::string>, std::less<>>& All() const { return changes_; }
+
+private:
+    std::map<std::string, std::optional<std::string>, std::less<>> changes_;
+};
+
+// The SQLite database file with one table
+// prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL). Every flush is
+// one committed transaction written with full synchronous writes.
+class SqliteKeyValueStore final : public IKeyValueStore {
+public:
+    // Opens or creates the database; throws KeyValueStoreError when the file
+    // cannot be opened or is not a database.
+    explicit SqliteKeyValueStore(const std::string& path);
+    ~SqliteKeyValueStore() override;  // flushes what is pending; errors are logged
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    std::optional<std::string> Get(std::string_view key) override;
+    void Set(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    void Delete(std::string_view key) override;
+    void Flush() override;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    void Exec(const char* sql);
+    sqlite3_stmt* Prepare(const char* sql);
+    [[noreturn]] void Throw(std::string_view what);
+    std::optional<std::string> ReadStored(std::string_view key);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    PendingChanges pending_;
+};
+
+// An in-memory store for tests. It keeps flushed and pending values apart so
+// tests can see what a flush made permanent, and can be told to fail.
+class MemoryKeyValueStore final : public IKeyValueStore {
+public:
+    std::optional<std::string> Get(std::string_view key) override;
+    void Set(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    void Delete(std::string_view key) override;
+    void Flush() override;
+
+    // The flushed value of `key` (what a restart would find).
+    std::optional<std::string> Flushed(std::string_view key) const;
+    // Keys present after pending changes, in key order.
+    std::vector<std::string> Keys() const;
+    int FlushCount() const { return flushCount_; }
+    int SetCount() const { return setCount_; }
+    // While set, Set (and Flush) throw KeyValueStoreError without changing anything.
+    void SetFailSets(bool fail) { failSets_ = fail; }
+    void SetFailFlush(bool fail) { failFlush_ = fail; }
+
+private:
+    std::map<std::string, std::string, std::less<>> flushed_;
+    PendingChanges pending_;
+    int flushCount_ = 0;
+    int setCount_ = 0;
+    bool failSets_ = false;
+    bool failFlush_ = false;
+};
+
+}  // namespace ag

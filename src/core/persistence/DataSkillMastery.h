@@ -1,6 +1,8 @@
 #pragma once
 // The mastery of one task of a skill. The dictionary key under which it is
 // stored names the task; its own Key stays empty.
+#include <cstdint>
+
 #include "core/ObscuredReactiveProperty.h"
 #include "platform/ReactiveProperty.h"
 
@@ -18,6 +20,12 @@ public:
         Level.Dispose();
         Exp.Dispose();
     }
+
+    // ---- Rules (DataSkillsetRules.cpp) ----
+    // Adds mastery experience and re-derives Level by the walk over the MasteryLevel table.
+    void AddExp(int32_t exp);
+    // Stores 1 for any level below 2.
+    void SetLevel(int32_t level);
 
     template <class V>
     void VisitFields(V& v) {

@@ -1,8 +1,190 @@
 #include "tasks/TaskManager.h"
 
-namespace ag {
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
 
-void TaskManager::SetLatestFocusTime(DateTime) {}
-void TaskManager::TryGetOfflineReward() {}
+#include "core/Messages.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/EnumHelper.h"
+#include "platform/FrameScheduler.h"
+#include "platform/MessageBroker.h"
+#include "tasks/DataOfflineReward.h"
+#include "tasks/ITaskSkillManager.h"
+#include "ui/UIViewManager.h"
+#include "util/Format.h"
+#include "util/GameUtils.h"
+
+namespace ag {
+namespace {
+
+TaskManager::MusicHandlers& Music() {
+    static TaskManager::MusicHandlers handlers;
+    return handlers;
+}
+
+bool IsCombatSkill(int32_t type) { return type >= 1 && type <= 3; }
+
+// The skilling activities that run as the current task (Woodcutting .. Cooking).
+bool IsSkillingTask(int32_t type) { return type >= 9 && type <= 14; }
+
+// Skills whose task key names the item the task produces, so starting one
+// needs room in the inventory.
+bool NeedsInventoryRoom(SkillType type) {
+    switch (type) {
+        case SkillType::Fishing:
+        case SkillType::Mining:
+        case SkillType::Firemaking:
+        case SkillType::Smithing:
+        case SkillType::Cooking:
+            return true;
+        default:
+            return false;
+    }
+}
+
+ITaskSkillManager* SkillingManager(int32_t type) {
+    if (!IsSkillingTask(type)) return nullptr;
+    return TaskSkillRegistry::Find(static_cast<SkillType>(type));
+}
+
+}  // namespace
+
+void TaskManager::SetMusicHandlers(MusicHandlers handlers) { Music() = std::move(handlers); }
+
+void TaskManager::Initialize() {
+    UserDataContainer* data = UserDataManager::GetData();
+    if (!data || !data->Task || !data->Skillset || !data->Inventory) {
+        GameUtils::Error("TaskManager: no player document to work on");
+        return;
+    }
+    task_ = data->Task.get();
+    skillset_ = data->Skillset.get();
+    inventory_ = data->Inventory.get();
+
+    FrameScheduler::Instance().EveryUpdate().Subscribe([this](const float& dt) { Tick(dt); }).AddTo(subscriptions_);
+
+    TryGetOfflineReward();
+}
+
+void TaskManager::Dispose() {
+    subscriptions_.Dispose();
+    task_ = nullptr;
+    skillset_ = nullptr;
+    inventory_ = nullptr;
+}
+
+DataTask& TaskManager::Task() const {
+    if (!task_) throw std::logic_error("TaskManager has no player document");
+    return *task_;
+}
+
+SkillType TaskManager::TaskType() const {
+    return task_ ? static_cast<SkillType>(task_->CurrentSkillType.Value()) : static_cast<SkillType>(0);
+}
+
+Observable<SkillType> TaskManager::ObservableTaskType() const {
+    return Task().CurrentSkillType.AsObservable().Select([](const int32_t& v) { return static_cast<SkillType>(v); });
+}
+
+StringReactiveProperty& TaskManager::ObservableTaskInfo() const { return Task().CurrentTaskInfo; }
+
+bool TaskManager::IsBattleType() const { return IsBattleType(TaskType()); }
+
+bool TaskManager::IsBattleType(SkillType type) {
+    const int32_t value = static_cast<int32_t>(type);
+    return value >= 1 && value <= 8;
+}
+
+bool TaskManager::CanSettingTask(SkillType skillType, const std::string& task) {
+    if (!NeedsInventoryRoom(skillType)) return true;
+
+    if (ITaskSkillManager* manager = TaskSkillRegistry::Find(skillType); manager && !manager->CanStartTask(task))
+        return false;
+
+    ItemType item{};
+    if (!EnumHelper<ItemType>::TryParseName(task, item)) {
+        GameUtils::Error("작업 키가 아이템이 아님: " + task);
+        return false;
+    }
+    if (!inventory_ || !inventory_->CanAddNewItem(item, 1)) {
+        GameUtils::Error("인벤토리 가득 참!");
+        MessageBroker::Default().Publish(AnnounceMsg(false, skillType, "Announce_InventoryLack"));
+        return false;
+    }
+    return true;
+}
+
+void TaskManager::SetTask(SkillType skillType, const std::string& taskInfo) {
+    if (!task_) return;
+    if (!CanSettingTask(skillType, taskInfo)) return;
+    task_->SetSkillType(static_cast<int32_t>(skillType), taskInfo);
+    if (ITaskSkillManager* manager = SkillingManager(static_cast<int32_t>(skillType))) manager->ResetTask();
+    PlaySkillMusic(skillType);
+}
+
+void TaskManager::SetCurrentTask(const std::string& taskInfo) {
+    if (task_) task_->SetCurrentTask(taskInfo);
+}
+
+void TaskManager::SetLatestFocusTime(DateTime time) {
+    if (task_) task_->SetLatestFocusTime(time);
+}
+
+void TaskManager::SetTaskNone() {
+    if (!task_) return;
+    task_->SetTaskNone();
+    PlayMainMusic();
+}
+
+void TaskManager::Tick(float deltaTime) {
+    if (!task_) return;
+    if (!IsBattleType())
+        if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->OnIdleTaskUpdate(deltaTime);
+
+    const int32_t type = task_->CurrentSkillType.Value();
+    if (IsCombatSkill(type)) {
+        if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->OnBattleTaskUpdate(deltaTime);
+    } else if (ITaskSkillManager* manager = SkillingManager(type)) {
+        manager->OnTaskUpdate(deltaTime);
+    }
+}
+
+void TaskManager::TryGetOfflineReward() {
+    if (!task_) return;
+    if (task_->CurrentSkillType.Value() == 0 || task_->LatestFocusTime.Value() == DateTime::MinValue()) return;
+
+    const double seconds = (GameUtils::GetGameTime() - task_->LatestFocusTime.Value()).TotalSeconds();
+    task_->SetLatestFocusTime(GameUtils::GetGameTime());
+    if (seconds < 0) {
+        GameUtils::Error(Format("오프라인 시간이 이상함 ({0:F2}초)", seconds));
+        return;
+    }
+    TryGetOfflineReward(static_cast<float>(std::clamp(seconds, 0.0, MaxOfflineSeconds)));
+}
+
+void TaskManager::TryGetOfflineReward(float totalSec) {
+    if (!task_) return;
+    const int32_t type = task_->CurrentSkillType.Value();
+    auto reward = std::make_shared<DataOfflineReward>(type, totalSec);
+    GameUtils::Log(Format("TryGetOfflineReward {0} {1:F2}", EnumHelper<SkillType>::GetEnumString(static_cast<SkillType>(type)),
+                          totalSec));
+
+    if (IsCombatSkill(type)) {
+        if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->TryGetOfflineReward(totalSec, *reward);
+    } else if (ITaskSkillManager* manager = SkillingManager(type)) {
+        manager->TryGetOfflineReward(totalSec, *reward);
+    }
+
+    if (!reward->IsEmpty()) UIViewManager::ShowView("OfflineReward", UIViewArgs{reward});
+}
+
+void TaskManager::PlaySkillMusic(SkillType skill) {
+    if (Music().playSkill) Music().playSkill(skill);
+}
+
+void TaskManager::PlayMainMusic() {
+    if (Music().playMain) Music().playMain();
+}
 
 }  // namespace ag

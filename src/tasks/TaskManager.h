@@ -1,15 +1,85 @@
 #pragma once
-// SKELETON by the lead, to be taken over by the task owner: only the entry
-// points the focus watcher calls.
+// The player's current task: which skill works on which content record (or
+// which monster is fought). The manager validates and sets the task, resets
+// the skill's manager, forwards every frame's elapsed seconds to it, and
+// simulates the time the player was away in one call when the game starts or
+// comes back from the background.
+//
+// Skill managers take part through ITaskSkillManager and TaskSkillRegistry
+// (tasks/ITaskSkillManager.h); the battle engine through ITaskBattleManager.
+#include <functional>
+#include <string>
+
 #include "core/AbstractManager.h"
+#include "data/Enums.h"
 #include "platform/DateTime.h"
+#include "platform/Disposable.h"
+#include "platform/Observable.h"
+#include "platform/ReactiveProperty.h"
 
 namespace ag {
 
+class DataInventory;
+class DataOfflineReward;
+class DataSkillset;
+class DataTask;
+
 class TaskManager : public AbstractManager<TaskManager> {
 public:
+    // The longest absence that is simulated (18 hours); the rest is lost.
+    static constexpr double MaxOfflineSeconds = 64800.0;
+
+    // Takes the task, skill and inventory records of the loaded document,
+    // subscribes the per-frame step and catches up on the time away.
+    void Initialize() override;
+    void Dispose() override;
+
+    SkillType TaskType() const;
+    // The current skill type; emits the current value at once and on every change.
+    Observable<SkillType> ObservableTaskType() const;
+    // The current task key (reactive, may hold null).
+    StringReactiveProperty& ObservableTaskInfo() const;
+
+    // Attack through Slayer (1..8) is a fight.
+    bool IsBattleType() const;
+    static bool IsBattleType(SkillType type);
+
+    bool CanSettingTask(SkillType skillType, const std::string& task);
+    void SetTask(SkillType skillType, const std::string& taskInfo);
+    // Replaces the task key only (no check, no reset).
+    void SetCurrentTask(const std::string& taskInfo);
     void SetLatestFocusTime(DateTime time);
+    void SetTaskNone();
+
+    // The per-frame step: idle regeneration outside fights, then the current
+    // task's skill (or the fight) advanced by `deltaTime` seconds.
+    void Tick(float deltaTime);
+
+    // Measures the time since the latest focus time and simulates it
+    // (clamped to 0..64800 s; a negative time is logged and gives nothing).
     void TryGetOfflineReward();
+    // Simulates `totalSec` seconds of the current task; a non-empty result is
+    // shown in the view "OfflineReward".
+    void TryGetOfflineReward(float totalSec);
+
+    // Background music requests: the skill's loop when a task is set, the
+    // main loop when the task is stopped. The sound manager installs these;
+    // without them nothing plays.
+    struct MusicHandlers {
+        std::function<void(SkillType)> playSkill;
+        std::function<void()> playMain;
+    };
+    static void SetMusicHandlers(MusicHandlers handlers);
+
+private:
+    DataTask& Task() const;
+    void PlaySkillMusic(SkillType skill);
+    void PlayMainMusic();
+
+    DataTask* task_ = nullptr;
+    DataSkillset* skillset_ = nullptr;
+    DataInventory* inventory_ = nullptr;
+    CompositeDisposable subscriptions_;
 };
 
 }  // namespace ag

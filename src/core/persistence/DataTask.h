@@ -35,6 +35,19 @@ public:
         if (!DataFarming) DataFarming = std::make_shared<ag::DataFarming>();
     }
 
+    // --- Task behaviour (defined in DataTaskRules.cpp) ---
+    // Sets the skill (notified first), the latest focus time (now on the game
+    // clock) and the task key; a combat skill (1..3) is also kept as the
+    // latest battle type.
+    void SetSkillType(int32_t skillType, const std::string& taskInfo);
+    void SetCurrentTask(const std::string& taskInfo);
+    void SetLatestFocusTime(DateTime time);
+    void SetSelectedWood(const std::string& key);
+    // No task: skill 0, empty key, focus time now, no trees cut together.
+    void SetTaskNone();
+    // The bonfire of log `key` that burns until `endTime`.
+    void SetBonFire(const std::string& key, DateTime endTime);
+
     template <class V>
     void VisitFields(V& v) {
         v("CurrentSkillType", CurrentSkillType);

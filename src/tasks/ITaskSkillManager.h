@@ -1,0 +1,105 @@
+#pragma once
+// What the task manager needs from the manager of a skilling activity, and the
+// registry through which those managers join its dispatch.
+//
+// A skill manager implements ITaskSkillManager and registers an accessor for
+// its skill type once, at program start, with a namespace-scope registration in
+// its own .cpp file:
+//
+//     AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Woodcutting, WoodcuttingManager)
+//
+// The accessor returns `WoodcuttingManager::Instance()`, so the manager is
+// created (and initialized) the first time the task manager reaches it. The
+// battle engine registers the same way as the one ITaskBattleManager.
+#include <functional>
+#include <string>
+
+#include "data/Enums.h"
+
+namespace ag {
+
+class DataOfflineReward;
+
+class ITaskSkillManager {
+public:
+    virtual ~ITaskSkillManager() = default;
+
+    // Starts the current action over; called when a task of this skill is set.
+    // (Smithing's implementation starts over without its extra reset: ResetTask(false).)
+    virtual void ResetTask() = 0;
+    // Advances the current action by one frame of `deltaTime` seconds.
+    virtual void OnTaskUpdate(float deltaTime) = 0;
+    // Simulates `totalSec` seconds of the current task at once, changing the
+    // player document and writing what happened into `reward`.
+    virtual void TryGetOfflineReward(float totalSec, DataOfflineReward& reward) = 0;
+
+    // Checks that only this skill makes before `task` may become the current
+    // task (cooking: the ingredients of one cook; it announces a refusal
+    // itself). The inventory test of the task manager runs after it.
+    virtual bool CanStartTask(const std::string& task) {
+        (void)task;
+        return true;
+    }
+};
+
+// The fight side of the dispatch (combat skills Attack, Strength, Defence).
+class ITaskBattleManager {
+public:
+    virtual ~ITaskBattleManager() = default;
+
+    // Hit-point regeneration outside fights; runs every frame while the task is not a fight.
+    virtual void OnIdleTaskUpdate(float deltaTime) = 0;
+    // One frame of the current fight.
+    virtual void OnBattleTaskUpdate(float deltaTime) = 0;
+    // Simulates `totalSec` seconds of the current fight into `reward`.
+    virtual void TryGetOfflineReward(float totalSec, DataOfflineReward& reward) = 0;
+};
+
+class TaskSkillRegistry {
+public:
+    using SkillAccessor = std::function<ITaskSkillManager&()>;
+    using BattleAccessor = std::function<ITaskBattleManager&()>;
+
+    // Registers (or replaces) the accessor of a skill's manager; returns the
+    // accessor it replaced (empty if none), so tests can restore it.
+    static SkillAccessor Register(SkillType skill, SkillAccessor accessor);
+    static BattleAccessor RegisterBattle(BattleAccessor accessor);
+
+    static bool IsRegistered(SkillType skill);
+    static bool IsBattleRegistered();
+
+    // The skill's manager (created on first use through its accessor), or
+    // null when no manager is registered for the skill.
+    static ITaskSkillManager* Find(SkillType skill);
+    static ITaskBattleManager* FindBattle();
+};
+
+namespace detail {
+struct TaskSkillRegistration {
+    TaskSkillRegistration(SkillType skill, TaskSkillRegistry::SkillAccessor accessor) {
+        TaskSkillRegistry::Register(skill, std::move(accessor));
+    }
+};
+struct TaskBattleRegistration {
+    explicit TaskBattleRegistration(TaskSkillRegistry::BattleAccessor accessor) {
+        TaskSkillRegistry::RegisterBattle(std::move(accessor));
+    }
+};
+}  // namespace detail
+
+#define AG_TASK_REGISTRATION_CONCAT2(a, b) a##b
+#define AG_TASK_REGISTRATION_CONCAT(a, b) AG_TASK_REGISTRATION_CONCAT2(a, b)
+
+// Registers `Manager::Instance()` as the manager of `skill` (use once, in the manager's .cpp).
+#define AG_REGISTER_TASK_SKILL_MANAGER(skill, Manager)                                              \
+    static const ::ag::detail::TaskSkillRegistration AG_TASK_REGISTRATION_CONCAT(                  \
+        taskSkillRegistration_, __LINE__){(skill), []() -> ::ag::ITaskSkillManager& {               \
+                                              return Manager::Instance();                           \
+                                          }}
+
+// Registers `Manager::Instance()` as the battle engine of the dispatch.
+#define AG_REGISTER_TASK_BATTLE_MANAGER(Manager)                                                    \
+    static const ::ag::detail::TaskBattleRegistration AG_TASK_REGISTRATION_CONCAT(                 \
+        taskBattleRegistration_, __LINE__){[]() -> ::ag::ITaskBattleManager& { return Manager::Instance(); }}
+
+}  // namespace ag

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -86,27 +87,34 @@ void LogException(const std::exception& error) {
     PlatformLog::Error(TypeName(typeid(error)) + "\n" + error.what() + "\n" + source + "\n" + stackTrace);
 }
 
+std::int32_t TruncateToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+    if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    return static_cast<std::int32_t>(value);
+}
+
 DateTime GetGameTime() { return Clock::Now().ToLocalTime(); }
 
 std::string GetTwoDuration_Min(float minutes) {
     const float m = minutes;
-    const auto hours = static_cast<std::int32_t>(std::fmod(m / 60.0f, 24.0f));
+    const auto hours = TruncateToInt32(std::fmod(m / 60.0f, 24.0f));
     std::string result;
     if (m >= 1440.0f) {
-        AppendPart(result, "DurationInfo_Days", static_cast<std::int32_t>(m / 1440.0f));
+        AppendPart(result, "DurationInfo_Days", TruncateToInt32(m / 1440.0f));
         AppendPart(result, "DurationInfo_Hours", hours);
         return result;
     }
     if (m >= 60.0f) {
         AppendPart(result, "DurationInfo_Hours", hours);
-        AppendPart(result, "DurationInfo_Minutes", static_cast<std::int32_t>(std::fmod(m, 60.0f)));
+        AppendPart(result, "DurationInfo_Minutes", TruncateToInt32(std::fmod(m, 60.0f)));
         return result;
     }
-    return LocalizeFormat("DurationInfo_Minutes", static_cast<std::int32_t>(std::fmod(m, 60.0f)));
+    return LocalizeFormat("DurationInfo_Minutes", TruncateToInt32(std::fmod(m, 60.0f)));
 }
 
 std::string GetDuration_Sec(float seconds) {
-    return LocalizeFormat("DurationInfo_Seconds", static_cast<std::int32_t>(std::fmod(seconds, 60.0f)));
+    return LocalizeFormat("DurationInfo_Seconds", TruncateToInt32(std::fmod(seconds, 60.0f)));
 }
 
 Color GetColorFromHtmlString(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -135,6 +136,9 @@ TEST_F(GameUtilsTest, DurationTexts) {
     }
     EXPECT_EQ(GameUtils::GetDuration_Sec(75.9f), "15s");
     EXPECT_EQ(GameUtils::GetDuration_Sec(0), "0s");
+    // Out-of-range amounts saturate instead of overflowing.
+    EXPECT_EQ(GameUtils::GetTwoDuration_Min(1e30f).substr(0, 12), "2147483647d ");
+    EXPECT_EQ(GameUtils::GetTwoDuration_Min(std::numeric_limits<float>::quiet_NaN()), "0m");
 }
 
 TEST_F(GameUtilsTest, GameTimeIsTheClockInLocalTime) {

@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : path_(path) {
+SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path, int busyTimeoutMs) : path_(path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -52,7 +52,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path) : path_(path) 
     }
     try {
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_busy_timeout(db_, busyTimeoutMs);
         // The write-ahead log with full synchronous commits: a committed flush
         // survives a crash or power loss, an interrupted one leaves no trace.
         Exec("PRAGMA journal_mode=WAL");

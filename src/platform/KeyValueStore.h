@@ -52,8 +52,9 @@ private:
 class SqliteKeyValueStore final : public IKeyValueStore {
 public:
     // Opens or creates the database; throws KeyValueStoreError when the file
-    // cannot be opened or is not a database.
-    explicit SqliteKeyValueStore(const std::string& path);
+    // cannot be opened or is not a database. A flush waits up to
+    // `busyTimeoutMs` for another connection to release the file.
+    explicit SqliteKeyValueStore(const std::string& path, int busyTimeoutMs = 5000);
     ~SqliteKeyValueStore() override;  // flushes what is pending; errors are logged
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;

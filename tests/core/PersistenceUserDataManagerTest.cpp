@@ -1,0 +1,199 @@
+// Loading, saving and the save cadence of the player document.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GameFixture.h"
+#include "PersistenceFixture.h"
+#include "core/GameManager.h"
+#include "core/persistence/UserDataJson.h"
+#include "core/persistence/UserDataManager.h"
+#include "platform/FrameScheduler.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+
+namespace ag {
+namespace {
+
+using test::ReadGolden;
+
+class UserDataManagerTest : public test::PersistenceTest {
+protected:
+    void SetUp() override {
+        PersistenceTest::SetUp();
+        store = std::make_shared<MemoryKeyValueStore>();
+        UserDataManager::SetStore(store);
+        PlatformLog::StartCapture();
+    }
+    void TearDown() override {
+        GameManager::DestroyRoot();
+        PlatformLog::StopCapture();
+        UserDataManager::SetStore(nullptr);
+        PersistenceTest::TearDown();
+    }
+
+    void Store(const std::string& text) {
+        store->Set("userdata", text);
+        store->Flush();
+    }
+    void Start() { GameManager::CreateRoot(); }
+    UserDataContainer& Data() { return *UserDataManager::GetData(); }
+    int ErrorLines() const {
+        int n = 0;
+        for (const LogLine& line : PlatformLog::Captured()) n += line.level == LogLevel::Error;
+        return n;
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 2); ++i) FrameScheduler::Instance().Tick(0.5f);
+    }
+
+    std::shared_ptr<MemoryKeyValueStore> store;
+};
+
+TEST_F(UserDataManagerTest, FirstStartMakesANewPlayerAndShutdownSavesIt) {
+    Start();
+    EXPECT_TRUE(PlatformLog::CapturedContains("UserData New User"));
+    EXPECT_EQ(Data().Inventory->Capacity.Value(), 10);
+    EXPECT_TRUE(Data().PlaySound->Value());
+    EXPECT_EQ(Data().Task->LatestBattleType, 1);
+    EXPECT_EQ(Data().Task->DataFarming->FarmingAreas.Keys(), (std::vector<std::string>{"Allotments_1", "Herbs_1"}));
+    EXPECT_EQ(store->Flushed("userdata"), std::nullopt);
+
+    GameManager::DestroyRoot();
+    EXPECT_EQ(store->Flushed("userdata"), ReadGolden("new_player.json"));
+    EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(UserDataManagerTest, StoredDocumentIsLoadedAndSurvivesARestart) {
+    const std::string golden = ReadGolden("rich_player.json");
+    Store(golden);
+    Start();
+    EXPECT_TRUE(PlatformLog::CapturedContains("UserData Load / " + golden));
+    EXPECT_EQ(Data().Inventory->Capacity.Value(), 13);
+
+    (*Data().Task->DataFarming->FarmingAreas.Find("Herbs_1"))->CurrentFarm.SetValue(std::string("Sage"));
+    Data().Skillset->Skills.Find(SkillType::Cooking)->get()->Exp.SetValue(1300);
+    GameManager::DestroyRoot();
+    Start();
+    EXPECT_EQ((*Data().Task->DataFarming->FarmingAreas.Find("Herbs_1"))->CurrentFarm.Value(), "Sage");
+    EXPECT_EQ(Data().Skillset->Skills.Find(SkillType::Cooking)->get()->Exp.Value(), 1300);
+    EXPECT_EQ((*Data().Inventory->Items.Find(ItemType::NormalLogs))->Count.Value(), 5'000'000'000);
+}
+
+struct LoadCase {
+    const char* name;
+    const char* stored;
+    const char* logged;
+    bool isError;
+};
+
+TEST_F(UserDataManagerTest, IncompleteStoredDocumentsAreRepaired) {
+    const LoadCase cases[] = {
+        {"null text", "null", "UserData Load / null", false},
+        {"no task", R"({"UserName":{"Value":"Kim"}})", "UserData Load / ", false},
+        {"null members", R"({"Inventory":null,"Task":null,"PlaySound":null,"UserName":null})", "UserData Load / ",
+         false},
+        {"stale capacity", R"({"Inventory":{"Capacity":{"Value":99},"CapacityPurchased":{"Value":4}}})",
+         "UserData Load / ", false},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformLog::StartCapture();
+        Store(c.stored);
+        Start();
+        EXPECT_TRUE(PlatformLog::CapturedContains(c.logged));
+        EXPECT_EQ(ErrorLines(), 0);
+        UserDataContainer& data = Data();
+        ASSERT_TRUE(data.Inventory && data.Task && data.PlaySound && data.UserName && data.Task->DataFarming);
+        EXPECT_EQ(data.Inventory->Capacity.Value(), data.Inventory->CapacityPurchased.Value() + 10);
+        EXPECT_EQ(data.Task->PerfectCooking.Value(), 1);
+        EXPECT_EQ(data.Task->DataFarming->FarmingAreas.Count(), 2);
+        EXPECT_TRUE(data.PlaySound->Value());
+        GameManager::DestroyRoot();
+    }
+}
+
+TEST_F(UserDataManagerTest, UnreadableDocumentIsKeptAsideBeforeTheFirstSave) {
+    const std::string bad = R"({"Inventory":{"Items":{"Goldd":{"Type":1}}}})";
+    Store(bad);
+    clock->Set(DateTime(2025, 6, 1, 8, 30, 0, DateTimeKind::Local));
+    Start();
+
+    const std::string keptKey = "userdata.unreadable.2025-06-01T08:30:00+09:00";
+    EXPECT_TRUE(PlatformLog::CapturedContains("UserData Load Error: Inventory.Items.Goldd: "));
+    EXPECT_TRUE(PlatformLog::CapturedContains("kept under \"" + keptKey + "\""));
+    EXPECT_FALSE(PlatformLog::CapturedContains("UserData Load / "));
+    EXPECT_EQ(store->Flushed(keptKey), bad);
+    EXPECT_TRUE(Data().Inventory->Items.Count() == 0);
+
+    Run(10);
+    EXPECT_EQ(store->Flushed("userdata"), ReadGolden("new_player.json"));
+    EXPECT_EQ(store->Flushed(keptKey), bad);
+}
+
+TEST_F(UserDataManagerTest, RepeatedFailuresKeepEveryUnreadableText) {
+    for (const char* bad : {"{{{", "[1,2", "\"text\""}) {
+        Store(bad);
+        Start();
+        GameManager::DestroyRoot();
+    }
+    int kept = 0;
+    for (const std::string& key : store->Keys()) kept += key.rfind("userdata.unreadable.", 0) == 0;
+    EXPECT_EQ(kept, 3);
+}
+
+TEST_F(UserDataManagerTest, SavesEveryTenSecondsAndRestartsAfterSaveForce) {
+    Start();
+    const int base = store->FlushCount();
+    Run(9.5);
+    EXPECT_EQ(store->FlushCount(), base);
+    Run(0.5);
+    EXPECT_EQ(store->FlushCount(), base + 1);
+
+    Run(5);
+    UserDataManager::SaveForce();
+    EXPECT_TRUE(PlatformLog::CapturedContains("UserData SaveForce"));
+    EXPECT_EQ(store->FlushCount(), base + 2);
+    Run(9.5);
+    EXPECT_EQ(store->FlushCount(), base + 2);
+    Run(0.5);
+    EXPECT_EQ(store->FlushCount(), base + 3);
+
+    FrameScheduler::Instance().SetSuspended(true);
+    Run(60);
+    EXPECT_EQ(store->FlushCount(), base + 3);
+    FrameScheduler::Instance().SetSuspended(false);
+    GameManager::DestroyRoot();
+    EXPECT_GE(store->FlushCount(), base + 4);
+}
+
+TEST_F(UserDataManagerTest, FailedSaveIsLoggedAndLeavesThePreviousDocument) {
+    Start();
+    Data().UserName->SetValue(std::string("first"));
+    UserDataManager::Instance().Save();
+    const std::optional<std::string> previous = store->Flushed("userdata");
+    ASSERT_TRUE(previous);
+
+    Data().UserName->SetValue(std::string("second"));
+    store->SetFailFlush(true);
+    UserDataManager::Instance().Save();
+    EXPECT_TRUE(PlatformLog::CapturedContains("UserData Save Error: the test store cannot flush"));
+    EXPECT_EQ(store->Flushed("userdata"), previous);
+    store->SetFailFlush(false);
+}
+
+TEST_F(UserDataManagerTest, CapacityFollowsPurchasedSlots) {
+    Start();
+    Data().Inventory->CapacityPurchased.SetValue(5);
+    EXPECT_EQ(Data().Inventory->Capacity.Value(), 15);
+}
+
+TEST_F(UserDataManagerTest, SaveForceWithoutAManagerDoesNothing) {
+    UserDataManager::SaveForce();
+    EXPECT_EQ(UserDataManager::GetData(), nullptr);
+    EXPECT_EQ(store->FlushCount(), 0);
+}
+
+}  // namespace
+}  // namespace ag

@@ -1,0 +1,231 @@
+#include "tasks/FiremakingManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "combat/StatusManager.h"
+#include "core/Messages.h"
+#include "core/persistence/DataInventory.h"
+#include "core/persistence/DataTask.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/DesignData.h"
+#include "data/EnumParse.h"
+#include "data/GameData.h"
+#include "items/ItemManager.h"
+#include "platform/MessageBroker.h"
+#include "skills/SkillManager.h"
+#include "skills/SkillMath.h"
+#include "tasks/DataOfflineReward.h"
+#include "tasks/TaskManager.h"
+#include "util/GameUtils.h"
+
+namespace ag {
+
+AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Firemaking, FiremakingManager);
+
+namespace {
+
+constexpr const char* kChooseALog = "Announce_ChooseALog";
+
+// The nearest integer, halves going to the even neighbour (the default rounding mode).
+int64_t RoundHalfEven(float value) {
+    const double rounded = std::nearbyint(static_cast<double>(value));
+    if (rounded > -9.2e18 && rounded < 9.2e18) return static_cast<int64_t>(rounded);
+    if (rounded > 0) return INT64_MAX;
+    return rounded < 0 ? INT64_MIN : 0;  // NaN gives 0
+}
+
+const std::string& TextOf(const std::optional<std::string>& value) {
+    static const std::string empty;
+    return value ? *value : empty;
+}
+
+}  // namespace
+
+void FiremakingManager::Initialize() {
+    if (UserDataContainer* data = UserDataManager::GetData()) {
+        task_ = data->Task;
+        inventory_ = data->Inventory;
+    }
+}
+
+DataTask& FiremakingManager::Task() {
+    if (!task_) Initialize();
+    if (!task_) throw std::logic_error("FiremakingManager: no player document");
+    return *task_;
+}
+
+DataInventory& FiremakingManager::Inventory() {
+    if (!inventory_) Initialize();
+    if (!inventory_) throw std::logic_error("FiremakingManager: no player document");
+    return *inventory_;
+}
+
+const Contents_Firemaking* FiremakingManager::CurrentLog() {
+    const std::string& key = TextOf(Task().CurrentTaskInfo.Value());
+    if (key.empty()) return nullptr;
+    return GameData::Get<Contents_Firemaking>(key);
+}
+
+float FiremakingManager::GetBurnTime(const Contents_Firemaking& log) {
+    const int32_t m = SkillManager::Instance().GetSkillMasteryLevel(SkillType::Firemaking, log.Name);
+    return (log.MasteryBurningInterval * static_cast<float>(m) +
+            StatusManager::Get(StatusType::FiremakingIntervalPercentage) + 1.0f) *
+           static_cast<float>(log.BurnTime);
+}
+
+float FiremakingManager::GetCoalChance(const Contents_Firemaking& log) const {
+    return log.CoalPercentage + StatusManager::Get(StatusType::FiremakingCoalPercentage);
+}
+
+const Contents_Firemaking* FiremakingManager::RestartBurn() {
+    const Contents_Firemaking* log = CurrentLog();
+    if (!log) return nullptr;
+    MaxTaskTime.SetValue(GetBurnTime(*log));
+    TaskTime.SetValue(MaxTaskTime.Value());
+    return log;
+}
+
+void FiremakingManager::AdvanceBonfireClock(float deltaTime) {
+    if (!(BonfireTime.Value() >= 0)) return;
+    BonfireTime.SetValue(BonfireTime.Value() - deltaTime);
+    if (BonfireTime.Value() > 0) return;
+    BonfireTime.SetValue(0.0f);
+    // The count re-reads the saved end time whenever it runs out, so a bonfire lit meanwhile is picked up.
+    DataTask& task = Task();
+    const DateTime now = GameUtils::GetGameTime();
+    if (!(task.BonfireEndTime.Value() > now)) return;
+    BonfireTime.SetValue(static_cast<float>((task.BonfireEndTime.Value() - now).TotalSeconds()));
+    if (const auto* bonfire = GameData::Get<Contents_Firemaking>(TextOf(task.CurrentBonfireInfo.Value())))
+        MaxBonfireTime.SetValue(static_cast<float>(bonfire->BonfireTime));
+}
+
+void FiremakingManager::OnTaskUpdate(float deltaTime) {
+    TaskTime.SetValue(TaskTime.Value() - deltaTime);
+    AdvanceBonfireClock(deltaTime);
+    if (TaskTime.Value() > 0) return;
+
+    // The next burn starts at once with the full time; the overshoot is dropped.
+    const Contents_Firemaking* log = RestartBurn();
+    if (!log) return;
+
+    ItemType logType{};
+    const bool isItem = GameStaticUtils::TryParseEnum(log->Name, logType);
+    // A burn pays even when no log was found to use up; the check below then ends the task.
+    if (isItem) ConsumeLog(logType, 1, nullptr);
+    GetReward(*log, 1, nullptr);
+    SkillManager::Instance().GetEXP(*log, MaxTaskTime.Value(), BonfireTime.Value() > 0);
+
+    if (!isItem || Inventory().GetItemCount(logType) <= 0) TaskManager::Instance().SetTaskNone();
+}
+
+void FiremakingManager::ConsumeLog(ItemType itemType, int32_t repeatCount, DataOfflineReward* reward) {
+    if (!Inventory().IsMoreThan(itemType, repeatCount)) return;
+    ItemManager::Instance().ConsumeItem(itemType, -int64_t{repeatCount});
+    if (reward) reward->consumeList.Set(itemType, repeatCount);
+}
+
+void FiremakingManager::AddGold(int64_t gold, DataOfflineReward* reward) {
+    // The front door refuses (and logs) a gain of 0; the record lists only gold that arrived.
+    const bool accepted = gold > 0 && Inventory().CanAddNewItem(ItemType::Gold, gold);
+    ItemManager::Instance().AddItem(ItemType::Gold, gold);
+    if (reward && accepted) reward->rewardList.Set(ItemType::Gold, gold);
+}
+
+void FiremakingManager::GetReward(const Contents_Firemaking& log, int32_t count, DataOfflineReward* reward) {
+    const float price = StatusManager::Get(StatusType::FiremakingGetPricePercentage);
+    if (count <= 1) {
+        if (GameUtils::RandomBoolFromPercent(GetCoalChance(log))) {
+            const bool accepted = Inventory().CanAddNewItem(ItemType::CoalOre, 1);
+            ItemManager::Instance().AddItem(ItemType::CoalOre, 1);
+            if (reward && accepted) reward->rewardList.Set(ItemType::CoalOre, int32_t{1});
+        }
+        AddGold(RoundHalfEven(GetBurnTime(log) * price), reward);
+        return;
+    }
+
+    // Expected amounts for several burns; the coal status is not part of them.
+    const int32_t coal = TruncateToInt32(log.CoalPercentage * static_cast<float>(count));
+    if (coal > 0) {
+        const bool accepted = Inventory().CanAddNewItem(ItemType::CoalOre, coal);
+        ItemManager::Instance().AddItem(ItemType::CoalOre, coal);
+        if (reward && accepted) reward->rewardList.Set(ItemType::CoalOre, coal);
+    }
+    AddGold(RoundHalfEven(GetBurnTime(log) * price * static_cast<float>(count)), reward);
+}
+
+void FiremakingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& reward) {
+    const Contents_Firemaking* log = CurrentLog();
+    if (!log) return;
+    const float second = GetBurnTime(*log);
+    ItemType logType{};
+    const int64_t held = GameStaticUtils::TryParseEnum(log->Name, logType) ? Inventory().GetItemCount(logType) : 0;
+
+    // A log without burn time would burn endlessly; such data grants nothing.
+    if (!(second > 0.0f)) return;
+
+    // Every started burn counts, as long as a log is held for it.
+    int32_t burns = 0;
+    bool ranOut = false;
+    float remaining = offlineSec;
+    while (remaining > 0) {
+        if (held < int64_t{burns} + 1) {
+            ranOut = true;
+            break;
+        }
+        const float next = remaining - second;
+        if (next == remaining || burns == INT32_MAX) {
+            // The time no longer shrinks in float steps: only the logs held end the count.
+            burns = static_cast<int32_t>(std::min<int64_t>(held, INT32_MAX));
+            ranOut = held <= INT32_MAX;
+            break;
+        }
+        ++burns;
+        remaining = next;
+    }
+
+    if (burns > 0) {
+        ConsumeLog(logType, burns, &reward);
+        GetReward(*log, burns, &reward);
+        SkillManager::Instance().GetEXP(*log, second, burns, &reward);
+    }
+    // Ended after the grant, so the mastery goes to this log and not to an emptied task key.
+    if (ranOut) TaskManager::Instance().SetTaskNone();
+}
+
+void FiremakingManager::StartBonfire(const std::string& key) {
+    const Contents_Firemaking* log = GameData::Get<Contents_Firemaking>(key);
+    if (!log) return;
+    Task().SetBonFire(key, GameUtils::GetGameTime().AddSeconds(static_cast<double>(log->BonfireTime)));
+}
+
+void FiremakingManager::AnnounceChooseALog() {
+    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Firemaking, kChooseALog));
+}
+
+void FiremakingManager::TryStartBonfire() {
+    DataTask& task = Task();
+    const std::string& selected = TextOf(task.SelectedWood.Value());
+    if (selected.empty() || task.BonfireEndTime.Value() > GameUtils::GetGameTime()) {
+        AnnounceChooseALog();
+        return;
+    }
+    // The logs are a requirement only; lighting uses none.
+    if (Inventory().GetItemCount(selected) >= BonfireLogRequirement) StartBonfire(selected);
+}
+
+void FiremakingManager::TryStartBurning() {
+    const std::string selected = TextOf(Task().SelectedWood.Value());
+    if (selected.empty()) {
+        AnnounceChooseALog();
+        return;
+    }
+    TaskManager::Instance().SetTask(SkillType::Firemaking, selected);
+}
+
+std::string FiremakingManager::GetBonfire() { return TextOf(Task().CurrentBonfireInfo.Value()); }
+
+StringReactiveProperty& FiremakingManager::ObservableBonfire() { return Task().CurrentBonfireInfo; }
+
+}  // namespace ag

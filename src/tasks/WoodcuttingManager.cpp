@@ -1,0 +1,243 @@
+#include "tasks/WoodcuttingManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "combat/StatusManager.h"
+#include "core/Messages.h"
+#include "core/persistence/DataInventory.h"
+#include "core/persistence/DataTask.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/DesignData.h"
+#include "data/EnumParse.h"
+#include "data/GameData.h"
+#include "items/ItemManager.h"
+#include "platform/MessageBroker.h"
+#include "skills/SkillManager.h"
+#include "skills/SkillMath.h"
+#include "tasks/DataOfflineReward.h"
+#include "tasks/TaskManager.h"
+#include "util/GameUtils.h"
+
+namespace ag {
+
+AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Woodcutting, WoodcuttingManager);
+
+namespace {
+
+constexpr const char* kInventoryLack = "Announce_InventoryLack";
+
+// The item type a design name stands for; names that are no item type yield no item.
+bool ItemTypeOf(const std::string& name, ItemType& out) { return GameStaticUtils::TryParseEnum(name, out); }
+
+int32_t MasteryLevelOf(const Contents_Woodcutting& data) {
+    return SkillManager::Instance().GetSkillMasteryLevel(SkillType::Woodcutting, data.Name);
+}
+
+// Chance of double logs: MasteryX2Percentage per 10 whole mastery levels plus the status.
+float DoubleChance(const Contents_Woodcutting& data) {
+    const int32_t shares = MasteryLevelOf(data) / 10;
+    return data.MasteryX2Percentage * static_cast<float>(shares) + StatusManager::Get(StatusType::WoodcuttingX2Percentage);
+}
+
+}  // namespace
+
+void WoodcuttingManager::Initialize() {
+    if (UserDataContainer* data = UserDataManager::GetData()) {
+        task_ = data->Task;
+        inventory_ = data->Inventory;
+    }
+    UpdateMaxCuttingCount();
+}
+
+DataTask& WoodcuttingManager::Task() {
+    if (!task_) Initialize();
+    if (!task_) throw std::logic_error("WoodcuttingManager: no player document");
+    return *task_;
+}
+
+DataInventory& WoodcuttingManager::Inventory() {
+    if (!inventory_) Initialize();
+    if (!inventory_) throw std::logic_error("WoodcuttingManager: no player document");
+    return *inventory_;
+}
+
+void WoodcuttingManager::UpdateMaxCuttingCount() {
+    const int64_t count = int64_t{TruncateToInt32(StatusManager::Get(StatusType::WoodcuttingMultiTree))} + 1;
+    MaxCuttingCount.SetValue(SaturateToInt32(count));
+}
+
+float WoodcuttingManager::GetCutTime(const Contents_Woodcutting& data) const {
+    return (1.0f + StatusManager::Get(StatusType::WoodcuttingIntervalPercentage)) * static_cast<float>(data.CutTime);
+}
+
+bool WoodcuttingManager::IsProgress(const Contents_Woodcutting& data) { return IsProgress(data.Name); }
+
+bool WoodcuttingManager::IsProgress(const std::string& name) {
+    DataTask& task = Task();
+    const std::optional<std::string>& main = task.CurrentTaskInfo.Value();
+    if (main && *main == name) return true;
+    for (const std::string& tree : task.CurrentWoodcutting)
+        if (tree == name) return true;
+    return false;
+}
+
+const Contents_Woodcutting* WoodcuttingManager::MainTree() {
+    const std::optional<std::string>& key = Task().CurrentTaskInfo.Value();
+    if (!key || key->empty()) return nullptr;
+    return GameData::Get<Contents_Woodcutting>(*key);
+}
+
+float WoodcuttingManager::SlowestCutTime(const Contents_Woodcutting* main) {
+    float slowest = main ? GetCutTime(*main) : 0.0f;
+    for (const std::string& name : Task().CurrentWoodcutting)
+        if (const auto* tree = GameData::Get<Contents_Woodcutting>(name)) slowest = std::max(slowest, GetCutTime(*tree));
+    return slowest;
+}
+
+bool WoodcuttingManager::HasRoomFor(const Contents_Woodcutting& data) {
+    DataInventory& inventory = Inventory();
+    ItemType type{};
+    if (ItemTypeOf(data.Reward, type) && !inventory.CanAddNewItem(type, 1)) return false;
+    if (ItemTypeOf(data.SpecialReward, type) && !inventory.CanAddNewItem(type, 1)) return false;
+    return true;
+}
+
+void WoodcuttingManager::AnnounceInventoryLack() {
+    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Woodcutting, kInventoryLack));
+}
+
+const Contents_Woodcutting* WoodcuttingManager::RestartCut() {
+    const Contents_Woodcutting* main = MainTree();
+    if (main || Task().CurrentWoodcutting.Count() > 0) MaxTaskTime.SetValue(SlowestCutTime(main));
+    TaskTime.SetValue(MaxTaskTime.Value());
+    return main;
+}
+
+void WoodcuttingManager::OnTaskUpdate(float deltaTime) {
+    TaskTime.SetValue(TaskTime.Value() - deltaTime);
+    if (TaskTime.Value() > 0) return;
+
+    // The next cut starts at once with its full time; the part of the frame past zero is dropped.
+    const Contents_Woodcutting* main = RestartCut();
+    if (!main) return;
+
+    GetReward(1, false, nullptr);
+    SkillManager::Instance().GetEXP(*main, MaxTaskTime.Value());
+
+    // The items of this cut were granted already; stop before a cut whose items cannot be kept.
+    if (HasRoomFor(*main)) return;
+    GameUtils::Error("인벤토리 가득 참!");
+    AnnounceInventoryLack();
+    TaskManager::Instance().SetTaskNone();
+}
+
+void WoodcuttingManager::GetReward(int32_t repeatCount, bool fromOffline, DataOfflineReward* reward) {
+    if (const Contents_Woodcutting* main = MainTree()) GrantTree(*main, repeatCount, fromOffline, reward);
+    // A copy: granting items never changes the list, but the names must outlive any notice.
+    const std::vector<std::string> extraTrees(Task().CurrentWoodcutting.begin(), Task().CurrentWoodcutting.end());
+    for (const std::string& name : extraTrees)
+        if (const auto* tree = GameData::Get<Contents_Woodcutting>(name)) GrantTree(*tree, repeatCount, fromOffline, reward);
+}
+
+void WoodcuttingManager::GrantTree(const Contents_Woodcutting& data, int32_t repeatCount, bool fromOffline,
+                                   DataOfflineReward* reward) {
+    const int64_t n = repeatCount;
+    const bool expected = n >= 2;
+    const float chance2 = DoubleChance(data);
+    DataInventory& inventory = Inventory();
+
+    // Logs.
+    int64_t logs = n * data.Count;
+    if (expected) {
+        logs += TruncateToInt32(chance2 * static_cast<float>(logs));
+    } else if (GameUtils::RandomBoolFromPercent(chance2)) {
+        logs *= 2;
+    }
+    ItemType logType{};
+    if (ItemTypeOf(data.Reward, logType)) {
+        if (fromOffline) {
+            // The record shows only what arrived (a cut shorter than the absence shows 0 logs).
+            const bool added = logs > 0 && inventory.AddItem(logType, logs);
+            if (reward && (added || logs == 0)) reward->rewardList.Set(logType, logs);
+        } else {
+            ItemManager::Instance().AddItem(logType, logs);
+        }
+    }
+
+    // Special item.
+    const float birdsNest = StatusManager::Get(StatusType::WoodcuttingBirdsNestFlat);
+    int64_t special = 0;
+    if (expected) {
+        special = int64_t{TruncateToInt32(data.SpecialRewardPercentage * static_cast<float>(n))} +
+                  TruncateToInt32(birdsNest * static_cast<float>(n) * data.SpecialRewardPercentage);
+    } else if (GameUtils::RandomBoolFromPercent(data.SpecialRewardPercentage)) {
+        special = int64_t{data.SpecialRewardCount} + TruncateToInt32(birdsNest);
+    }
+    ItemType specialType{};
+    if (special <= 0 || !ItemTypeOf(data.SpecialReward, specialType)) return;
+    if (fromOffline) {
+        // Trees sharing a special item add up in the record.
+        if (inventory.AddItem(specialType, special) && reward) reward->rewardList.Add(specialType, special);
+    } else {
+        ItemManager::Instance().AddItem(specialType, special);
+    }
+}
+
+void WoodcuttingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& reward) {
+    const Contents_Woodcutting* main = MainTree();
+    if (!main) return;
+    const float second = SlowestCutTime(main);
+
+    if (!HasRoomFor(*main)) {
+        AnnounceInventoryLack();
+        TaskManager::Instance().SetTaskNone();
+        return;
+    }
+    // A tree without cut time would be cut endlessly; such data grants nothing.
+    if (!(second > 0.0f)) return;
+
+    // Whole cuts only; the rest of the time is dropped and the live countdown keeps its value.
+    const int32_t n = std::max(0, TruncateToInt32(offlineSec / second));
+    GetReward(n, true, &reward);
+    SkillManager::Instance().GetEXP(*main, second, n, &reward);
+}
+
+void WoodcuttingManager::TrySetTask(const Contents_Woodcutting& data) {
+    if (!HasRoomFor(data)) {
+        GameUtils::Error("인벤토리 부족!");
+        AnnounceInventoryLack();
+        return;
+    }
+
+    DataTask& task = Task();
+    if (MaxCuttingCount.Value() != 1) {
+        if (IsProgress(data.Name)) {
+            if (task.CurrentWoodcutting.Remove(data.Name)) {
+                RestartCut();
+            } else if (task.CurrentWoodcutting.Count() == 0) {
+                TaskManager::Instance().SetTaskNone();
+            } else {
+                // The first additional tree becomes the main tree; every other one stops too.
+                const std::string next = task.CurrentWoodcutting[0];
+                TaskManager::Instance().SetCurrentTask(next);
+                task.CurrentWoodcutting.Clear();
+                RestartCut();
+            }
+            return;
+        }
+        if (static_cast<SkillType>(task.CurrentSkillType.Value()) == SkillType::Woodcutting) {
+            if (int64_t{MaxCuttingCount.Value()} < int64_t{task.CurrentWoodcutting.Count()} + 2) {
+                GameUtils::Error("추가 벌목 못함!");
+                return;
+            }
+            task.CurrentWoodcutting.Add(data.Name);
+            RestartCut();
+            return;
+        }
+        task.CurrentWoodcutting.Clear();
+    }
+    TaskManager::Instance().SetTask(SkillType::Woodcutting, data.Name);
+}
+
+}  // namespace ag

@@ -1,0 +1,240 @@
+#include "tasks/SmithingManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "combat/StatusManager.h"
+#include "core/Messages.h"
+#include "core/persistence/DataInventory.h"
+#include "core/persistence/DataTask.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/DesignData.h"
+#include "data/EnumParse.h"
+#include "data/GameData.h"
+#include "items/ItemManager.h"
+#include "platform/MessageBroker.h"
+#include "skills/SkillManager.h"
+#include "tasks/DataOfflineReward.h"
+#include "tasks/TaskManager.h"
+#include "util/GameUtils.h"
+
+namespace ag {
+
+AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Smithing, SmithingManager);
+
+namespace {
+
+constexpr const char* kInventoryLack = "Announce_InventoryLack";
+constexpr const char* kMaterialLack = "Announce_MaterialLack";
+constexpr const char* kSkipUseMaterial = "Announce_SkipUseMaterial";
+
+// One material of a recipe: its item type (when the key names one) and its amount per action.
+struct Material {
+    bool isItem = false;
+    ItemType type{};
+    int32_t amount = 0;
+};
+
+std::vector<Material> MaterialsOf(const Contents_Smithing& recipe) {
+    const std::size_t n = std::min(recipe.Ingredients.size(), recipe.IngredientsCount.size());
+    std::vector<Material> materials(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        materials[i].isItem = GameStaticUtils::TryParseEnum(recipe.Ingredients[i], materials[i].type);
+        materials[i].amount = recipe.IngredientsCount[i];
+    }
+    return materials;
+}
+
+// ceil(skip x amount) with the product taken in 32-bit floats.
+int64_t CeilSaving(float skip, int64_t amount) {
+    const float product = skip * static_cast<float>(amount);
+    return static_cast<int64_t>(std::ceil(static_cast<double>(product)));
+}
+
+// What `total` units of a material come to after the expected skip saving; never below 0.
+int64_t ExpectedUse(float skip, int64_t total) { return std::max<int64_t>(0, total - CeilSaving(skip, total)); }
+
+bool ProductType(const Contents_Smithing& recipe, ItemType& out) {
+    return GameStaticUtils::TryParseEnum(recipe.Reward, out);
+}
+
+int32_t MasteryOf(const Contents_Smithing& recipe) {
+    return SkillManager::Instance().GetSkillMasteryLevel(SkillType::Smithing, recipe.Name);
+}
+
+}  // namespace
+
+void SmithingManager::Initialize() {
+    UserDataContainer* data = UserDataManager::GetData();
+    if (!data) return;
+    task_ = data->Task;
+    inventory_ = data->Inventory;
+}
+
+DataTask& SmithingManager::Task() {
+    if (!task_) Initialize();
+    if (!task_) throw std::logic_error("SmithingManager: no player document");
+    return *task_;
+}
+
+DataInventory& SmithingManager::Inventory() {
+    if (!inventory_) Initialize();
+    if (!inventory_) throw std::logic_error("SmithingManager: no player document");
+    return *inventory_;
+}
+
+const Contents_Smithing* SmithingManager::CurrentRecipe() {
+    const std::optional<std::string>& key = Task().CurrentTaskInfo.Value();
+    if (!key || key->empty()) return nullptr;
+    return GameData::Get<Contents_Smithing>(*key);
+}
+
+void SmithingManager::ResetTask(bool isEmptyTask) {
+    if (isEmptyTask) {
+        MaxTaskTime.SetValue(EmptyTaskTime);
+        TaskTime.SetValue(EmptyTaskTime);
+        return;
+    }
+    const Contents_Smithing* recipe = CurrentRecipe();
+    if (!recipe) return;
+    MaxTaskTime.SetValue(GetMaxTime(*recipe));
+    TaskTime.SetValue(MaxTaskTime.Value());
+}
+
+float SmithingManager::GetMaxTime(const Contents_Smithing& recipe) const { return static_cast<float>(recipe.Time); }
+
+float SmithingManager::GetDoubleChance(const Contents_Smithing& recipe) {
+    const int32_t m = MasteryOf(recipe);
+    const float masteryFactor = static_cast<float>((m - 9) / 20);
+    float chance = recipe.MasteryX2Percentage * masteryFactor;
+    chance = chance + (m == SkillManager::MAXLevel ? recipe.MasteryLastX2Percentage : 0.0f);
+    return chance + StatusManager::Get(StatusType::SmithingX2Percentage);
+}
+
+float SmithingManager::GetIngredientsSkipChance(const Contents_Smithing& recipe) {
+    const int32_t m = MasteryOf(recipe);
+    const float masteryFactor = static_cast<float>(m / 20);
+    float chance = recipe.MasteryIngredientsSkipPercentage * masteryFactor;
+    chance = chance + (m == SkillManager::MAXLevel ? recipe.MasteryIngredientsSkipPercentage_99 : 0.0f);
+    return chance + StatusManager::Get(StatusType::SmithingIngredientsSkipPercentage);
+}
+
+int32_t SmithingManager::CheckMaterial(const Contents_Smithing& recipe, int32_t repeatCount) {
+    const float skip = GetIngredientsSkipChance(recipe);
+    DataInventory& inventory = Inventory();
+    for (const Material& material : MaterialsOf(recipe)) {
+        const int64_t reduced = material.amount - CeilSaving(skip, material.amount);
+        if (!material.isItem || reduced <= 0) continue;
+        const int64_t allowed = inventory.GetItemCount(material.type) / reduced;
+        if (allowed < repeatCount) repeatCount = static_cast<int32_t>(allowed);
+    }
+    return repeatCount;
+}
+
+void SmithingManager::EndTask(const char* term) {
+    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Smithing, term));
+    TaskManager::Instance().SetTaskNone();
+}
+
+void SmithingManager::OnTaskUpdate(float deltaTime) {
+    TaskTime.SetValue(TaskTime.Value() - deltaTime);
+    if (TaskTime.Value() > 0) return;
+
+    const Contents_Smithing* recipe = CurrentRecipe();
+    if (!recipe) return;
+    MaxTaskTime.SetValue(GetMaxTime(*recipe));
+    TaskTime.SetValue(MaxTaskTime.Value());
+
+    ItemType product{};
+    const bool hasProduct = ProductType(*recipe, product);
+    DataInventory& inventory = Inventory();
+    if (hasProduct && !inventory.CanAddNewItem(product, 1)) {
+        GameUtils::Error("인벤토리 가득 참!");
+        EndTask(kInventoryLack);
+        return;
+    }
+
+    const std::vector<Material> materials = MaterialsOf(*recipe);
+    if (GameUtils::RandomBoolFromPercent(GetIngredientsSkipChance(*recipe))) {
+        MessageBroker::Default().Publish(AnnounceMsg(true, SkillType::Smithing, kSkipUseMaterial));
+    } else {
+        for (const Material& material : materials) {
+            if (material.isItem && !inventory.IsMoreThan(material.type, material.amount)) {
+                EndTask(kMaterialLack);
+                return;
+            }
+        }
+        for (const Material& material : materials)
+            if (material.isItem && material.amount > 0) ItemManager::Instance().ConsumeItem(material.type, -int64_t{material.amount});
+    }
+
+    const bool isDouble = GameUtils::RandomBoolFromPercent(GetDoubleChance(*recipe));
+    const int64_t count = int64_t{recipe->Count} * (isDouble ? 2 : 1);
+    if (hasProduct) ItemManager::Instance().AddItem(product, count);
+    SkillManager::Instance().GetEXP(*recipe, MaxTaskTime.Value());
+
+    if (CheckMaterial(*recipe, 1) == 0) EndTask(kMaterialLack);
+}
+
+int32_t SmithingManager::LimitToHeldMaterials(const Contents_Smithing& recipe, int32_t actions, float skip) {
+    DataInventory& inventory = Inventory();
+    for (const Material& material : MaterialsOf(recipe)) {
+        if (!material.isItem) continue;
+        const int64_t held = inventory.GetItemCount(material.type);
+        auto fits = [&](int32_t a) { return ExpectedUse(skip, int64_t{a} * material.amount) <= held; };
+        if (fits(actions)) continue;
+        // The expected use grows with the number of actions: search the largest that fits.
+        int32_t lo = 0, hi = actions;
+        while (lo < hi) {
+            const int32_t mid = lo + (hi - lo + 1) / 2;
+            if (fits(mid))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        actions = lo;
+    }
+    return actions;
+}
+
+void SmithingManager::TryGetOfflineReward(float deltaTime, DataOfflineReward& reward) {
+    const Contents_Smithing* recipe = CurrentRecipe();
+    if (!recipe || recipe->Time <= 0) return;
+    const float second = GetMaxTime(*recipe);
+    const float quotient = deltaTime / second;
+    if (!(quotient >= 1.0f)) return;
+    int32_t actions = quotient >= 2147483647.0f ? INT32_MAX : static_cast<int32_t>(quotient);
+
+    actions = CheckMaterial(*recipe, actions);
+    if (actions <= 0) return;
+    const float skip = GetIngredientsSkipChance(*recipe);
+    // The expected saving is rounded in the player's favour; never use more than is held.
+    actions = LimitToHeldMaterials(*recipe, actions, skip);
+    if (actions <= 0) return;
+
+    const int64_t made = int64_t{actions} * recipe->Count;
+    const int64_t gained = made + CeilSaving(GetDoubleChance(*recipe), made);
+    ItemType product{};
+    const bool hasProduct = ProductType(*recipe, product);
+    DataInventory& inventory = Inventory();
+    if (hasProduct && gained > 0 && !inventory.CanAddNewItem(product, gained)) {
+        // Nothing is used up for products that could not be stored.
+        GameUtils::Error("인벤토리 가득 참!");
+        EndTask(kInventoryLack);
+        return;
+    }
+
+    for (const Material& material : MaterialsOf(*recipe)) {
+        if (!material.isItem) continue;
+        const int64_t used = ExpectedUse(skip, int64_t{actions} * material.amount);
+        if (used <= 0) continue;
+        if (inventory.AddItem(material.type, -used)) reward.consumeList.Add(material.type, used);
+    }
+
+    SkillManager::Instance().GetEXP(*recipe, second, actions, &reward);
+
+    if (hasProduct && gained > 0 && inventory.AddItem(product, gained)) reward.rewardList.Add(product, gained);
+}
+
+}  // namespace ag

@@ -1,0 +1,55 @@
+#include "items/ItemManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/Messages.h"
+#include "core/persistence/DataInventory.h"
+#include "core/persistence/UserDataContainer.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/EnumHelper.h"
+#include "platform/MessageBroker.h"
+#include "skills/SkillMath.h"
+#include "util/GameUtils.h"
+
+namespace ag {
+
+DataInventory& ItemManager::Inventory() {
+    UserDataContainer* data = UserDataManager::GetData();
+    if (!data || !data->Inventory) throw std::logic_error("the player document is not loaded");
+    return *data->Inventory;
+}
+
+void ItemManager::AddItem(ItemType type, int64_t value) {
+    if (value <= 0)
+        GameUtils::Error("아이템 획득량이 이상함 " + EnumHelper<ItemType>::GetEnumString(type) + " : " +
+                         std::to_string(value));
+    if (!Inventory().AddItem(type, value)) return;
+    // The message carries a 32-bit count; a larger gain is reported as the largest count.
+    MessageBroker::Default().Publish(AddItemMsg(type, SaturateToInt32(value)));
+}
+
+void ItemManager::ConsumeItem(ItemType type, int64_t value) {
+    if (value >= 0)
+        GameUtils::Error("아이템 소모량이 이상함 " + EnumHelper<ItemType>::GetEnumString(type) + " : " +
+                         std::to_string(value));
+    Inventory().AddItem(type, value);
+}
+
+int64_t ItemManager::GetItemCount(ItemType type) const { return Inventory().GetItemCount(type); }
+
+int64_t ItemManager::GetItemCount(std::string_view itemKey) const { return Inventory().GetItemCount(itemKey); }
+
+bool ItemManager::HasItem(ItemType type, int64_t value) const { return Inventory().IsMoreThan(type, value); }
+
+bool ItemManager::CanAddNewItem(ItemType type, int64_t value) const { return Inventory().CanAddNewItem(type, value); }
+
+bool ItemManager::CanAddNewRandomItem(const std::vector<ItemType>& list, int32_t iteration, bool isSlotAdd) const {
+    return Inventory().CanAddNewRandomItem(list, iteration, isSlotAdd);
+}
+
+ObscuredLongReactiveProperty& ItemManager::GetReactiveItemCount(ItemType type) const {
+    return Inventory().GetReactiveItemCount(type);
+}
+
+}  // namespace ag

@@ -1,0 +1,403 @@
+#include "skills/SkillManager.h"
+
+#include <string>
+#include <vector>
+
+#include "combat/StatusManager.h"
+#include "core/Messages.h"
+#include "core/persistence/DataInventory.h"
+#include "core/persistence/DataSkillset.h"
+#include "core/persistence/DataTask.h"
+#include "core/persistence/UserDataContainer.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/DesignData.h"
+#include "data/EnumHelper.h"
+#include "data/GameData.h"
+#include "items/ItemManager.h"
+#include "platform/MessageBroker.h"
+#include "skills/LevelTable.h"
+#include "skills/PoolCheckpoints.h"
+#include "skills/SkillMath.h"
+#include "tasks/DataOfflineReward.h"
+#include "util/GameUtils.h"
+
+namespace ag {
+
+namespace {
+
+UserDataContainer& Document() {
+    UserDataContainer* data = UserDataManager::GetData();
+    if (!data) throw std::logic_error("the player document is not loaded");
+    return *data;
+}
+
+DataTask& Task() { return *Document().Task; }
+
+float Bonus(StatusType type) { return StatusManager::Get(type); }
+
+std::string CurrentTaskKey() { return Task().CurrentTaskInfo.Value().value_or(std::string()); }
+
+void AppendSkillEntry(DataOfflineReward* reward, SkillType skill, int32_t exp, int32_t prevLevel, int32_t currentLevel) {
+    if (!reward) return;
+    reward->skillList.push_back(DataOfflineReward::Skill{static_cast<int32_t>(skill), exp, prevLevel, currentLevel});
+}
+
+// The mastery status of each skill that has one.
+bool SkillMasteryStatus(SkillType skill, StatusType& status) {
+    switch (skill) {
+        case SkillType::Woodcutting: status = StatusType::WoodcuttingMasteryPercentage; return true;
+        case SkillType::Fishing: status = StatusType::FishingMasteryPercentage; return true;
+        case SkillType::Mining: status = StatusType::MiningMasteryPercentage; return true;
+        case SkillType::Firemaking: status = StatusType::FiremakingMasteryPercentage; return true;
+        case SkillType::Smithing: status = StatusType::SmithingMasteryPercentage; return true;
+        case SkillType::Cooking: status = StatusType::CookingMasteryPercentage; return true;
+        case SkillType::Farming: status = StatusType::FarmingMasteryPercentage; return true;
+        default: return false;
+    }
+}
+
+// The content rows of the four skills whose milestones count (levels of the rows only).
+std::vector<int32_t> MilestoneLevels(SkillType skill) {
+    std::vector<int32_t> levels;
+    auto collect = [&levels](const auto& rows) {
+        for (const auto* row : rows) levels.push_back(row->Level);
+    };
+    switch (skill) {
+        case SkillType::Woodcutting: collect(GameData::GetAll<Contents_Woodcutting>()); break;
+        case SkillType::Fishing: collect(GameData::GetAll<Contents_Fishing>()); break;
+        case SkillType::Mining: collect(GameData::GetAll<Contents_Mining>()); break;
+        case SkillType::Firemaking: collect(GameData::GetAll<Contents_Firemaking>()); break;
+        default: break;
+    }
+    return levels;
+}
+
+int32_t Times(int32_t count, int32_t amount) { return SaturateToInt32(static_cast<int64_t>(count) * amount); }
+
+}  // namespace
+
+DataSkillset& SkillManager::Skillset() { return *Document().Skillset; }
+
+// ---- Granting ------------------------------------------------------------------------------
+
+void SkillManager::AddExp(SkillType skill, int32_t exp) {
+    DataSkill& record = Skillset().GetSkill(skill);
+    const int32_t before = record.Level.Value();
+    record.AddExp(exp);
+    const int32_t after = record.Level.Value();
+    if (after > before) MessageBroker::Default().Publish(SkillLevelUpdate(skill, after));
+}
+
+void SkillManager::AddMasteryExp(SkillType skill, const std::string& task, int32_t exp) {
+    DataSkillMastery& mastery = Skillset().GetSkill(skill).GetMastery(task);
+    const int32_t before = mastery.Level.Value();
+    mastery.AddExp(ApplyStatusMasteryEXP(skill, exp));
+    const int32_t after = mastery.Level.Value();
+    if (after > before) MessageBroker::Default().Publish(MasteryLevelUpdate(skill, task, after));
+}
+
+void SkillManager::AddProficiency(SkillType skill, int32_t exp) {
+    DataSkillset& skillset = Skillset();
+    const int32_t before = skillset.GetProficiencyPointLevel(skill);
+    skillset.AddProficiency(skill, exp);
+    const int32_t after = skillset.GetProficiencyPointLevel(skill);
+    if (after != before) MessageBroker::Default().Publish(SkillProficiencyUpdate(skill, after, true));
+}
+
+void SkillManager::UseProficiency(SkillType skill, int32_t exp) {
+    if (exp >= 0)
+        GameUtils::Error("UseProficiency " + EnumHelper<SkillType>::GetEnumString(skill) + " " + std::to_string(exp));
+    DataSkillset& skillset = Skillset();
+    const int32_t before = skillset.GetProficiencyPointLevel(skill);
+    skillset.AddProficiency(skill, exp);
+    const int32_t after = skillset.GetProficiencyPointLevel(skill);
+    if (after != before) MessageBroker::Default().Publish(SkillProficiencyUpdate(skill, after, false));
+}
+
+void SkillManager::GrantLive(SkillType skill, const std::string& name, float second, int32_t skillExp) {
+    const int32_t mastery = GetMateryEXP(skill, name, second);
+    const int32_t proficiency = GetProficiencyEXP(skill, mastery);
+    AddExp(skill, skillExp);
+    AddMasteryExp(skill, CurrentTaskKey(), mastery);
+    AddProficiency(skill, proficiency);
+}
+
+void SkillManager::GrantOffline(SkillType skill, const std::string& name, float second, int32_t count,
+                                int32_t xpPerAction, DataOfflineReward* reward) {
+    const int32_t prevLevel = GetSkillLevel(skill);
+    const int32_t mastery = GetMateryEXP(skill, name, second);
+    const int32_t totalMastery = Times(count, mastery);
+    const int32_t proficiency = GetProficiencyEXP(skill, totalMastery);
+    const int32_t skillExp = Times(count, xpPerAction);
+    AddExp(skill, skillExp);
+    AddMasteryExp(skill, CurrentTaskKey(), totalMastery);
+    AddProficiency(skill, proficiency);
+    AppendSkillEntry(reward, skill, skillExp, prevLevel, GetSkillLevel(skill));
+}
+
+void SkillManager::GetEXP(const Contents_Woodcutting& data, float second) {
+    GrantLive(SkillType::Woodcutting, data.Name, second, data.XP);
+}
+
+void SkillManager::GetEXP(const Contents_Fishing& data, float second) {
+    GrantLive(SkillType::Fishing, data.Name, second, data.XP);
+    if (data.RewardStrength > 0) AddExp(SkillType::Strength, data.RewardStrength);
+}
+
+void SkillManager::GetEXP(const Contents_Mining& data, float second) {
+    GrantLive(SkillType::Mining, data.Name, second, data.XP);
+}
+
+void SkillManager::GetEXP(const Contents_Firemaking& data, float second, bool isBonFire) {
+    int32_t exp = data.XP;
+    if (isBonFire) {
+        const std::string bonfireKey = Task().CurrentBonfireInfo.Value().value_or(std::string());
+        // The bonus is the lit bonfire's, not the burned log's.
+        if (const Contents_Firemaking* bonfire = GameData::Get<Contents_Firemaking>(bonfireKey))
+            exp = TruncateToInt32(static_cast<float>(data.XP) * (1.0f + bonfire->BonfireBonus));
+    }
+    GrantLive(SkillType::Firemaking, data.Name, second, exp);
+}
+
+void SkillManager::GetEXP(const Contents_Smithing& data, float second) {
+    GrantLive(SkillType::Smithing, data.Name, second, data.XP);
+}
+
+void SkillManager::GetEXP(const Contents_Cooking& data, float second, bool isSuccess) {
+    const float base = static_cast<float>(isSuccess ? data.XP : data.FailureXP);
+    const int32_t exp = TruncateToInt32((1.0f + Bonus(StatusType::CookingSkillXPPercentage)) * base);
+    GrantLive(SkillType::Cooking, data.Name, second, exp);
+}
+
+void SkillManager::GetEXP(const Contents_Woodcutting& data, float second, int32_t count, DataOfflineReward* reward) {
+    GrantOffline(SkillType::Woodcutting, data.Name, second, count, data.XP, reward);
+}
+
+void SkillManager::GetEXP(const Contents_Fishing& data, float second, int32_t count, DataOfflineReward* reward) {
+    GrantOffline(SkillType::Fishing, data.Name, second, count, data.XP, reward);
+    if (data.RewardStrength <= 0) return;
+    const int32_t prevLevel = GetSkillLevel(SkillType::Strength);
+    const int32_t exp = Times(count, data.RewardStrength);
+    AddExp(SkillType::Strength, exp);
+    AppendSkillEntry(reward, SkillType::Strength, exp, prevLevel, GetSkillLevel(SkillType::Strength));
+}
+
+void SkillManager::GetEXP(const Contents_Mining& data, float second, int32_t count, DataOfflineReward* reward) {
+    GrantOffline(SkillType::Mining, data.Name, second, count, data.XP, reward);
+}
+
+void SkillManager::GetEXP(const Contents_Firemaking& data, float second, int32_t count, DataOfflineReward* reward) {
+    GrantOffline(SkillType::Firemaking, data.Name, second, count, data.XP, reward);
+}
+
+void SkillManager::GetEXP(const Contents_Smithing& data, float second, int32_t count, DataOfflineReward* reward) {
+    GrantOffline(SkillType::Smithing, data.Name, second, count, data.XP, reward);
+}
+
+void SkillManager::GetEXP(const Contents_Cooking& data, float second, int32_t count, DataOfflineReward* reward) {
+    GrantOffline(SkillType::Cooking, data.Name, second, count, data.XP, reward);
+}
+
+void SkillManager::GrantBattle(SkillType skill, int32_t exp, DataOfflineReward* reward) {
+    if (exp < 1) return;
+    const int32_t prevLevel = GetSkillLevel(skill);
+    AddExp(skill, exp);
+    AppendSkillEntry(reward, skill, exp, prevLevel, GetSkillLevel(skill));
+}
+
+void SkillManager::GetBattleAttackEXP(float damage, DataOfflineReward* reward) {
+    const int32_t current = Task().CurrentSkillType.Value();
+    if (current < static_cast<int32_t>(SkillType::Attack) || current > static_cast<int32_t>(SkillType::Defence)) return;
+    GrantBattle(static_cast<SkillType>(current), FloorToInt32(damage * 0.4f), reward);
+}
+
+void SkillManager::GetBattleHitpointsEXP(float damage, DataOfflineReward* reward) {
+    GrantBattle(SkillType::Hitpoints, FloorToInt32(damage * 0.133f), reward);
+}
+
+int32_t SkillManager::ApplyStatusSkillEXP(SkillType, int32_t exp) const { return exp; }
+
+int32_t SkillManager::AppliedExp(SkillType, int32_t exp) const { return exp; }
+
+int32_t SkillManager::ApplyStatusMasteryEXP(SkillType skill, int32_t exp) const {
+    const int32_t e1 =
+        TruncateToInt32((1.0f + Bonus(StatusType::AllSkillMasteryPercentage)) * static_cast<float>(exp));
+    StatusType status{};
+    if (!SkillMasteryStatus(skill, status)) return e1;
+    return TruncateToInt32((1.0f + Bonus(status)) * static_cast<float>(e1));
+}
+
+// ---- Formulas ------------------------------------------------------------------------------
+
+int32_t SkillManager::GetMateryEXP(SkillType skillType, const std::string& key, float second) {
+    const int32_t maxMilestone = GetMaxMilestone(skillType);
+    const int32_t pool = Skillset().GetSkill(skillType).Proficiency.Value();
+    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(skillType);
+    const int32_t fullPool = checkpoints.empty() ? 0 : checkpoints.back()->PoolXP;
+    const int32_t masteryLevel = GetSkillMasteryLevel(skillType, key);
+    const int32_t milestone = GetCurrentMilestone(skillType);
+
+    const float milestoneShare = static_cast<float>(maxMilestone) / 10.0f * static_cast<float>(masteryLevel);
+    float poolShare = 0.0f;
+    if (fullPool > 0) {
+        poolShare = static_cast<float>(pool) / static_cast<float>(fullPool) * static_cast<float>(milestone);
+    } else {
+        // Without a full pool the pool term has no meaning; it adds nothing.
+        GameUtils::Error(EnumHelper<SkillType>::GetEnumString(skillType) + " has no Pool_Checkpoints data");
+    }
+    const float x = (milestoneShare + poolShare) * second;
+    return TruncateToInt32(static_cast<double>(x) * 0.5);
+}
+
+int32_t SkillManager::GetProficiencyEXP(SkillType skillType, int32_t masteryExp) {
+    const float factor = GetSkillLevel(skillType) < MAXLevel ? 0.25f : 0.5f;
+    return TruncateToInt32(static_cast<float>(masteryExp) * factor);
+}
+
+int32_t SkillManager::GetMaxMilestone(SkillType skillType) const {
+    return static_cast<int32_t>(MilestoneLevels(skillType).size());
+}
+
+int32_t SkillManager::GetCurrentMilestone(SkillType skillType) {
+    const std::vector<int32_t> levels = MilestoneLevels(skillType);
+    if (levels.empty()) return 0;
+    const int32_t level = GetSkillLevel(skillType);
+    int32_t reached = 0;
+    for (int32_t rowLevel : levels)
+        if (rowLevel <= level) ++reached;
+    if (level >= MAXLevel) ++reached;
+    return reached;
+}
+
+// ---- Reading -------------------------------------------------------------------------------
+
+int32_t SkillManager::GetSkillLevel(SkillType skill) { return Skillset().GetSkill(skill).Level.Value(); }
+
+int32_t SkillManager::GetSkillMasteryLevel(SkillType skillType, const std::string& key) {
+    return Skillset().GetSkill(skillType).GetMastery(key).Level.Value();
+}
+
+int32_t SkillManager::GetTotalLevel() const {
+    int64_t total = 0;
+    for (const auto& [type, skill] : Skillset().Skills)
+        if (skill) total += skill->Level.Value();
+    return SaturateToInt32(total);
+}
+
+std::pair<int32_t, int32_t> SkillManager::GetSkillExp(SkillType type) {
+    const std::vector<const SkillLevel*>& rows = GameData::GetAll<SkillLevel>();
+    if (rows.empty()) {
+        GameUtils::Error("SkillLevel table is empty");
+        return {0, 1};
+    }
+    const DataSkill& skill = Skillset().GetSkill(type);
+    int32_t exp = skill.Exp.Value();  // a copy: reading never writes the record
+    bool atTop = false;
+    return LevelTable::Progress(rows, skill.Level.Value(), exp, atTop);
+}
+
+float SkillManager::GetSkillExpRate(SkillType skillType) {
+    const std::pair<int32_t, int32_t> progress = GetSkillExp(skillType);
+    return static_cast<float>(progress.first) / static_cast<float>(progress.second);
+}
+
+float SkillManager::GetSkillMasteryRate(SkillType skillType, const std::string& key) {
+    return Skillset().GetSkill(skillType).GetCurrentMasteryRate(key);
+}
+
+float SkillManager::GetSkillProficiency(SkillType skillType) {
+    const std::pair<int32_t, int32_t> rate = Skillset().GetProficiencyRate(skillType);
+    return static_cast<float>(rate.first) / static_cast<float>(rate.second);
+}
+
+ObscuredIntReactiveProperty& SkillManager::ObservableSkillLevel(SkillType skillType) {
+    return Skillset().GetSkill(skillType).Level;
+}
+
+ObscuredIntReactiveProperty& SkillManager::ObservableMasteryLevel(SkillType skillType, const std::string& key) {
+    return Skillset().GetSkill(skillType).GetMastery(key).Level;
+}
+
+// ---- Proficiency ---------------------------------------------------------------------------
+
+ProficiencyUseType SkillManager::CanUseProficiency(SkillType skillType, int32_t useEXP) {
+    DataSkillset& skillset = Skillset();
+    DataSkill& skill = skillset.GetSkill(skillType);
+    if (skill.Proficiency.Value() < useEXP) return ProficiencyUseType::LackProficiency;
+    const int32_t before = skillset.GetProficiencyPoint(skillType);
+    const int64_t rest = static_cast<int64_t>(skill.Proficiency.Value()) - useEXP;
+
+    // One more than the 0-based position of the last checkpoint still reached; 1 when none is.
+    int32_t after = 1;
+    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(skillType);
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        if (checkpoints[i]->PoolXP > rest) break;
+        after = static_cast<int32_t>(i) + 1;
+    }
+    return before <= after ? ProficiencyUseType::Use : ProficiencyUseType::LoseCheckPoint;
+}
+
+// ---- Buying mastery levels -----------------------------------------------------------------
+
+std::pair<int32_t, int32_t> SkillManager::GetMasteryXPToLevelUp(int32_t currentXP, int32_t levelUpCount) const {
+    const std::vector<const MasteryLevel*>& rows = GameData::GetAll<MasteryLevel>();
+    if (rows.empty()) {
+        GameUtils::Error("MasteryLevel table has no data");
+        return {0, 0};
+    }
+    int32_t level = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i]->Exp > currentXP) break;
+        level = rows[i]->Level;
+        if (i + 1 == rows.size()) return {0, 0};
+    }
+    std::size_t index = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i]->Level == level) {
+            index = i;
+            break;
+        }
+    if (index == rows.size() || levelUpCount < 0) return {0, 0};
+
+    const int64_t target = static_cast<int64_t>(index) + levelUpCount;
+    const int64_t count = static_cast<int64_t>(rows.size());
+    if (target < count) return {levelUpCount, SaturateToInt32(static_cast<int64_t>(rows[target]->Exp) - currentXP)};
+    return {SaturateToInt32(count - level), SaturateToInt32(static_cast<int64_t>(rows.back()->Exp) - currentXP)};
+}
+
+void SkillManager::TryLevelUpMastery(SkillType skillType, const std::string& target, int32_t level) {
+    const int32_t xp = Skillset().GetSkill(skillType).GetMastery(target).Exp.Value();
+    const int32_t need = GetMasteryXPToLevelUp(xp, level).second;
+    AddMasteryExp(skillType, target, need);
+    UseProficiency(skillType, SaturateToInt32(-static_cast<int64_t>(need)));
+}
+
+// ---- Mastery tokens ------------------------------------------------------------------------
+
+ItemType SkillManager::GetTokenItemType(SkillType skillType) const {
+    ItemType token{};
+    const std::string name = "MasteryToken_" + EnumHelper<SkillType>::GetEnumString(skillType);
+    if (!EnumHelper<ItemType>::TryParseName(name, token)) GameUtils::Error("no token item " + name);
+    return token;
+}
+
+int32_t SkillManager::GetTokenCount(SkillType skillType) {
+    return SaturateToInt32(Document().Inventory->GetItemCount(GetTokenItemType(skillType)));
+}
+
+ObscuredLongReactiveProperty& SkillManager::ObservableTokenCount(SkillType skillType) {
+    return Document().Inventory->GetReactiveItemCount(GetTokenItemType(skillType));
+}
+
+void SkillManager::TryUseTokens(SkillType skillType, int32_t count) {
+    // A count of 0 would spend nothing, and a negative one would hand tokens out.
+    if (count <= 0 || GetTokenCount(skillType) < count) return;
+    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(skillType);
+    if (checkpoints.empty()) return;
+    ItemManager::Instance().ConsumeItem(GetTokenItemType(skillType), -static_cast<int64_t>(count));
+    // Every token spent adds 1% of the full pool; the pool's cap still applies.
+    const int32_t perToken = TruncateToInt32(static_cast<double>(checkpoints.back()->PoolXP) * 0.01);
+    AddProficiency(skillType, Times(count, perToken));
+}
+
+}  // namespace ag

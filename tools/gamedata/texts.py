@@ -1,0 +1,5 @@
+"""English texts (filled in below)."""
+
+
+def english(data):
+    return {"Font_Normal": "DejaVuSans"}

@@ -17,6 +17,10 @@ public:
 
     DataCooking() = default;
 
+    // --- Behaviour (core/persistence/DataCookingRules.cpp) ---
+    // Empties the tab's stack of dishes.
+    void ResetDummy();
+
     template <class V>
     void VisitFields(V& v) {
         v("SelectedRecipe", SelectedRecipe);

@@ -21,13 +21,19 @@ std::optional<std::string> DataLoad::InitFromResources() {
 }
 
 std::optional<std::string> DataLoad::InitFromText(std::string_view text, const std::string& fileName) {
-    if (auto problem = ValidateDesignDataText(text, fileName)) {
-        GameData::Reset();
+    GameData::Reset();
+    const auto root = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    std::optional<std::string> problem;
+    if (root.is_discarded())
+        problem = fileName + ": design data: the text is not valid JSON";
+    else
+        problem = ValidateDesignData(root, fileName);
+    if (problem) {
         PlatformLog::Error(*problem);
         return problem;
     }
     std::string error;
-    if (!GameData::LoadFromText(text, &error)) return fileName + ": design data: " + error;
+    if (!GameData::LoadFromJson(root, &error)) return fileName + ": design data: " + error;
     PlatformLog::Info("Design data loaded from " + fileName);
     return std::nullopt;
 }

@@ -57,6 +57,11 @@ bool GameData::LoadFromText(std::string_view text, std::string* error) {
         if (error) *error = "the text is not valid JSON";
         return false;
     }
+    return LoadFromJson(root, error);
+}
+
+bool GameData::LoadFromJson(const Json& root, std::string* error) {
+    Reset();
     if (!root.is_object()) {
         if (error) *error = "the top level is not an object of schemas";
         return false;

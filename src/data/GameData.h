@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DesignData.h"
 
 namespace ag {
@@ -33,6 +35,8 @@ public:
     // read as zero or empty (the validator reports them). Returns false, and leaves the
     // table empty, for a text that is not a JSON object of schemas; `error` then says why.
     static bool LoadFromText(std::string_view text, std::string* error = nullptr);
+    // Loads an already parsed table (a JSON object of schemas).
+    static bool LoadFromJson(const nlohmann::ordered_json& root, std::string* error = nullptr);
     // Reads the resource "gde_data" and loads it.
     static bool LoadFromResources(std::string* error = nullptr);
     static void Reset();

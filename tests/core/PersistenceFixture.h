@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 namespace ag::test {
 

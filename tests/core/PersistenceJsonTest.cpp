@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 #include "PersistenceFixture.h"
 #include "core/persistence/JsonForm.h"
 #include "core/persistence/UserDataJson.h"

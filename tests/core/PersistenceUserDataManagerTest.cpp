@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 #include "PersistenceFixture.h"
 #include "core/GameManager.h"
 #include "core/persistence/UserDataJson.h"

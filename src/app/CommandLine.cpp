@@ -28,7 +28,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* quit = app.add_option("--quit-after", quitAfter, "end the run after S seconds of frame time")
                      ->check(CLI::NonNegativeNumber);
     auto* shot = app.add_option("--screenshot", screenshot, "write the last frame as PNG at the end");
-    auto* seedOpt = app.add_option("--seed", seed, "seed of the shared random generator");
+    auto* seedOpt = app.add_option("--seed", seed, "seed of the shared random generator")->check(CLI::NonNegativeNumber);
     auto* check = app.add_option("--check-data", checkFile, "validate design data (the shipped file, or FILE) and exit")
                       ->expected(0, 1);
 

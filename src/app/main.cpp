@@ -1,6 +1,8 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/GameRun.h"
+#include "data/DataValidator.h"
 
 int main(int argc, char** argv) {
     ag::ParseResult parsed = ag::ParseCommandLine(argc, argv);
@@ -8,5 +10,6 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
-    return 0;
+    if (parsed.options->checkData) return ag::RunCheckData(parsed.options->checkDataFile);
+    return ag::RunGame(*parsed.options);
 }

@@ -57,21 +57,29 @@ public:
     static T* Attach(GameObject* object) {
         T* manager = object->AddComponent<T>();
         instance_ = manager;
+        base_ = manager;
         if (!manager->InitializeManually()) manager->Initialize();
         return manager;
     }
 
-    ~AbstractManager() override {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
-    }
+    ~AbstractManager() override { Forget(); }
 
     void OnDestroy() override {
         if (!DisposeManually()) Dispose();
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        Forget();
     }
 
 private:
+    // Compares as the base class: in the base destructor the object is no
+    // longer a T.
+    void Forget() {
+        if (base_ != this) return;
+        base_ = nullptr;
+        instance_ = nullptr;
+    }
+
     static inline T* instance_ = nullptr;
+    static inline AbstractManager* base_ = nullptr;
 };
 
 }  // namespace ag

@@ -52,6 +52,7 @@ void GameManager::Initialize() {
     InitializeManagers();
     isInitialized_ = true;
     MessageBroker::Default().Publish(ManagerInitialized{});
+    PlatformLog::Info("GameManager: ManagerInitialized published");
 }
 
 void GameManager::InitializeManagers() { UserDataManager::Instance().Initialize(); }

@@ -49,17 +49,18 @@ void SceneLoad::LoadScene(const std::string& scene) { SceneActivation(scene)(); 
 
 namespace {
 
+}  // namespace
+
 // A failing step ends the sequence: it is reported and nothing after it runs.
 template <class F>
-void RunStep(F&& step) {
+void SceneTitle::RunStep(F&& step) {
     try {
         step();
     } catch (const std::exception& e) {
+        failure_ = e.what();
         PlatformLog::Error(std::string("SceneTitle: boot failed: ") + e.what());
     }
 }
-
-}  // namespace
 
 void SceneTitle::Start(std::function<void()> finished) {
     PlatformLog::Info("SceneTitle: loading SceneLobby");

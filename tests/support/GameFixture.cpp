@@ -6,6 +6,7 @@
 #include "platform/FrameScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
 #include "platform/Resources.h"
@@ -32,6 +33,7 @@ std::shared_ptr<ManualClock> ResetGame(uint64_t seed) {
     PlatformLog::StopCapture();
     PlatformLog::SetStandardErrorEnabled(false);
     Resources::SetRoot(std::string(ASHGROVE_SOURCE_DIR) + "/resources");
+    Localization::Instance().Reset();
     auto clock = std::make_shared<ManualClock>();
     Clock::Set(clock);
     RandomSource::Seed(seed);

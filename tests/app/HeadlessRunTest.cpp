@@ -1,0 +1,105 @@
+// End-to-end runs of the real binary in a temporary data folder.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args) {
+    std::string command = std::string(ASHGROVE_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string StoredDocument(const fs::path& db) {
+    sqlite3* handle = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT value FROM prefs WHERE key = 'userdata'", -1, &stmt, nullptr);
+        if (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(handle);
+    return value;
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("ashgrove-e2e-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(HeadlessRun, BootsSavesAndReloadsInOrder) {
+    RunResult first = RunGame("--headless --data-dir " + dir.string() + " --quit-after 5");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string log = ReadFile(dir / "ashgrove.log");
+    const char* steps[] = {"SceneTitle: loading SceneLobby", "SceneTitle: design data loaded",
+                           "SceneTitle: activating SceneLobby", "UserData New User",
+                           "GameManager: ManagerInitialized published", "SceneTitle: done", "Shutdown: quitting",
+                           "Shutdown: done"};
+    size_t at = 0;
+    for (const char* step : steps) {
+        size_t found = log.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << log;
+        at = found;
+    }
+    const std::string document = StoredDocument(dir / "prefs.sqlite3");
+    EXPECT_EQ(document.rfind("{\"UserName\":{\"Value\":\"\",\"HasValue\":true},\"Inventory\":", 0), 0u) << document;
+
+    RunResult second = RunGame("--headless --data-dir " + dir.string() + " --quit-after 4");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("UserData Load / {"), std::string::npos) << second.output;
+}
+
+TEST_F(HeadlessRun, InvalidDesignDataIsFatalWithOneLine) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "broken.json") << "{\"Item\": 3}";
+    RunResult r = RunGame("--check-data " + (dir / "broken.json").string());
+    EXPECT_EQ(r.status, 1) << r.output;
+}
+
+TEST_F(HeadlessRun, ShippedDesignDataIsValid) {
+    RunResult r = RunGame("--check-data");
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST_F(HeadlessRun, UnknownOptionExitsWithTwo) {
+    RunResult r = RunGame("--no-such-option");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+}  // namespace

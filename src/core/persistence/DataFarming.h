@@ -17,6 +17,12 @@ public:
     // start (in table order), so the design tables must be loaded first.
     DataFarming();
 
+    // --- Behaviour (core/persistence/DataFarmingRules.cpp) ---
+    // Adds a record for the plot if it has none (the plot becomes owned).
+    void Add(const std::string& key);
+    // The plot's record, or null while the plot is locked.
+    DataFarmingArea* TryGetFarmingArea(const std::string& key);
+
     template <class V>
     void VisitFields(V& v) {
         v("FarmingAreas", FarmingAreas);

@@ -22,6 +22,16 @@ public:
     DataFarmingArea() = default;
     explicit DataFarmingArea(std::string areaKey) : AreaKey(std::optional<std::string>(std::move(areaKey))) {}
 
+    // --- Behaviour (core/persistence/DataFarmingRules.cpp); "now" is the game clock ---
+    // No crop is planted.
+    bool IsEmpty() const;
+    // Growth has not ended yet (EndTime >= now).
+    bool IsFarming() const;
+    // A crop whose started growth has ended.
+    bool IsAbleToHarvest() const;
+    // Back to an empty plot: no crop, growth not started, no compost or gloop.
+    void Reset();
+
     template <class V>
     void VisitFields(V& v) {
         v("AreaKey", AreaKey);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -163,6 +164,21 @@ TEST(DataValidatorTest, CheckDataCommandReportsValidAndInvalidFiles) {
     EXPECT_EQ(RunCheckData((dir / "missing.json").string()), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ag
+
+namespace ag {
+namespace {
+
+// The committed table and texts are exactly what the authoring tool produces, so nobody
+// edits the generated files by hand and loses the change at the next build.
+TEST(GeneratedDataTest, CommittedFilesMatchTheAuthoringTool) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    const std::string command =
+        "python3 " + std::string(ASHGROVE_SOURCE_DIR) + "/tools/gamedata/build_gamedata.py --check > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/gamedata/build_gamedata.py and commit the result";
 }
 
 }  // namespace

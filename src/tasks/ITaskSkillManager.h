@@ -11,6 +11,7 @@
 // The accessor returns `WoodcuttingManager::Instance()`, so the manager is
 // created (and initialized) the first time the task manager reaches it. The
 // battle engine registers the same way as the one ITaskBattleManager.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -75,6 +76,9 @@ public:
 };
 
 namespace detail {
+// Makes sure every registered manager is linked into the program (TaskSkillLinks.cpp).
+std::size_t LinkTaskSkillManagers();
+
 struct TaskSkillRegistration {
     TaskSkillRegistration(SkillType skill, TaskSkillRegistry::SkillAccessor accessor) {
         TaskSkillRegistry::Register(skill, std::move(accessor));

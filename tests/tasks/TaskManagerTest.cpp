@@ -286,3 +286,37 @@ TEST_F(TaskManagerTest, PauseThenFocusRunsOneCatchUpFromThePause) {
 
 }  // namespace
 }  // namespace ag
+
+namespace ag {
+namespace {
+
+// With the shipped table and the real woodcutting manager: a document left
+// 20 hours ago on the first tree catches up on exactly 18 hours at creation,
+// and the frame loop then keeps cutting.
+TEST(TaskManagerShippedDataTest, TwentyHoursAwayOnTheFirstTreeSimulates64800Seconds) {
+    auto clock = test::ResetGame();
+    test::LoadShippedDesignData();
+    test::CreateRootWithMemoryStore();
+    UIViewManager::ClearRequests();
+    UserDataContainer* data = UserDataManager::GetData();
+    ASSERT_NE(data, nullptr);
+    data->Task->CurrentSkillType.SetValue(static_cast<int32_t>(SkillType::Woodcutting));
+    data->Task->CurrentTaskInfo.SetValue(std::string("NormalTree"));
+    data->Task->LatestFocusTime.SetValue(clock->Now().AddSeconds(-20 * 3600.0));
+
+    TaskManager::Instance();
+    ASSERT_EQ(UIViewManager::Requests().size(), 1u);
+    auto reward = std::any_cast<std::shared_ptr<DataOfflineReward>>(UIViewManager::Requests()[0].args.at(0));
+    EXPECT_EQ(reward->totalSec, 64800.0f);
+    const int64_t logs = data->Inventory->GetItemCount(ItemType::NormalLogs);
+    EXPECT_GT(logs, 0);
+    EXPECT_EQ(reward->rewardList.Get(ItemType::NormalLogs), logs);
+
+    for (int frame = 0; frame < 600; ++frame) FrameScheduler::Instance().Tick(1.0f / 60.0f);
+    EXPECT_GT(data->Inventory->GetItemCount(ItemType::NormalLogs), logs);
+    UIViewManager::ClearRequests();
+    test::ResetGame();
+}
+
+}  // namespace
+}  // namespace ag

@@ -105,7 +105,7 @@ bool TaskManager::CanSettingTask(SkillType skillType, const std::string& task) {
 
     ItemType item{};
     if (!EnumHelper<ItemType>::TryParseName(task, item)) {
-        GameUtils::Error("작업 키가 아이템이 아님: " + task);
+        GameUtils::Error("SetTask: the task key names no item: " + task);
         return false;
     }
     if (!inventory_ || !inventory_->CanAddNewItem(item, 1)) {

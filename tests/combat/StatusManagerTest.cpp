@@ -197,6 +197,21 @@ TEST_F(StatusManagerTest, ProficiencyCheckpointsFollowThePoolAndSkipUnknownNames
     EXPECT_EQ(StatusManager::Get(T::StabAttack), 0.0f);
 }
 
+TEST_F(StatusManagerTest, SkillsAndMasteriesAddedLaterFeedTheSources) {
+    StatusManager& manager = StatusManager::Instance();
+    // A skill record created after start-up is subscribed too.
+    DataSkill& woodcutting = Skill(SkillType::Woodcutting);
+    woodcutting.Proficiency.SetValue(100);
+    woodcutting.ProficiencyLevel.SetValue(1);
+    EXPECT_EQ(StatusManager::Get(T::MaxHp), 50.0f);
+
+    // A new mastery record rebuilds the totals (a stray total is reset).
+    manager.PlayerStatus().Set(T::StabAttack, 7.0f);
+    woodcutting.Mastery.Add("OakTree", std::make_shared<DataSkillMastery>());
+    EXPECT_EQ(StatusManager::Get(T::StabAttack), 0.0f);
+    EXPECT_EQ(StatusManager::Get(T::MaxHp), 50.0f);
+}
+
 TEST_F(StatusManagerTest, AttackDelayBelowTheMinimumFallsBackToFourSeconds) {
     struct Case {
         ItemType item;

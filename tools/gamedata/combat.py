@@ -214,7 +214,7 @@ def targets(d):
 
 
 def coins(d):
-    return 1 + 0.9 * d ** 1.45
+    return 1 + 0.4 * d ** 1.45
 
 
 def design_monster(name, d, attack_type, delay, dr, bones, drops, area, index):

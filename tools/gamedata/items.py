@@ -17,7 +17,7 @@ LOG_PRICE = {"NormalLogs": 1, "OakLogs": 4, "WillowLogs": 8, "TeakLogs": 15, "Ma
              "MahoganyLogs": 40, "YewLogs": 60, "MagicLogs": 110, "RedwoodLogs": 180}
 ORE_PRICE = {"CopperOre": 2, "TinOre": 2, "RuneEssence": 3, "IronOre": 6, "CoalOre": 8,
              "SilverOre": 15, "GoldOre": 25, "MithrilOre": 35, "AdamantiteOre": 70,
-             "RuniteOre": 150, "DragoniteOre": 320}
+             "RuniteOre": 130, "DragoniteOre": 220}
 GEM_PRICE = {"Topaz": 50, "Sapphire": 100, "Ruby": 200, "Emerald": 350, "Diamond": 700}
 JUNK_PRICE = {"OldBoot": 1, "OldHat": 1, "Seaweed": 2, "RustyKey": 10, "Shell": 3, "Rope": 4,
               "GlassBottle": 5, "RubberDucky": 100, "BurntCaveFish": 1}

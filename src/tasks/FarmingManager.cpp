@@ -352,7 +352,7 @@ bool FarmingManager::TryHarvestAll(FarmingTabType category) {
         harvested = true;
     }
     for (const auto& [type, total] : totals.Entries()) ItemManager::Instance().AddItem(type, total);
-    if (harvested) SkillManager::Instance().AddExp(SkillType::Farming, Saturate(exp));
+    SkillManager::Instance().AddExp(SkillType::Farming, Saturate(exp));
     if (lacked) AnnounceInventoryLack();
     return harvested;
 }

@@ -1,0 +1,115 @@
+// End-to-end catch-up: a document whose task is woodcutting on the first tree
+// and whose latest focus time lies some hours back, run through the real
+// binary and its SQLite store.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/DateTime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string RunBinary(const std::string& args, int* status) {
+    std::string command = std::string(ASHGROVE_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    int raw = pclose(pipe);
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return output;
+}
+
+class Store {
+public:
+    explicit Store(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
+    ~Store() { sqlite3_close(db_); }
+    std::string Get() {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key='userdata'", -1, &s, nullptr);
+        std::string v = sqlite3_step(s) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) : "";
+        sqlite3_finalize(s);
+        return v;
+    }
+    void Put(const std::string& value) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, "UPDATE prefs SET value=?1 WHERE key='userdata'", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class OfflineRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("ashgrove-offline-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        int status = 0;
+        std::string out = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 4", &status);
+        ASSERT_EQ(status, 0) << out;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Sets the task to woodcutting on NormalTree with the focus time `hours`
+    // back, runs past the title hold (too short for a live cut to finish)
+    // and returns the saved document and the output.
+    Json RunAway(double hours, std::string* output) {
+        {
+            Store store(dir / "prefs.sqlite3");
+            Json doc = Json::parse(store.Get());
+            Json& task = doc["Task"];
+            task["CurrentSkillType"]["Value"] = 9;
+            task["CurrentTaskInfo"]["Value"] = "NormalTree";
+            ag::DateTime away = ag::DateTime::SystemNow().AddSeconds(-hours * 3600.0);
+            task["LatestFocusTime"]["Value"] = away.ToJsonText();
+            store.Put(doc.dump());
+        }
+        int status = 0;
+        *output = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 3.5", &status);
+        EXPECT_EQ(status, 0) << *output;
+        Store store(dir / "prefs.sqlite3");
+        return Json::parse(store.Get());
+    }
+
+    fs::path dir;
+};
+
+int64_t ItemCount(const Json& doc, const char* item) {
+    const Json& items = doc["Inventory"]["Items"];
+    return items.contains(item) ? items[item]["Count"]["Value"].get<int64_t>() : 0;
+}
+
+// NormalTree: 3-second cuts, 1 log and 9 experience a cut, a 0.5 % nest.
+TEST_F(OfflineRun, TwoHoursAwayCutTheExpectedAmountsOfTheFirstTree) {
+    std::string output;
+    Json doc = RunAway(2.0, &output);
+    EXPECT_NE(output.find("TryGetOfflineReward Woodcutting 7200."), std::string::npos) << output;
+    const int cuts = 7200 / 3;
+    EXPECT_EQ(ItemCount(doc, "NormalLogs"), cuts);
+    EXPECT_EQ(ItemCount(doc, "BirdsNest"), static_cast<int>(0.005f * cuts));
+    EXPECT_EQ(doc["Skillset"]["Skills"]["Woodcutting"]["Exp"]["Value"].get<int>(), cuts * 9);
+    EXPECT_NE(output.find("OfflineReward"), std::string::npos);
+}
+
+TEST_F(OfflineRun, TwentyHoursAwaySimulateEighteen) {
+    std::string output;
+    Json doc = RunAway(20.0, &output);
+    EXPECT_NE(output.find("TryGetOfflineReward Woodcutting 64800.00"), std::string::npos) << output;
+    EXPECT_EQ(ItemCount(doc, "NormalLogs"), 64800 / 3);
+}
+
+}  // namespace

@@ -12,9 +12,9 @@
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
-#include "data/EnumHelper.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
+#include "data/NameManager.h"
 #include "items/ItemManager.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
@@ -61,7 +61,7 @@ const char* CookwareSeries(CookingTabType tab) {
 }
 
 std::string CookingSkillName() {
-    return LocalizeFormat("Name_" + EnumHelper<SkillType>::GetEnumString(SkillType::Cooking));
+    return LocalizeFormat(NameManager::GetName(SkillType::Cooking));
 }
 
 void AnnounceCooking(bool isGreen, const std::string& msg) {

@@ -16,6 +16,7 @@
 #include "data/EnumHelper.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
+#include "data/NameManager.h"
 #include "items/ItemManager.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
@@ -27,8 +28,8 @@ namespace {
 
 constexpr int32_t kSurvivalMasteryLevel = 50;
 
-std::string ItemName(ItemType type) { return LocalizeFormat("Name_" + EnumHelper<ItemType>::GetEnumString(type)); }
-std::string SkillName(SkillType type) { return LocalizeFormat("Name_" + EnumHelper<SkillType>::GetEnumString(type)); }
+std::string ItemName(ItemType type) { return LocalizeFormat(NameManager::GetName(type)); }
+std::string SkillName(SkillType type) { return LocalizeFormat(NameManager::GetName(type)); }
 
 void AnnounceLackItems(ItemType type) {
     MessageBroker::Default().Publish(AnnounceMsg(false, type, LocalizeFormat("Announce_LackItems", ItemName(type))));

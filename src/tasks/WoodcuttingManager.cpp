@@ -190,6 +190,7 @@ void WoodcuttingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward
     const float second = SlowestCutTime(main);
 
     if (!HasRoomFor(*main)) {
+        GameUtils::Error("인벤토리 가득 참!");
         AnnounceInventoryLack();
         TaskManager::Instance().SetTaskNone();
         return;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -35,6 +36,32 @@ bool PrepareDataDir(const std::string& dir) {
     return true;
 }
 
+// Opens the player's store. A file that is not a database is moved aside
+// (never deleted) and a new store is started, so the game stays playable and
+// nothing of the old file is lost.
+bool OpenStore(const std::string& path) {
+    try {
+        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
+        return true;
+    } catch (const KeyValueStoreError& e) {
+        std::error_code ec;
+        const std::string aside = path + ".unreadable." + std::to_string(std::time(nullptr));
+        if (!std::filesystem::exists(path) || (std::filesystem::rename(path, aside, ec), ec)) {
+            std::fprintf(stderr, "ashgrove: cannot open the store %s: %s\n", path.c_str(), e.what());
+            return false;
+        }
+        PlatformLog::Error("The store " + path + " could not be opened (" + e.what() + "); it was kept as " + aside +
+                           " and a new store was started");
+    }
+    try {
+        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
+        return true;
+    } catch (const KeyValueStoreError& e) {
+        std::fprintf(stderr, "ashgrove: cannot open the store %s: %s\n", path.c_str(), e.what());
+        return false;
+    }
+}
+
 void Shutdown() {
     PlatformLog::Info("Shutdown: quitting");
     Application::Instance().RaiseQuit();
@@ -64,12 +91,7 @@ int RunGame(const CommandLine& options) {
     // The game clock reads the system time once; do it at launch.
     Clock::Now();
 
-    try {
-        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(dir + "/prefs.sqlite3"));
-    } catch (const KeyValueStoreError& e) {
-        std::fprintf(stderr, "ashgrove: cannot open the store %s/prefs.sqlite3: %s\n", dir.c_str(), e.what());
-        return 1;
-    }
+    if (!OpenStore(dir + "/prefs.sqlite3")) return 1;
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);

@@ -84,6 +84,21 @@ TEST_F(HeadlessRun, BootsSavesAndReloadsInOrder) {
     EXPECT_NE(second.output.find("UserData Load / {"), std::string::npos) << second.output;
 }
 
+TEST_F(HeadlessRun, AStoreThatIsNotADatabaseIsKeptAsideAndANewOneStarts) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.sqlite3") << "this is not a database, but it is the player's file";
+    RunResult r = RunGame("--headless --data-dir " + dir.string() + " --quit-after 4");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(StoredDocument(dir / "prefs.sqlite3").find("\"Inventory\""), std::string::npos);
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("prefs.sqlite3.unreadable.", 0) == 0) {
+            ++kept;
+            EXPECT_EQ(ReadFile(entry.path()), "this is not a database, but it is the player's file");
+        }
+    EXPECT_EQ(kept, 1);
+}
+
 TEST_F(HeadlessRun, InvalidDesignDataIsFatalWithOneLine) {
     fs::create_directories(dir);
     std::ofstream(dir / "broken.json") << "{\"Item\": 3}";

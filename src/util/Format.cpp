@@ -449,9 +449,9 @@ std::string FormatList(std::string_view format, const FormatArgs& args) {
         std::string_view item = format.substr(i + 1, close - i - 1);
         i = close + 1;
 
-        std::string_view spec;
+        std::string_view formatText;
         if (const auto colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            formatText = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -475,7 +475,7 @@ std::string FormatList(std::string_view format, const FormatArgs& args) {
         if (index >= args.size()) {
             throw FormatError("format item {" + std::to_string(index) + "} has no argument");
         }
-        out += Align(args[index].ToString(spec), alignment);
+        out += Align(args[index].ToString(formatText), alignment);
     }
     return out;
 }

@@ -9,8 +9,8 @@
 #include "core/persistence/UserDataManager.h"
 #include "data/EnumHelper.h"
 #include "platform/MessageBroker.h"
-#include "skills/SkillMath.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 
 namespace ag {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "skills/SkillMath.h"
+#include "util/IntegerMath.h"
 
 namespace ag::LevelTable {
 

@@ -17,9 +17,9 @@
 #include "platform/MessageBroker.h"
 #include "skills/LevelTable.h"
 #include "skills/PoolCheckpoints.h"
-#include "skills/SkillMath.h"
 #include "tasks/DataOfflineReward.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 
 namespace ag {
 

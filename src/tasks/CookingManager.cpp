@@ -21,6 +21,7 @@
 #include "tasks/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 #include "util/LocalizeFormat.h"
 
 namespace ag {
@@ -76,12 +77,6 @@ void AnnounceInventoryLack() {
 const Contents_Cooking* RecipeOf(const std::optional<std::string>& key) {
     if (!key || key->empty()) return nullptr;
     return GameData::Get<Contents_Cooking>(*key);
-}
-
-int32_t TruncateToCount(float value) {
-    if (!(value >= 1.0f)) return 0;
-    if (value >= 2147483647.0f) return INT32_MAX;
-    return static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -246,7 +241,7 @@ int32_t CookingManager::GetHealingValue(const Contents_Cooking& recipe) {
     if (!dish) return 0;
     const float value =
         (1.0f + StatusManager::Get(StatusType::CookingHealingPercentage)) * static_cast<float>(dish->FoodHP);
-    return static_cast<int32_t>(std::clamp(value, -2147483648.0f, 2147483520.0f));
+    return TruncateToInt32(value);
 }
 
 bool CookingManager::CheckIngredients(const Contents_Cooking& recipe, int32_t count) {
@@ -403,7 +398,7 @@ void CookingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& re
     if (!recipe) return;
     const float cookTime = GetCookTime(*recipe);
     if (!(cookTime > 0)) return;
-    const int32_t cooks = GetAvailableIngredients(*recipe, TruncateToCount(offlineSec / cookTime));
+    const int32_t cooks = GetAvailableIngredients(*recipe, std::max(0, TruncateToInt32(offlineSec / cookTime)));
     if (cooks <= 0) return;
 
     const int32_t successes = CountSuccesses(*recipe, cooks);
@@ -429,7 +424,7 @@ void CookingManager::OfflineAutoCooks(float coveredTime, DataOfflineReward& rewa
         if (!recipe) continue;
         const float second = GetAutoCookTime(*recipe);
         if (!(second > 0)) continue;
-        const int32_t autoCooks = GetAvailableIngredients(*recipe, TruncateToCount(coveredTime / second));
+        const int32_t autoCooks = GetAvailableIngredients(*recipe, std::max(0, TruncateToInt32(coveredTime / second)));
         if (autoCooks <= 0) continue;
 
         const int32_t successes = CountSuccesses(*recipe, autoCooks);

@@ -2,15 +2,9 @@
 
 #include <limits>
 
-namespace ag {
+#include "util/IntegerMath.h"
 
-int32_t DataOfflineReward::NarrowCount(int64_t value) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-    if (value < lo) return static_cast<int32_t>(lo);
-    if (value > hi) return static_cast<int32_t>(hi);
-    return static_cast<int32_t>(value);
-}
+namespace ag {
 
 bool DataOfflineReward::IsEmpty() const {
     const bool noKills = monsterKey.empty() || monsterKillCount == 0;
@@ -37,13 +31,13 @@ void OfflineItemCounts::Set(ItemType type, int32_t count) {
     entries_.emplace_back(type, count);
 }
 
-void OfflineItemCounts::Set(ItemType type, int64_t count) { Set(type, DataOfflineReward::NarrowCount(count)); }
+void OfflineItemCounts::Set(ItemType type, int64_t count) { Set(type, SaturateToInt32(count)); }
 
 void OfflineItemCounts::Add(ItemType type, int64_t count) {
     int64_t sum = 0;
     if (__builtin_add_overflow(static_cast<int64_t>(Get(type)), count, &sum))
         sum = count > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    Set(type, DataOfflineReward::NarrowCount(sum));
+    Set(type, SaturateToInt32(sum));
 }
 
 int32_t OfflineItemCounts::Get(ItemType type) const {

@@ -62,10 +62,6 @@ public:
 
     // Nothing was granted, killed, gained or used up.
     bool IsEmpty() const;
-
-    // Narrows a 64-bit amount to the 32-bit range of the record's counts,
-    // saturating instead of wrapping.
-    static int32_t NarrowCount(int64_t value);
 };
 
 }  // namespace ag

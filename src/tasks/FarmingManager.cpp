@@ -1,7 +1,6 @@
 #include "tasks/FarmingManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -21,6 +20,7 @@
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 #include "util/LocalizeFormat.h"
 
 namespace ag {
@@ -43,18 +43,6 @@ void AnnounceCantAdd(ItemType type) {
 void AnnounceInventoryLack() {
     GameUtils::Error("인벤토리 가득 참!");
     MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Farming, "Announce_InventoryLack"));
-}
-
-// A float result truncated toward zero into the 32-bit range.
-int32_t TruncToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483520.0f) return INT32_MAX;
-    if (value <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 bool ParseItem(const std::string& key, ItemType& out) { return GameStaticUtils::TryParseEnum(key, out); }
@@ -227,7 +215,7 @@ bool FarmingManager::TryDestroySeed(const std::string& areaKey) {
 float FarmingManager::GetFarmMin(const Contents_Farming& crop) {
     int32_t seconds = crop.Time;
     if (Mastery(crop) >= SkillManager::MAXLevel)
-        seconds = TruncToInt((1.0f + crop.MasteryHarvestInterval) * static_cast<float>(seconds));
+        seconds = TruncateToInt32((1.0f + crop.MasteryHarvestInterval) * static_cast<float>(seconds));
     return static_cast<float>(seconds / 60);
 }
 
@@ -250,19 +238,19 @@ int32_t FarmingManager::GetHarvestCount(const std::string& areaKey) {
     if (!crop) return 0;
     const int32_t m = Mastery(*crop);
     const int32_t base =
-        TruncToInt(crop->HarvestQuantity_alpha * static_cast<float>(m) + static_cast<float>(crop->HarvestQuantity_beta));
-    const int32_t scaled = TruncToInt(crop->HarvestQuantity_lambda * static_cast<float>(base));
+        TruncateToInt32(crop->HarvestQuantity_alpha * static_cast<float>(m) + static_cast<float>(crop->HarvestQuantity_beta));
+    const int32_t scaled = TruncateToInt32(crop->HarvestQuantity_lambda * static_cast<float>(base));
     float factor = 1.0f;
     if (m >= SkillManager::MAXLevel) factor += crop->MasteryHarvestPercentage;
     if (area->GloopCount.Value() >= 1) factor += crop->AdditionalProductionPercentage;
-    return TruncToInt(factor * static_cast<float>(scaled));
+    return TruncateToInt32(factor * static_cast<float>(scaled));
 }
 
 int32_t FarmingManager::GetMaxSeedCount(const Contents_Farming& crop) {
     const int32_t m = Mastery(crop);
     // One more share of MasteryReceiveSeeds at each of the levels 16, 31, 46, 61, 76 and 91.
     const int32_t shares = m < 16 ? 0 : std::min(6, (m - 16) / 15 + 1);
-    return Saturate(int64_t{shares} * crop.MasteryReceiveSeeds);
+    return SaturateToInt32(int64_t{shares} * crop.MasteryReceiveSeeds);
 }
 
 // --- Harvest ------------------------------------------------------------------------------
@@ -315,7 +303,7 @@ bool FarmingManager::TryHarvest(const std::string& areaKey) {
             if (ParseItem(crop->Ingredients, seed)) ItemManager::Instance().AddItem(seed, seeds);
         }
     }
-    SkillManager::Instance().AddExp(SkillType::Farming, Saturate(int64_t{crop->XP} + int64_t{count} * crop->XP));
+    SkillManager::Instance().AddExp(SkillType::Farming, SaturateToInt32(int64_t{crop->XP} + int64_t{count} * crop->XP));
     area->Reset();
     return survived;
 }
@@ -353,7 +341,7 @@ bool FarmingManager::TryHarvestAll(FarmingTabType category) {
         harvested = true;
     }
     for (const auto& [type, total] : totals.Entries()) ItemManager::Instance().AddItem(type, total);
-    SkillManager::Instance().AddExp(SkillType::Farming, Saturate(exp));
+    SkillManager::Instance().AddExp(SkillType::Farming, SaturateToInt32(exp));
     if (lacked) AnnounceInventoryLack();
     return harvested;
 }

@@ -15,10 +15,10 @@
 #include "items/ItemManager.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
-#include "skills/SkillMath.h"
 #include "tasks/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 
 namespace ag {
 
@@ -177,7 +177,7 @@ void FiremakingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward&
         const float next = remaining - second;
         if (next == remaining || burns == INT32_MAX) {
             // The time no longer shrinks in float steps: only the logs held end the count.
-            burns = static_cast<int32_t>(std::min<int64_t>(held, INT32_MAX));
+            burns = SaturateToInt32(held);
             ranOut = held <= INT32_MAX;
             break;
         }

@@ -18,6 +18,7 @@
 #include "tasks/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 
 namespace ag {
 
@@ -204,7 +205,7 @@ void SmithingManager::TryGetOfflineReward(float deltaTime, DataOfflineReward& re
     const float second = GetMaxTime(*recipe);
     const float quotient = deltaTime / second;
     if (!(quotient >= 1.0f)) return;
-    int32_t actions = quotient >= 2147483647.0f ? INT32_MAX : static_cast<int32_t>(quotient);
+    int32_t actions = TruncateToInt32(quotient);
 
     actions = CheckMaterial(*recipe, actions);
     if (actions <= 0) return;

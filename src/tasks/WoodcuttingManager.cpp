@@ -14,10 +14,10 @@
 #include "items/ItemManager.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
-#include "skills/SkillMath.h"
 #include "tasks/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 
 namespace ag {
 

@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "util/IntegerMath.h"
 #include "util/LocalizeFormat.h"
 
 namespace ag::GameUtils {
@@ -85,13 +85,6 @@ void LogException(const std::exception& error) {
     const std::string source;
     const std::string stackTrace;
     PlatformLog::Error(TypeName(typeid(error)) + "\n" + error.what() + "\n" + source + "\n" + stackTrace);
-}
-
-std::int32_t TruncateToInt32(double value) {
-    if (std::isnan(value)) return 0;
-    if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
-    if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
-    return static_cast<std::int32_t>(value);
 }
 
 DateTime GetGameTime() { return Clock::Now().ToLocalTime(); }

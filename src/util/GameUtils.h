@@ -30,10 +30,6 @@ void Error(std::string_view text);
 // stack trace, so those two parts are empty).
 void LogException(const std::exception& error);
 
-// Truncation toward zero into 32 bits without undefined behaviour: values
-// beyond the range saturate, NaN gives 0.
-std::int32_t TruncateToInt32(double value);
-
 // The game clock: the clock service's current time, as local time.
 DateTime GetGameTime();
 

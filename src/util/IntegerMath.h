@@ -1,8 +1,9 @@
 #pragma once
-// Integer conversions shared by the progress rules. Experience, levels and pool values are
-// 32-bit, but products such as "count x experience" can exceed that range; they are computed
-// in 64 bits and then narrowed here by saturating at the int32 limits, so an overflow never
-// turns a large gain into a negative one. Float results are truncated toward zero; NaN gives 0.
+// Narrowing conversions into 32 bits without undefined behaviour. Experience, levels and
+// counts are 32-bit, but products such as "count x experience" can exceed that range; they are
+// computed in 64 bits and then narrowed here by saturating at the int32 limits, so an overflow
+// never turns a large gain into a negative one. Float results are truncated toward zero (or
+// floored), saturated at the limits; NaN gives 0.
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -10,8 +10,8 @@
 #include "data/GameData.h"
 #include "skills/LevelTable.h"
 #include "skills/PoolCheckpoints.h"
-#include "skills/SkillMath.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 
 namespace ag {
 

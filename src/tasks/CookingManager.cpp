@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "combat/StatusManager.h"
-#include "core/Messages.h"
 #include "core/persistence/DataCooking.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataShopPurchased.h"
@@ -16,9 +15,9 @@
 #include "data/GameData.h"
 #include "data/NameManager.h"
 #include "items/ItemManager.h"
-#include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "tasks/DataOfflineReward.h"
+#include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -65,14 +64,7 @@ std::string CookingSkillName() {
     return LocalizeFormat(NameManager::GetName(SkillType::Cooking));
 }
 
-void AnnounceCooking(bool isGreen, const std::string& msg) {
-    MessageBroker::Default().Publish(AnnounceMsg(isGreen, SkillType::Cooking, msg));
-}
-
-void AnnounceInventoryLack() {
-    GameUtils::Error("인벤토리 가득 참!");
-    AnnounceCooking(false, "Announce_InventoryLack");
-}
+void AnnounceCooking(bool isGreen, const std::string& msg) { AnnounceSkill(isGreen, SkillType::Cooking, msg); }
 
 const Contents_Cooking* RecipeOf(const std::optional<std::string>& key) {
     if (!key || key->empty()) return nullptr;
@@ -176,7 +168,7 @@ bool CookingManager::TakeDummyItem(CookingTabType tab) {
     ItemType dish{};
     if (dummy.empty() || count <= 0 || !GameStaticUtils::TryParseEnum(dummy, dish)) return false;
     if (!Inventory().CanAddNewItem(dish, count)) {
-        AnnounceInventoryLack();
+        AnnounceInventoryLack(SkillType::Cooking);
         return false;
     }
     ItemManager::Instance().AddItem(dish, count);
@@ -294,7 +286,7 @@ bool CookingManager::HasRoomForDish(const Contents_Cooking& recipe, int64_t dish
     if (dishCount <= 0 || !GameStaticUtils::TryParseEnum(isPerfect ? recipe.PerfectCookName : recipe.Name, dish))
         return true;
     if (Inventory().CanAddNewItem(dish, dishCount)) return true;
-    AnnounceInventoryLack();
+    AnnounceInventoryLack(SkillType::Cooking);
     return false;
 }
 

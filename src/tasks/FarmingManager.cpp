@@ -19,6 +19,7 @@
 #include "items/ItemManager.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
+#include "tasks/TaskAnnouncements.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
 #include "util/LocalizeFormat.h"
@@ -36,13 +37,7 @@ void AnnounceLackItems(ItemType type) {
 }
 
 void AnnounceCantAdd(ItemType type) {
-    MessageBroker::Default().Publish(
-        AnnounceMsg(false, SkillType::Farming, LocalizeFormat("Announce_CantAddFarm", ItemName(type))));
-}
-
-void AnnounceInventoryLack() {
-    GameUtils::Error("인벤토리 가득 참!");
-    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Farming, "Announce_InventoryLack"));
+    AnnounceSkill(false, SkillType::Farming, LocalizeFormat("Announce_CantAddFarm", ItemName(type)));
 }
 
 bool ParseItem(const std::string& key, ItemType& out) { return GameStaticUtils::TryParseEnum(key, out); }
@@ -142,8 +137,8 @@ bool FarmingManager::TryAddArea(const std::string& key) {
     // An owned plot is not sold twice.
     if (!record || Farming().TryGetFarmingArea(key)) return false;
     if (!Skillset().IsHigherLevel(SkillType::Farming, record->Level)) {
-        MessageBroker::Default().Publish(AnnounceMsg(
-            false, SkillType::Farming, LocalizeFormat("Announce_LackSkillLevels", SkillName(SkillType::Farming))));
+        AnnounceSkill(false, SkillType::Farming,
+                      LocalizeFormat("Announce_LackSkillLevels", SkillName(SkillType::Farming)));
         return false;
     }
     if (!Inventory().IsMoreThan(ItemType::Gold, record->Price)) {
@@ -286,7 +281,7 @@ bool FarmingManager::TryHarvest(const std::string& areaKey) {
     if (!crop) return false;
     SlotPlan plan(Inventory());
     if (!plan.TryClaim(NewTypesOfHarvest(areaKey, *crop))) {
-        AnnounceInventoryLack();
+        AnnounceInventoryLack(SkillType::Farming);
         return false;
     }
 
@@ -342,7 +337,7 @@ bool FarmingManager::TryHarvestAll(FarmingTabType category) {
     }
     for (const auto& [type, total] : totals.Entries()) ItemManager::Instance().AddItem(type, total);
     SkillManager::Instance().AddExp(SkillType::Farming, SaturateToInt32(exp));
-    if (lacked) AnnounceInventoryLack();
+    if (lacked) AnnounceInventoryLack(SkillType::Farming);
     return harvested;
 }
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "combat/StatusManager.h"
-#include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
@@ -13,9 +12,9 @@
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "items/ItemManager.h"
-#include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "tasks/DataOfflineReward.h"
+#include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -201,7 +200,7 @@ void FiremakingManager::StartBonfire(const std::string& key) {
 }
 
 void FiremakingManager::AnnounceChooseALog() {
-    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Firemaking, kChooseALog));
+    AnnounceSkill(false, SkillType::Firemaking, kChooseALog);
 }
 
 void FiremakingManager::TryStartBonfire() {

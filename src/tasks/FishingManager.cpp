@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "combat/StatusManager.h"
-#include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
@@ -14,9 +13,9 @@
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "items/ItemManager.h"
-#include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "tasks/DataOfflineReward.h"
+#include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -27,7 +26,6 @@ AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Fishing, FishingManager);
 
 namespace {
 
-constexpr const char* kInventoryLack = "Announce_InventoryLack";
 constexpr int32_t kJunkFreeMasteryLevel = 65;
 constexpr int32_t kSpecialBonusMasteryLevel = 51;
 
@@ -178,12 +176,6 @@ bool FishingManager::CanStore(const Catch& item) {
     return Inventory().CanAddNewItem(type, item.count);
 }
 
-void FishingManager::StopForFullInventory() {
-    GameUtils::Error("인벤토리 가득 참!");
-    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Fishing, kInventoryLack));
-    TaskManager::Instance().SetTaskNone();
-}
-
 void FishingManager::OnTaskUpdate(float deltaTime) {
     TaskTime.SetValue(TaskTime.Value() - deltaTime);
     if (TaskTime.Value() > 0) return;
@@ -197,7 +189,7 @@ void FishingManager::OnTaskUpdate(float deltaTime) {
 
     nextItem_ = GetRandomReward(*spot);
     nextItemSpot_ = spot->Name;
-    if (!CanStore(nextItem_)) StopForFullInventory();
+    if (!CanStore(nextItem_)) StopTaskForFullInventory(SkillType::Fishing);
 }
 
 void FishingManager::GetReward(bool fromOffline) {
@@ -278,7 +270,7 @@ void FishingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& re
     // Experience for every cast, whether or not its items fitted. It is granted before the
     // task is stopped, so the mastery goes to this spot and not to an empty task key.
     SkillManager::Instance().GetEXP(*spot, second, n, &reward);
-    if (inventoryFull) StopForFullInventory();
+    if (inventoryFull) StopTaskForFullInventory(SkillType::Fishing);
 }
 
 }  // namespace ag

@@ -62,7 +62,6 @@ private:
     DataInventory& Inventory();
     const Contents_Fishing* CurrentSpot();
     bool CanStore(const Catch& item);
-    void StopForFullInventory();
 
     std::shared_ptr<DataTask> task_;
     std::shared_ptr<DataInventory> inventory_;

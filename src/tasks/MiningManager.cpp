@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "combat/StatusManager.h"
-#include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
@@ -15,9 +14,9 @@
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "items/ItemManager.h"
-#include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "tasks/DataOfflineReward.h"
+#include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -28,7 +27,6 @@ AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Mining, MiningManager);
 
 namespace {
 
-constexpr const char* kInventoryLack = "Announce_InventoryLack";
 
 int32_t MasteryLevelOf(const std::string& key) {
     return SkillManager::Instance().GetSkillMasteryLevel(SkillType::Mining, key);
@@ -148,12 +146,6 @@ float MiningManager::DoubleChance(const Contents_Mining& data) {
            StatusManager::Get(StatusType::MiningX2Percentage);
 }
 
-void MiningManager::StopForFullInventory() {
-    GameUtils::Error("인벤토리 가득 참!");
-    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Mining, kInventoryLack));
-    TaskManager::Instance().SetTaskNone();
-}
-
 bool MiningManager::UpdateSwing(float deltaTime) {
     AdvanceRespawns(deltaTime);
 
@@ -170,7 +162,7 @@ bool MiningManager::UpdateSwing(float deltaTime) {
 
     ItemType ore{};
     if (GameStaticUtils::TryParseEnum(rock->Reward, ore) && !Inventory().CanAddNewItem(ore, 1)) {
-        StopForFullInventory();
+        StopTaskForFullInventory(SkillType::Mining);
         return false;
     }
 
@@ -226,7 +218,7 @@ void MiningManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& rew
     const bool hasOre = GameStaticUtils::TryParseEnum(rock->Reward, ore);
     // As a live swing, a swing whose ore cannot be stored yields nothing.
     if (hasOre && !inventory.CanAddNewItem(ore, 1)) {
-        StopForFullInventory();
+        StopTaskForFullInventory(SkillType::Mining);
         return;
     }
 
@@ -263,7 +255,7 @@ void MiningManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& rew
 
     // Experience first, so the mastery goes to this rock and not to an emptied task key.
     SkillManager::Instance().GetEXP(*rock, second, n, &reward);
-    if (refused) StopForFullInventory();
+    if (refused) StopTaskForFullInventory(SkillType::Mining);
 }
 
 }  // namespace ag

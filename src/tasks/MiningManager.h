@@ -59,7 +59,6 @@ private:
     void AdvanceRespawns(float deltaTime);
     float DoubleChance(const Contents_Mining& data);
     void GrantSwing(const Contents_Mining& data);
-    void StopForFullInventory();
 
     std::shared_ptr<DataTask> task_;
     std::shared_ptr<DataInventory> inventory_;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "combat/StatusManager.h"
-#include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
@@ -13,9 +12,9 @@
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "items/ItemManager.h"
-#include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "tasks/DataOfflineReward.h"
+#include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -26,7 +25,6 @@ AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Smithing, SmithingManager);
 
 namespace {
 
-constexpr const char* kInventoryLack = "Announce_InventoryLack";
 constexpr const char* kMaterialLack = "Announce_MaterialLack";
 constexpr const char* kSkipUseMaterial = "Announce_SkipUseMaterial";
 
@@ -134,7 +132,7 @@ int32_t SmithingManager::CheckMaterial(const Contents_Smithing& recipe, int32_t 
 }
 
 void SmithingManager::EndTask(const char* term) {
-    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Smithing, term));
+    AnnounceSkill(false, SkillType::Smithing, term);
     TaskManager::Instance().SetTaskNone();
 }
 
@@ -151,14 +149,13 @@ void SmithingManager::OnTaskUpdate(float deltaTime) {
     const bool hasProduct = ProductType(*recipe, product);
     DataInventory& inventory = Inventory();
     if (hasProduct && !inventory.CanAddNewItem(product, 1)) {
-        GameUtils::Error("인벤토리 가득 참!");
-        EndTask(kInventoryLack);
+        StopTaskForFullInventory(SkillType::Smithing);
         return;
     }
 
     const std::vector<Material> materials = MaterialsOf(*recipe);
     if (GameUtils::RandomBoolFromPercent(GetIngredientsSkipChance(*recipe))) {
-        MessageBroker::Default().Publish(AnnounceMsg(true, SkillType::Smithing, kSkipUseMaterial));
+        AnnounceSkill(true, SkillType::Smithing, kSkipUseMaterial);
     } else {
         for (const Material& material : materials) {
             if (material.isItem && !inventory.IsMoreThan(material.type, material.amount)) {
@@ -221,8 +218,7 @@ void SmithingManager::TryGetOfflineReward(float deltaTime, DataOfflineReward& re
     DataInventory& inventory = Inventory();
     if (hasProduct && gained > 0 && !inventory.CanAddNewItem(product, gained)) {
         // Nothing is used up for products that could not be stored.
-        GameUtils::Error("인벤토리 가득 참!");
-        EndTask(kInventoryLack);
+        StopTaskForFullInventory(SkillType::Smithing);
         return;
     }
 

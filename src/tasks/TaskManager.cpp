@@ -4,13 +4,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/Messages.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/EnumHelper.h"
 #include "platform/FrameScheduler.h"
-#include "platform/MessageBroker.h"
 #include "tasks/DataOfflineReward.h"
 #include "tasks/ITaskSkillManager.h"
+#include "tasks/TaskAnnouncements.h"
 #include "ui/UIViewManager.h"
 #include "util/Format.h"
 #include "util/GameUtils.h"
@@ -109,8 +108,7 @@ bool TaskManager::CanSettingTask(SkillType skillType, const std::string& task) {
         return false;
     }
     if (!inventory_ || !inventory_->CanAddNewItem(item, 1)) {
-        GameUtils::Error("인벤토리 가득 참!");
-        MessageBroker::Default().Publish(AnnounceMsg(false, skillType, "Announce_InventoryLack"));
+        AnnounceInventoryLack(skillType);
         return false;
     }
     return true;

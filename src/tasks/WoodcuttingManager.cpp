@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "combat/StatusManager.h"
-#include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
@@ -12,9 +11,9 @@
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "items/ItemManager.h"
-#include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "tasks/DataOfflineReward.h"
+#include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -103,10 +102,6 @@ bool WoodcuttingManager::HasRoomFor(const Contents_Woodcutting& data) {
     return true;
 }
 
-void WoodcuttingManager::AnnounceInventoryLack() {
-    MessageBroker::Default().Publish(AnnounceMsg(false, SkillType::Woodcutting, kInventoryLack));
-}
-
 const Contents_Woodcutting* WoodcuttingManager::RestartCut() {
     const Contents_Woodcutting* main = MainTree();
     if (main || Task().CurrentWoodcutting.Count() > 0) MaxTaskTime.SetValue(SlowestCutTime(main));
@@ -127,9 +122,7 @@ void WoodcuttingManager::OnTaskUpdate(float deltaTime) {
 
     // The items of this cut were granted already; stop before a cut whose items cannot be kept.
     if (HasRoomFor(*main)) return;
-    GameUtils::Error("인벤토리 가득 참!");
-    AnnounceInventoryLack();
-    TaskManager::Instance().SetTaskNone();
+    StopTaskForFullInventory(SkillType::Woodcutting);
 }
 
 void WoodcuttingManager::GetReward(int32_t repeatCount, bool fromOffline, DataOfflineReward* reward) {
@@ -190,9 +183,7 @@ void WoodcuttingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward
     const float second = SlowestCutTime(main);
 
     if (!HasRoomFor(*main)) {
-        GameUtils::Error("인벤토리 가득 참!");
-        AnnounceInventoryLack();
-        TaskManager::Instance().SetTaskNone();
+        StopTaskForFullInventory(SkillType::Woodcutting);
         return;
     }
     // A tree without cut time would be cut endlessly; such data grants nothing.
@@ -206,8 +197,9 @@ void WoodcuttingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward
 
 void WoodcuttingManager::TrySetTask(const Contents_Woodcutting& data) {
     if (!HasRoomFor(data)) {
+        // Refusing to start logs its own line, not the full-inventory stop's.
         GameUtils::Error("인벤토리 부족!");
-        AnnounceInventoryLack();
+        AnnounceSkill(false, SkillType::Woodcutting, kInventoryLack);
         return;
     }
 

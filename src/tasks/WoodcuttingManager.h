@@ -60,7 +60,6 @@ private:
     float SlowestCutTime(const Contents_Woodcutting* main);
     // Room for one more of the tree's logs and of its special item.
     bool HasRoomFor(const Contents_Woodcutting& data);
-    void AnnounceInventoryLack();
     void GrantTree(const Contents_Woodcutting& data, int32_t repeatCount, bool fromOffline,
                    DataOfflineReward* reward);
 

@@ -1,0 +1,24 @@
+#include "tasks/TaskAnnouncements.h"
+
+#include "core/Messages.h"
+#include "platform/MessageBroker.h"
+#include "tasks/TaskManager.h"
+#include "util/GameUtils.h"
+
+namespace ag {
+
+void AnnounceSkill(bool isGreen, SkillType skill, const std::string& msg) {
+    MessageBroker::Default().Publish(AnnounceMsg(isGreen, skill, msg));
+}
+
+void AnnounceInventoryLack(SkillType skill) {
+    GameUtils::Error("인벤토리 가득 참!");
+    AnnounceSkill(false, skill, "Announce_InventoryLack");
+}
+
+void StopTaskForFullInventory(SkillType skill) {
+    AnnounceInventoryLack(skill);
+    TaskManager::Instance().SetTaskNone();
+}
+
+}  // namespace ag

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,13 @@
 #include "tasks/CookingManager.h"
 #include "tasks/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
+#include "tasks/TaskTestSupport.h"
 
 namespace ag {
 namespace {
+
+using test::Script;
+using test::SetStatus;
 
 // Shrimp on the cooking fire (10 s, auto 20 s), bread in the furnace (3 s, auto 6 s), soup in
 // the pot (2 potatoes and an onion, two dishes per cook, 4 s, auto 20 s).
@@ -77,13 +80,11 @@ protected:
     DataInventory& Inventory() { return *data->Inventory; }
     int64_t Held(ItemType type) { return Inventory().GetItemCount(type); }
     void Give(ItemType type, int64_t count) { ASSERT_TRUE(Inventory().AddItem(type, count)); }
-    void SetStatus(StatusType type, float value) { StatusManager::Instance().PlayerStatus().Set(type, value); }
     const Contents_Cooking& Recipe(const std::string& key) {
         const Contents_Cooking* recipe = GameData::Get<Contents_Cooking>(key);
         EXPECT_NE(recipe, nullptr) << key;
         return *recipe;
     }
-    void Script(std::vector<double> draws) { RandomSource::Set(std::make_shared<ScriptedRandom>(std::move(draws))); }
     DataCooking& Tab(CookingTabType tab) { return *Cooking().GetCookingData(tab); }
     static CookingManager& Cooking() { return CookingManager::Instance(); }
     // Selects the recipe on its tab and starts it as the task.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,12 @@
 #include "platform/Random.h"
 #include "support/GameFixture.h"
 #include "tasks/FarmingManager.h"
+#include "tasks/TaskTestSupport.h"
 
 namespace ag {
 namespace {
+
+using test::Script;
 
 // Three allotments (two open from the start, one for sale at level 5), one herb plot; potatoes
 // grow in 90 s from 3 seeds.
@@ -82,7 +84,6 @@ protected:
     }
     int32_t FarmingExp() { return data->Skillset->GetSkill(SkillType::Farming).Exp.Value(); }
     const Contents_Farming& Potatoes() { return *GameData::Get<Contents_Farming>("Potatoes"); }
-    void Script(std::vector<double> draws) { RandomSource::Set(std::make_shared<ScriptedRandom>(std::move(draws))); }
     // Plants potatoes on the plot and starts their growth, then lets it finish.
     void GrowReady(const std::string& area) {
         Give(ItemType::PotatoSeeds, 3);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "tasks/DataOfflineReward.h"
 #include "tasks/FiremakingManager.h"
 #include "tasks/TaskManager.h"
+#include "tasks/TaskTestSupport.h"
 #include "util/GameUtils.h"
 
 namespace ag {
@@ -47,6 +47,9 @@ constexpr const char* kLogs = R"json({
   "MasteryLevel": {"1": {"Level": 1, "Exp": 0}, "2": {"Level": 2, "Exp": 100000000}}
 })json";
 
+using test::Script;
+using test::SetStatus;
+
 UserDataContainer& Doc() { return *UserDataManager::GetData(); }
 DataInventory& Inventory() { return *Doc().Inventory; }
 DataTask& Task() { return *Doc().Task; }
@@ -54,43 +57,21 @@ FiremakingManager& Manager() { return FiremakingManager::Instance(); }
 const Contents_Firemaking& Log(const char* name) { return *GameData::Get<Contents_Firemaking>(name); }
 int64_t Held(ItemType type) { return Inventory().GetItemCount(type); }
 int32_t SkillExp() { return Doc().Skillset->GetSkill(SkillType::Firemaking).Exp.Value(); }
-void SetStatus(StatusType type, float value) { StatusManager::Instance().PlayerStatus().Set(type, value); }
-void Script(std::vector<double> draws) { RandomSource::Set(std::make_shared<ScriptedRandom>(std::move(draws))); }
 void SetMastery(const char* log, int32_t level) {
     Doc().Skillset->GetSkill(SkillType::Firemaking).GetMastery(log).SetLevel(level);
 }
 void Burn(const char* log) { TaskManager::Instance().SetTask(SkillType::Firemaking, log); }
 bool IsBurning() { return Task().CurrentSkillType.Value() == static_cast<int32_t>(SkillType::Firemaking); }
 
-void StartGame() {
-    test::ResetGame();
-    test::LoadDesignData(kLogs);
-    test::CreateRootWithMemoryStore();
-}
+void StartGame() { test::StartGameOn(kLogs); }
 
-class FiremakingTest : public ::testing::Test {
+class FiremakingTest : public test::TaskTest<StartGame> {
 protected:
-    void SetUp() override {
-        StartGame();
-        PlatformLog::StartCapture();
-        subscription_ = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe(
-            [this](const AnnounceMsg& m) { announcements.push_back(m); });
-    }
-    void TearDown() override {
-        subscription_.Dispose();
-        PlatformLog::StopCapture();
-        test::ResetGame();
-    }
     DataOfflineReward Offline(float seconds) {
         DataOfflineReward reward(static_cast<int32_t>(SkillType::Firemaking), seconds);
         Manager().TryGetOfflineReward(seconds, reward);
         return reward;
     }
-
-    std::vector<AnnounceMsg> announcements;
-
-private:
-    Subscription subscription_;
 };
 
 TEST_F(FiremakingTest, BurnTimeShrinksWithMasteryAndStatus) {

@@ -4,9 +4,7 @@
 // against the offline result.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "tasks/DataOfflineReward.h"
 #include "tasks/FishingManager.h"
 #include "tasks/TaskManager.h"
+#include "tasks/TaskTestSupport.h"
 
 namespace ag {
 namespace {
@@ -55,6 +54,9 @@ constexpr const char* kSpots = R"json({
   "MasteryLevel": {"1": {"Level": 1, "Exp": 0}, "2": {"Level": 2, "Exp": 100000000}}
 })json";
 
+using test::Script;
+using test::SetStatus;
+
 UserDataContainer& Doc() { return *UserDataManager::GetData(); }
 DataInventory& Inventory() { return *Doc().Inventory; }
 DataTask& Task() { return *Doc().Task; }
@@ -62,12 +64,6 @@ FishingManager& Manager() { return FishingManager::Instance(); }
 const Contents_Fishing& Spot(const char* name) { return *GameData::Get<Contents_Fishing>(name); }
 int64_t Held(ItemType type) { return Inventory().GetItemCount(type); }
 int32_t SkillExp() { return Doc().Skillset->GetSkill(SkillType::Fishing).Exp.Value(); }
-void SetStatus(StatusType type, float value) { StatusManager::Instance().PlayerStatus().Set(type, value); }
-std::shared_ptr<ScriptedRandom> Script(std::vector<double> draws) {
-    auto source = std::make_shared<ScriptedRandom>(std::move(draws));
-    RandomSource::Set(source);
-    return source;
-}
 void SetMastery(const char* spot, int32_t level) {
     Doc().Skillset->GetSkill(SkillType::Fishing).GetMastery(spot).SetLevel(level);
 }
@@ -77,38 +73,15 @@ bool IsFishing() { return Task().CurrentSkillType.Value() == static_cast<int32_t
 void FillInventory(int freeSlotsLeft) {
     const std::vector<ItemType> used = {ItemType::Gold,    ItemType::RawShrimp, ItemType::RawSardine, ItemType::OldBoot,
                                         ItemType::Seaweed, ItemType::Sapphire,  ItemType::Ruby,       ItemType::Emerald};
-    for (ItemType type : EnumHelper<ItemType>::AllValues()) {
-        if (Inventory().Count.Value() >= Inventory().Capacity.Value() - freeSlotsLeft) return;
-        if (std::find(used.begin(), used.end(), type) == used.end()) Inventory().AddItem(type, 1);
-    }
+    test::FillInventoryExcept(Inventory(), used, freeSlotsLeft);
 }
 
-void StartGame() {
-    test::ResetGame();
-    test::LoadDesignData(kSpots);
-    test::CreateRootWithMemoryStore();
-}
+void StartGame() { test::StartGameOn(kSpots); }
 
-class FishingTest : public ::testing::Test {
+class FishingTest : public test::TaskTest<StartGame> {
 protected:
-    void SetUp() override {
-        StartGame();
-        PlatformLog::StartCapture();
-        subscription_ = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe(
-            [this](const AnnounceMsg& m) { announcements.push_back(m); });
-    }
-    void TearDown() override {
-        subscription_.Dispose();
-        PlatformLog::StopCapture();
-        test::ResetGame();
-    }
     // Ends the running cast in one frame.
     void FinishCast() { Manager().OnTaskUpdate(Manager().TaskTime.Value()); }
-
-    std::vector<AnnounceMsg> announcements;
-
-private:
-    Subscription subscription_;
 };
 
 TEST_F(FishingTest, CastsLastBetweenTheScaledMinimumAndMaximum) {

@@ -3,7 +3,6 @@
 // items that arrived in the record, and a live run against the offline result.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -26,6 +25,7 @@
 #include "tasks/DataOfflineReward.h"
 #include "tasks/MiningManager.h"
 #include "tasks/TaskManager.h"
+#include "tasks/TaskTestSupport.h"
 
 namespace ag {
 namespace {
@@ -52,14 +52,15 @@ constexpr const char* kRocks = R"json({
   "MasteryLevel": {"1": {"Level": 1, "Exp": 0}, "2": {"Level": 2, "Exp": 100000000}}
 })json";
 
+using test::Script;
+using test::SetStatus;
+
 UserDataContainer& Doc() { return *UserDataManager::GetData(); }
 DataInventory& Inventory() { return *Doc().Inventory; }
 DataTask& Task() { return *Doc().Task; }
 MiningManager& Manager() { return MiningManager::Instance(); }
 int64_t Held(ItemType type) { return Inventory().GetItemCount(type); }
 int32_t SkillExp() { return Doc().Skillset->GetSkill(SkillType::Mining).Exp.Value(); }
-void SetStatus(StatusType type, float value) { StatusManager::Instance().PlayerStatus().Set(type, value); }
-void Script(std::vector<double> draws) { RandomSource::Set(std::make_shared<ScriptedRandom>(std::move(draws))); }
 // No double and no special on any swing.
 void NoLuck() {
     RandomSource::Set(std::make_shared<ScriptedRandom>(std::vector<double>{0.99}, ScriptedRandom::WhenExhausted::RepeatLast));
@@ -73,31 +74,13 @@ bool IsMining() { return Task().CurrentSkillType.Value() == static_cast<int32_t>
 void FillInventory(int freeSlotsLeft) {
     const std::vector<ItemType> used = {ItemType::Gold,     ItemType::CopperOre, ItemType::TinOre, ItemType::CoalOre,
                                         ItemType::Sapphire, ItemType::Ruby,      ItemType::Emerald, ItemType::Diamond};
-    for (ItemType type : EnumHelper<ItemType>::AllValues()) {
-        if (Inventory().Count.Value() >= Inventory().Capacity.Value() - freeSlotsLeft) return;
-        if (std::find(used.begin(), used.end(), type) == used.end()) Inventory().AddItem(type, 1);
-    }
+    test::FillInventoryExcept(Inventory(), used, freeSlotsLeft);
 }
 
-void StartGame() {
-    test::ResetGame();
-    test::LoadDesignData(kRocks);
-    test::CreateRootWithMemoryStore();
-}
+void StartGame() { test::StartGameOn(kRocks); }
 
-class MiningTest : public ::testing::Test {
+class MiningTest : public test::TaskTest<StartGame> {
 protected:
-    void SetUp() override {
-        StartGame();
-        PlatformLog::StartCapture();
-        subscription_ = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe(
-            [this](const AnnounceMsg& m) { announcements.push_back(m); });
-    }
-    void TearDown() override {
-        subscription_.Dispose();
-        PlatformLog::StopCapture();
-        test::ResetGame();
-    }
     // Runs frames of `frame` seconds for `seconds` seconds; returns the completed swings.
     static int Mine(float seconds, float frame = 1.0f) {
         int swings = 0;
@@ -109,11 +92,6 @@ protected:
         Manager().TryGetOfflineReward(seconds, reward);
         return reward;
     }
-
-    std::vector<AnnounceMsg> announcements;
-
-private:
-    Subscription subscription_;
 };
 
 TEST_F(MiningTest, HitPointsGrowWithMasteryAndStatus) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,13 @@
 #include "tasks/DataOfflineReward.h"
 #include "tasks/SmithingManager.h"
 #include "tasks/TaskManager.h"
+#include "tasks/TaskTestSupport.h"
 
 namespace ag {
 namespace {
+
+using test::Script;
+using test::SetStatus;
 
 // Two recipes: a bar from two ores (one each, 2 s) and a plate from 4 bars (10 s).
 // "Scrap" names no item type, so it is never a material.
@@ -68,7 +71,6 @@ protected:
     DataInventory& Inventory() { return *data->Inventory; }
     int64_t Held(ItemType type) { return Inventory().GetItemCount(type); }
     void Give(ItemType type, int64_t count) { ASSERT_TRUE(Inventory().AddItem(type, count)); }
-    void SetStatus(StatusType type, float value) { StatusManager::Instance().PlayerStatus().Set(type, value); }
     void SetMastery(const std::string& key, int32_t level) {
         data->Skillset->GetSkill(SkillType::Smithing).GetMastery(key).Level.SetValue(level);
     }
@@ -77,7 +79,6 @@ protected:
         EXPECT_NE(recipe, nullptr) << key;
         return *recipe;
     }
-    void Script(std::vector<double> draws) { RandomSource::Set(std::make_shared<ScriptedRandom>(std::move(draws))); }
     void StartTask(const std::string& key) {
         TaskManager::Instance().SetTask(SkillType::Smithing, key);
         ASSERT_EQ(TaskManager::Instance().TaskType(), SkillType::Smithing);

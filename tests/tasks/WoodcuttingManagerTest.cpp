@@ -4,7 +4,6 @@
 // tree after two hours.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -29,6 +28,7 @@
 #include "support/GameFixture.h"
 #include "tasks/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
+#include "tasks/TaskTestSupport.h"
 #include "tasks/WoodcuttingManager.h"
 #include "util/GameUtils.h"
 
@@ -59,6 +59,9 @@ constexpr const char* kTrees = R"json({
   }
 })json";
 
+using test::Script;
+using test::SetStatus;
+
 UserDataContainer& Doc() { return *UserDataManager::GetData(); }
 DataInventory& Inventory() { return *Doc().Inventory; }
 DataTask& Task() { return *Doc().Task; }
@@ -66,8 +69,6 @@ WoodcuttingManager& Manager() { return WoodcuttingManager::Instance(); }
 const Contents_Woodcutting& Tree(const char* name) { return *GameData::Get<Contents_Woodcutting>(name); }
 int64_t Held(ItemType type) { return Inventory().GetItemCount(type); }
 int32_t SkillExp() { return Doc().Skillset->GetSkill(SkillType::Woodcutting).Exp.Value(); }
-void SetStatus(StatusType type, float value) { StatusManager::Instance().PlayerStatus().Set(type, value); }
-void Script(std::vector<double> draws) { RandomSource::Set(std::make_shared<ScriptedRandom>(std::move(draws))); }
 void SetMastery(const char* tree, int32_t level) {
     Doc().Skillset->GetSkill(SkillType::Woodcutting).GetMastery(tree).SetLevel(level);
 }
@@ -79,39 +80,28 @@ void AllowTrees(int count) {
 // Fills the inventory with item types the tests do not use until `freeSlotsLeft` slots are free.
 void FillInventory(int freeSlotsLeft) {
     const std::vector<ItemType> used = {ItemType::Gold, ItemType::NormalLogs, ItemType::OakLogs, ItemType::WillowLogs, ItemType::BirdsNest};
-    for (ItemType type : EnumHelper<ItemType>::AllValues()) {
-        if (Inventory().Count.Value() >= Inventory().Capacity.Value() - freeSlotsLeft) return;
-        if (std::find(used.begin(), used.end(), type) == used.end()) Inventory().AddItem(type, 1);
-    }
+    test::FillInventoryExcept(Inventory(), used, freeSlotsLeft);
 }
 // A fresh game on the small tree table with a new player.
-void StartGame() {
-    test::ResetGame();
-    test::LoadDesignData(kTrees);
-    test::CreateRootWithMemoryStore();
-}
+void StartGame() { test::StartGameOn(kTrees); }
 
-class WoodcuttingTest : public ::testing::Test {
+// Also records every item grant.
+class WoodcuttingTest : public test::TaskTest<StartGame> {
 protected:
     void SetUp() override {
-        StartGame();
-        PlatformLog::StartCapture();
-        subscriptions_.Add(MessageBroker::Default().Receive<AnnounceMsg>().Subscribe(
-            [this](const AnnounceMsg& m) { announcements.push_back(m); }));
-        subscriptions_.Add(MessageBroker::Default().Receive<AddItemMsg>().Subscribe(
-            [this](const AddItemMsg& m) { itemMessages.push_back(m); }));
+        TaskTest::SetUp();
+        itemSubscription_ = MessageBroker::Default().Receive<AddItemMsg>().Subscribe(
+            [this](const AddItemMsg& m) { itemMessages.push_back(m); });
     }
     void TearDown() override {
-        subscriptions_.Dispose();
-        PlatformLog::StopCapture();
-        test::ResetGame();
+        itemSubscription_.Dispose();
+        TaskTest::TearDown();
     }
 
-    std::vector<AnnounceMsg> announcements;
     std::vector<AddItemMsg> itemMessages;
 
 private:
-    CompositeDisposable subscriptions_;
+    Subscription itemSubscription_;
 };
 
 TEST_F(WoodcuttingTest, CutTimeFollowsTheIntervalStatus) {

@@ -1,34 +1,22 @@
 // End-to-end runs of the real binary in a temporary data folder.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app/BinaryRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-    std::string command = std::string(ASHGROVE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using ag::test::BinaryRun;
+using ag::test::RunBinary;
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p);
@@ -63,7 +51,7 @@ protected:
 };
 
 TEST_F(HeadlessRun, BootsSavesAndReloadsInOrder) {
-    RunResult first = RunGame("--headless --data-dir " + dir.string() + " --quit-after 5");
+    BinaryRun first = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 5");
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string log = ReadFile(dir / "ashgrove.log");
     const char* steps[] = {"SceneTitle: loading SceneLobby", "SceneTitle: design data loaded",
@@ -79,7 +67,7 @@ TEST_F(HeadlessRun, BootsSavesAndReloadsInOrder) {
     const std::string document = StoredDocument(dir / "prefs.sqlite3");
     EXPECT_EQ(document.rfind("{\"UserName\":{\"Value\":\"\",\"HasValue\":true},\"Inventory\":", 0), 0u) << document;
 
-    RunResult second = RunGame("--headless --data-dir " + dir.string() + " --quit-after 4");
+    BinaryRun second = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 4");
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("UserData Load / {"), std::string::npos) << second.output;
 }
@@ -87,7 +75,7 @@ TEST_F(HeadlessRun, BootsSavesAndReloadsInOrder) {
 TEST_F(HeadlessRun, AStoreThatIsNotADatabaseIsKeptAsideAndANewOneStarts) {
     fs::create_directories(dir);
     std::ofstream(dir / "prefs.sqlite3") << "this is not a database, but it is the player's file";
-    RunResult r = RunGame("--headless --data-dir " + dir.string() + " --quit-after 4");
+    BinaryRun r = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 4");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(StoredDocument(dir / "prefs.sqlite3").find("\"Inventory\""), std::string::npos);
     int kept = 0;
@@ -102,17 +90,17 @@ TEST_F(HeadlessRun, AStoreThatIsNotADatabaseIsKeptAsideAndANewOneStarts) {
 TEST_F(HeadlessRun, InvalidDesignDataIsFatalWithOneLine) {
     fs::create_directories(dir);
     std::ofstream(dir / "broken.json") << "{\"Item\": 3}";
-    RunResult r = RunGame("--check-data " + (dir / "broken.json").string());
+    BinaryRun r = RunBinary("--check-data " + (dir / "broken.json").string());
     EXPECT_EQ(r.status, 1) << r.output;
 }
 
 TEST_F(HeadlessRun, ShippedDesignDataIsValid) {
-    RunResult r = RunGame("--check-data");
+    BinaryRun r = RunBinary("--check-data");
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
 TEST_F(HeadlessRun, UnknownOptionExitsWithTwo) {
-    RunResult r = RunGame("--no-such-option");
+    BinaryRun r = RunBinary("--no-such-option");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }

@@ -3,14 +3,13 @@
 // binary and its SQLite store.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/BinaryRun.h"
 #include "platform/DateTime.h"
 
 namespace {
@@ -18,16 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-std::string RunBinary(const std::string& args, int* status) {
-    std::string command = std::string(ASHGROVE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    int raw = pclose(pipe);
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
-}
+using ag::test::BinaryRun;
+using ag::test::RunBinary;
 
 class Store {
 public:
@@ -58,9 +49,8 @@ protected:
         dir = fs::temp_directory_path() / ("ashgrove-offline-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
-        int status = 0;
-        std::string out = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 4", &status);
-        ASSERT_EQ(status, 0) << out;
+        const BinaryRun first = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 4");
+        ASSERT_EQ(first.status, 0) << first.output;
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -78,9 +68,9 @@ protected:
             task["LatestFocusTime"]["Value"] = away.ToJsonText();
             store.Put(doc.dump());
         }
-        int status = 0;
-        *output = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 3.5", &status);
-        EXPECT_EQ(status, 0) << *output;
+        const BinaryRun run = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 3.5");
+        *output = run.output;
+        EXPECT_EQ(run.status, 0) << *output;
         Store store(dir / "prefs.sqlite3");
         return Json::parse(store.Get());
     }

@@ -5,10 +5,9 @@
 namespace ag {
 namespace {
 
-// Built on first use, so registrations from other files' static initializers
-// find it ready whatever the initialization order.
+// Built on first use with the game's own managers; tests replace entries.
 std::map<SkillType, TaskSkillRegistry::SkillAccessor>& SkillAccessors() {
-    static std::map<SkillType, TaskSkillRegistry::SkillAccessor> accessors;
+    static std::map<SkillType, TaskSkillRegistry::SkillAccessor> accessors = detail::DefaultTaskSkillManagers();
     return accessors;
 }
 

@@ -2,17 +2,13 @@
 // What the task manager needs from the manager of a skilling activity, and the
 // registry through which those managers join its dispatch.
 //
-// A skill manager implements ITaskSkillManager and registers an accessor for
-// its skill type once, at program start, with a namespace-scope registration in
-// its own .cpp file:
-//
-//     AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Woodcutting, WoodcuttingManager)
-//
-// The accessor returns `WoodcuttingManager::Instance()`, so the manager is
-// created (and initialized) the first time the task manager reaches it. The
-// battle engine registers the same way as the one ITaskBattleManager.
+// A skill manager implements ITaskSkillManager and is listed, with its skill
+// type, in TaskSkillManagers.cpp; the registry hands out `Manager::Instance()`,
+// so the manager is created (and initialized) the first time the task manager
+// reaches it. Tests replace entries with Register and restore them after.
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "data/Enums.h"
@@ -76,8 +72,8 @@ public:
 };
 
 namespace detail {
-// Makes sure every registered manager is linked into the program (TaskSkillLinks.cpp).
-std::size_t LinkTaskSkillManagers();
+// The game's skill managers, one accessor per skilling activity (TaskSkillManagers.cpp).
+std::map<SkillType, TaskSkillRegistry::SkillAccessor> DefaultTaskSkillManagers();
 
 struct TaskSkillRegistration {
     TaskSkillRegistration(SkillType skill, TaskSkillRegistry::SkillAccessor accessor) {

@@ -52,7 +52,6 @@ ITaskSkillManager* SkillingManager(int32_t type) {
 void TaskManager::SetMusicHandlers(MusicHandlers handlers) { Music() = std::move(handlers); }
 
 void TaskManager::Initialize() {
-    detail::LinkTaskSkillManagers();
     UserDataContainer* data = UserDataManager::GetData();
     if (!data || !data->Task || !data->Skillset || !data->Inventory) {
         GameUtils::Error("TaskManager: no player document to work on");

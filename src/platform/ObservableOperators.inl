@@ -19,7 +19,8 @@ Observable<T> Observable<T>::Take(int count) const {
             bool done = false;
             std::weak_ptr<IDisposable> upstream;
         };
-        auto st = std::make_shared<State>(State{count});
+        auto st = std::make_shared<State>();
+        st->left = count;
         auto finish = [st, o]() {
             if (st->done) return;
             st->done = true;

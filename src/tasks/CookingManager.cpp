@@ -25,7 +25,6 @@
 
 namespace ag {
 
-AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Cooking, CookingManager);
 
 namespace {
 

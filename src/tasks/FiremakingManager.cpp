@@ -21,7 +21,6 @@
 
 namespace ag {
 
-AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Firemaking, FiremakingManager);
 
 namespace {
 

@@ -22,7 +22,6 @@
 
 namespace ag {
 
-AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Fishing, FishingManager);
 
 namespace {
 

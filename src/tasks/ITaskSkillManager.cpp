@@ -12,7 +12,7 @@ std::map<SkillType, TaskSkillRegistry::SkillAccessor>& SkillAccessors() {
 }
 
 TaskSkillRegistry::BattleAccessor& BattleAccessorSlot() {
-    static TaskSkillRegistry::BattleAccessor accessor;
+    static TaskSkillRegistry::BattleAccessor accessor = detail::DefaultTaskBattleManager();
     return accessor;
 }
 

@@ -75,31 +75,8 @@ namespace detail {
 // The game's skill managers, one accessor per skilling activity (TaskSkillManagers.cpp).
 std::map<SkillType, TaskSkillRegistry::SkillAccessor> DefaultTaskSkillManagers();
 
-struct TaskSkillRegistration {
-    TaskSkillRegistration(SkillType skill, TaskSkillRegistry::SkillAccessor accessor) {
-        TaskSkillRegistry::Register(skill, std::move(accessor));
-    }
-};
-struct TaskBattleRegistration {
-    explicit TaskBattleRegistration(TaskSkillRegistry::BattleAccessor accessor) {
-        TaskSkillRegistry::RegisterBattle(std::move(accessor));
-    }
-};
+// The battle engine of the dispatch, once one exists (empty until then).
+TaskSkillRegistry::BattleAccessor DefaultTaskBattleManager();
 }  // namespace detail
-
-#define AG_TASK_REGISTRATION_CONCAT2(a, b) a##b
-#define AG_TASK_REGISTRATION_CONCAT(a, b) AG_TASK_REGISTRATION_CONCAT2(a, b)
-
-// Registers `Manager::Instance()` as the manager of `skill` (use once, in the manager's .cpp).
-#define AG_REGISTER_TASK_SKILL_MANAGER(skill, Manager)                                              \
-    static const ::ag::detail::TaskSkillRegistration AG_TASK_REGISTRATION_CONCAT(                  \
-        taskSkillRegistration_, __LINE__){(skill), []() -> ::ag::ITaskSkillManager& {               \
-                                              return Manager::Instance();                           \
-                                          }}
-
-// Registers `Manager::Instance()` as the battle engine of the dispatch.
-#define AG_REGISTER_TASK_BATTLE_MANAGER(Manager)                                                    \
-    static const ::ag::detail::TaskBattleRegistration AG_TASK_REGISTRATION_CONCAT(                 \
-        taskBattleRegistration_, __LINE__){[]() -> ::ag::ITaskBattleManager& { return Manager::Instance(); }}
 
 }  // namespace ag

@@ -23,7 +23,6 @@
 
 namespace ag {
 
-AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Mining, MiningManager);
 
 namespace {
 

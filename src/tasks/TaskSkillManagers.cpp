@@ -31,4 +31,6 @@ std::map<SkillType, TaskSkillRegistry::SkillAccessor> DefaultTaskSkillManagers()
     };
 }
 
+TaskSkillRegistry::BattleAccessor DefaultTaskBattleManager() { return {}; }
+
 }  // namespace ag::detail

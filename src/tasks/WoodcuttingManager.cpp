@@ -20,7 +20,6 @@
 
 namespace ag {
 
-AG_REGISTER_TASK_SKILL_MANAGER(SkillType::Woodcutting, WoodcuttingManager);
 
 namespace {
 

@@ -262,6 +262,7 @@ bool CookingManager::ConsumeIngredients(const Contents_Cooking& recipe, int32_t 
         const int64_t amount = int64_t{count} * ingredient.amount;
         if (!ingredient.isItem || amount <= 0) continue;
         ItemManager::Instance().ConsumeItem(ingredient.type, -amount);
+        // Entries add up, so an ingredient listed twice is recorded with all that was used.
         if (reward) reward->consumeList.Add(ingredient.type, amount);
     }
     return true;
@@ -276,6 +277,8 @@ bool CookingManager::GetReward(const Contents_Cooking& recipe, int32_t count, bo
     const int64_t before = inventory.GetItemCount(dish);
     ItemManager::Instance().AddItem(dish, n);
     const bool added = inventory.GetItemCount(dish) != before;
+    // Only dishes that arrived are recorded; entries add up, so main and auto cooks of the
+    // same dish are listed together.
     if (added && reward) reward->rewardList.Add(dish, n);
     return added;
 }

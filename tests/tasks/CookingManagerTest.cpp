@@ -352,6 +352,27 @@ TEST_F(CookingManagerTest, OfflineCooksWhatTheIngredientsAllowThenAutoCooksInTha
     EXPECT_EQ(CookingExp(), 42);
 }
 
+// The running recipe's own tab may auto-cook it too: the record lists every dish that arrived,
+// the main cooks' and the auto cooks' together.
+TEST_F(CookingManagerTest, OfflineRecordAddsUpMainAndAutoCooksOfTheSameDish) {
+    Give(ItemType::RawShrimp, 12);
+    StartTask(CookingTabType::CookingFire, "Shrimp");
+    ASSERT_TRUE(Cooking().TryStartAutoCooking(CookingTabType::CookingFire));
+    // 100 s: ten 10 s cooks use ten shrimp; the 20 s auto cooks then have shrimp for two.
+    Script({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.95,  // main: nine successes
+            0.1, 0.1});                                          // auto: two successes
+    DataOfflineReward reward(static_cast<int32_t>(SkillType::Cooking), 100.0f);
+    Cooking().TryGetOfflineReward(100.0f, reward);
+
+    EXPECT_EQ(Held(ItemType::RawShrimp), 0);
+    EXPECT_EQ(Held(ItemType::Shrimp), 11);
+    EXPECT_EQ(reward.rewardList.Get(ItemType::Shrimp), 11);
+    EXPECT_EQ(reward.consumeList.Get(ItemType::RawShrimp), 10);  // auto cooks are not entered
+    ASSERT_EQ(reward.skillList.size(), 2u);
+    EXPECT_EQ(reward.skillList[0].exp, 90);
+    EXPECT_EQ(reward.skillList[1].exp, 20);
+}
+
 TEST_F(CookingManagerTest, OfflineWithoutIngredientsOrWholeCookDoesNothing) {
     Give(ItemType::RawShrimp, 1);
     StartTask(CookingTabType::CookingFire, "Shrimp");

@@ -18,9 +18,10 @@ class ItemManager : public AbstractManager<ItemManager> {
 public:
     // --- Front door --------------------------------------------------------------------------
     // Gain of `value` (> 0) items. A non-positive value is logged as an error and passed on
-    // (the inventory then refuses it). Publishes AddItemMsg only when the inventory accepted
-    // the gain; a gain refused by a full inventory is dropped silently, so callers that must
-    // not lose items check CanAddNewItem first.
+    // as it is: the inventory refuses 0 and treats a negative value as a removal. Publishes
+    // AddItemMsg only when the inventory accepted the change; a gain refused by a full
+    // inventory is dropped silently, so callers that must not lose items check CanAddNewItem
+    // first.
     void AddItem(ItemType type, int64_t value);
     // Removal; `value` is the NEGATIVE amount to remove. A non-negative value is logged as an
     // error and passed on. Publishes nothing. Callers check HasItem/GetItemCount first.

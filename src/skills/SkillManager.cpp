@@ -357,7 +357,9 @@ std::pair<int32_t, int32_t> SkillManager::GetMasteryXPToLevelUp(int32_t currentX
             index = i;
             break;
         }
-    if (index == rows.size() || levelUpCount < 0) return {0, 0};
+    // A step below 1 buys nothing: it would ask for a negative amount, which would take
+    // mastery experience away and pay the pool back.
+    if (index == rows.size() || levelUpCount < 1) return {0, 0};
 
     const int64_t target = static_cast<int64_t>(index) + levelUpCount;
     const int64_t count = static_cast<int64_t>(rows.size());

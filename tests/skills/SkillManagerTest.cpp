@@ -280,6 +280,7 @@ TEST_F(SkillGrants, MasteryLevelsToBuy) {
         {980, 1, {0, 0}},    // already at the top
         {-1, 1, {0, 0}},     // below the first row
         {0, -3, {0, 0}},     // a negative step buys nothing
+        {15, 0, {0, 0}},     // nor does a step of 0 (it would ask for -5)
     };
     for (const LevelUpCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.currentXP) + " +" + std::to_string(c.count));
@@ -291,6 +292,12 @@ TEST_F(SkillGrants, BuyingMasteryLevelsPaysThePool) {
     Skill(SkillType::Woodcutting).Proficiency.SetValue(12000);
     Skills().TryLevelUpMastery(SkillType::Woodcutting, "OakTree", 3);
     EXPECT_EQ(Skill(SkillType::Woodcutting).GetMastery("OakTree").Level.Value(), 4);
+    EXPECT_EQ(Skill(SkillType::Woodcutting).Proficiency.Value(), 11970);
+
+    // Buying no levels neither lowers the mastery nor pays the pool back.
+    Skill(SkillType::Woodcutting).GetMastery("OakTree").AddExp(5);
+    Skills().TryLevelUpMastery(SkillType::Woodcutting, "OakTree", 0);
+    EXPECT_EQ(Skill(SkillType::Woodcutting).GetMastery("OakTree").Exp.Value(), 35);
     EXPECT_EQ(Skill(SkillType::Woodcutting).Proficiency.Value(), 11970);
 }
 

@@ -202,11 +202,15 @@ void MiningManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& rew
         if (hp <= 0) {
             if (wait >= t) break;
             hp = GetMaxHP(rock->Name);
-            t = t - wait;
+            // A respawn time below zero is over at once, as live; it never gives time back.
+            t = t - std::max(wait, 0.0f);
         }
         if (t <= second) break;
+        const float next = t - second;
+        // A swing too short to shrink the remaining time in float steps would loop for ever.
+        if (!(next < t)) break;
         hp = hp - 1;
-        t = t - second;
+        t = next;
         ++n;
         if (hp == 0) wait = GetRespawnTime(*rock);
     }

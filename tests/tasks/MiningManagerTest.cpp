@@ -220,6 +220,35 @@ TEST_F(MiningTest, OfflineStartsFromTheLiveRockState) {
     EXPECT_TRUE(none.IsEmpty());
 }
 
+// Statuses that drive the respawn time below zero or the swing to almost nothing must not
+// keep the catch-up loop running: a negative respawn is over at once (no time is given back),
+// and a swing that no longer shrinks the remaining time in float steps ends the loop.
+TEST_F(MiningTest, OfflineLoopEndsForNegativeRespawnsAndVanishingSwings) {
+    struct Case {
+        const char* name;
+        StatusType status;
+        float value;
+        float seconds;
+        int32_t swings;
+    };
+    const Case cases[] = {
+        // 5 hit points, 4-second swings, respawn (1 - 2) x 30 = -30 s: 24 swings in 100 s.
+        {"negative respawn", StatusType::MiningRespawnPercentage, -2.0f, 100.0f, 24},
+        // (4 - 3.999) s swings: 40000 - 0.001 is 40000 in float.
+        {"vanishing swing", StatusType::MiningIntervalFlat, -3.999f, 40000.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGame();
+        SetStatus(c.status, c.value);
+        StartRock("TinOre");
+        NoLuck();
+        const DataOfflineReward reward = Offline(c.seconds);
+        EXPECT_EQ(SkillExp(), c.swings * 8);
+        EXPECT_EQ(reward.IsEmpty(), c.swings == 0);
+    }
+}
+
 TEST_F(MiningTest, OfflineCoalGetsTheFinishingBonus) {
     SetStatus(StatusType::MiningFinishAddFlat, 2.0f);
     StartRock("CoalOre");

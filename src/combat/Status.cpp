@@ -3,11 +3,11 @@
 namespace ag {
 namespace {
 
-// Lower bound first, then the upper one, so a negative maximum gives 0 rather
-// than an unordered range.
+// Upper bound first, then the lower one, so hit points never end negative:
+// a negative maximum (an inverted range) gives 0.
 float ClampHitPoints(float hp, float maxHp) {
-    if (hp < 0.0f) return 0.0f;
-    if (hp > maxHp) return maxHp;
+    if (hp > maxHp) hp = maxHp;
+    if (hp < 0.0f) hp = 0.0f;
     return hp;
 }
 

@@ -26,6 +26,8 @@ TEST(StatusTest, NewMaximumMovesHitPointsByTheChangeClampedToTheRange) {
         {100, 100, 100, 100}, // unchanged
         {0, 10, 100, 100},    // a fresh sheet (HP 10) gets the whole maximum, capped
         {100, 50, -5, 0},     // a negative maximum still gives 0, not an inverted range
+        {0, 10, -5, 0},       // also when the move itself stays positive
+        {-5, 0, -3, 0},       // and from one negative maximum to another
     };
     for (const Case& c : cases) {
         Status sheet;

@@ -120,6 +120,11 @@ TEST_F(SkillRecords, CurrentMasteryIsProgressWithinTheLevel) {
     skill.GetMastery("OakTree").AddExp(5000);
     EXPECT_EQ(skill.GetCurrentMastery("OakTree"), std::make_pair(0, 0));
     EXPECT_TRUE(std::isnan(skill.GetCurrentMasteryRate("OakTree")));
+
+    // Unlike the skill's reader, this one holds a loaded value beyond the top at the last row.
+    skill.GetMastery("OakTree").Exp.SetValue(9000);
+    EXPECT_EQ(skill.GetCurrentMastery("OakTree"), std::make_pair(0, 0));
+    EXPECT_EQ(skill.GetMastery("OakTree").Exp.Value(), 1000);
 }
 
 TEST_F(SkillRecords, ContentListFollowsTheTableOrder) {

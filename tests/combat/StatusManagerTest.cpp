@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,59 @@ TEST_F(StatusManagerTest, FreshPlayerGetsTheWorkedExampleValues) {
     // All five sources exist.
     for (StatusOriginType origin : EnumHelper<StatusOriginType>::AllValues())
         EXPECT_NE(manager.GetStatusCache(origin), nullptr) << static_cast<int>(origin);
+}
+
+// Each derived stat re-runs on every one of its inputs, rising with the input
+// and falling back when the input returns to its old value.
+TEST_F(StatusManagerTest, DerivedStatsFollowEachOfTheirInputs) {
+    SetHitpointsLevel(10);
+    StatusManager& manager = StatusManager::Instance();
+    Status& player = manager.PlayerStatus();
+    struct Case {
+        const char* input;
+        std::function<void(bool raised)> change;
+        StatusType derived;
+        float expected;
+    };
+    auto stat = [&player](StatusType type, float value) {
+        return [&player, type, value](bool raised) { player.Set(type, raised ? value : 0.0f); };
+    };
+    auto level = [](SkillType skill, int32_t value) {
+        return [skill, value](bool raised) {
+            SkillManager::Instance().ObservableSkillLevel(skill).SetValue(raised ? value : (skill == SkillType::Hitpoints ? 10 : 1));
+        };
+    };
+    const Case cases[] = {
+        {"Strength", stat(T::Strength, 64), T::FinalMeleeDamageMax, 41.0f},  // (0.1 + 2.2 + 18/640 * 64) * 10
+        {"SlashAttack", stat(T::SlashAttack, 9), T::FinalMeleeDamageMax, 32.0f},
+        {"MaxPercentage", stat(T::MeleeDamageMaxPercentage, 0.5f), T::FinalMeleeDamageMax, 34.5f},
+        {"MaxPercentage", stat(T::MeleeDamageMaxPercentage, 0.5f), T::FinalMeleeDamageMin, 18.25f},  // 34.5 * 0.5 + 1
+        {"MaxFlat", stat(T::MeleeDamageMaxFlat, 7), T::FinalMeleeDamageMax, 30.0f},
+        {"MinPercentage", stat(T::MeleeDamageMinPercentage, 0.5f), T::FinalMeleeDamageMin, 12.5f},
+        {"MinFlat", stat(T::MeleeDamageMinFlat, 100), T::FinalMeleeDamageMin, 23.0f},  // capped at the maximum
+        {"StabAttack", stat(T::StabAttack, 16), T::FinalMeleeAccuracy, 800.0f},
+        {"AccuracyPercentage", stat(T::MeleeAccuracyPercentage, 0.25f), T::FinalMeleeAccuracy, 800.0f},
+        {"MaxHp", stat(T::MaxHp, 25.7f), T::FinalMaxHp, 125.0f},  // floored
+        {"MaxHp", stat(T::MaxHp, 25.7f), T::FinalHpRegenerate, 1.25f},
+        {"RegenerateFlat", stat(T::HpRegenerateFlat, 2), T::FinalHpRegenerate, 3.0f},
+        {"RegeneratePercentage", stat(T::HpRegeneratePercentage, 1), T::FinalHpRegenerate, 2.0f},
+        {"DamageReduction", stat(T::DamageReduction, 0.3f), T::FinalDamageReduction, 0.3f},
+        {"Block", stat(T::Block, 6), T::FinalMeleeEvasion, 1024.0f},
+        {"Defence", stat(T::Defence, 16), T::FinalMeleeEvasion, 800.0f},
+        {"EvasionPercentage", stat(T::MeleeEvasionPercentage, 0.5f), T::FinalMeleeEvasion, 960.0f},
+        {"AtkDelay", stat(T::AtkDelay, 2.5f), T::FinalAtkDelay, 2.5f},
+        {"Strength level", level(SkillType::Strength, 11), T::FinalMeleeDamageMax, 33.0f},
+        {"Attack level", level(SkillType::Attack, 11), T::FinalMeleeAccuracy, 1280.0f},
+        {"Defence level", level(SkillType::Defence, 11), T::FinalMeleeEvasion, 1280.0f},
+        {"Hitpoints level", level(SkillType::Hitpoints, 20), T::FinalMaxHp, 200.0f},
+    };
+    for (const Case& c : cases) {
+        const float before = StatusManager::Get(c.derived);
+        c.change(true);
+        EXPECT_FLOAT_EQ(StatusManager::Get(c.derived), c.expected) << c.input;
+        c.change(false);
+        EXPECT_FLOAT_EQ(StatusManager::Get(c.derived), before) << c.input << " back";
+    }
 }
 
 TEST_F(StatusManagerTest, ForcedUpdatePassesMaxHpThroughTheLowerValue) {

@@ -309,7 +309,7 @@ void CookingManager::AnnounceNoIngredients() {
 bool CookingManager::CanStartTask(const std::string& task) {
     const Contents_Cooking* recipe = GameData::Get<Contents_Cooking>(task);
     if (!recipe) {
-        GameUtils::Warning("요리 레시피 없음: " + task);
+        GameUtils::Warning("Cooking: no recipe named " + task);
         return false;
     }
     if (CheckIngredients(*recipe, 1)) return true;

@@ -439,6 +439,8 @@ void CheckProgression(Checker& c, Tables& t) {
             if (points[i]->Index != static_cast<int32_t>(i)) c.Fail("Pool_Checkpoints", key, "Index", "must be " + std::to_string(i));
             if (i == 0 ? points[i]->PoolXP <= 0 : points[i]->PoolXP <= points[i - 1]->PoolXP)
                 c.Fail("Pool_Checkpoints", key, "PoolXP", "must rise along the skill's checkpoints");
+            if (i > 0 && points[i]->PoolPer <= points[i - 1]->PoolPer)
+                c.Fail("Pool_Checkpoints", key, "PoolPer", "must rise along the skill's checkpoints");
         }
         if (std::fabs(points.back()->PoolPer - 1.0f) > 1e-6f)
             c.Fail("Pool_Checkpoints", ShortName(points.back()->Key, "Pool_Checkpoints"), "PoolPer", "the last checkpoint of a skill is the full pool (1)");
@@ -521,7 +523,9 @@ void CheckProcessing(Checker& c, Tables& t) {
         c.Item("Contents_Smithing", key, "Reward", r.Reward);
         c.Ingredients("Contents_Smithing", key, r.IngredientsCount, r.Ingredients);
         c.Chance("Contents_Smithing", key, "MasteryX2Percentage", r.MasteryX2Percentage);
+        c.Chance("Contents_Smithing", key, "MasteryLastX2Percentage", r.MasteryLastX2Percentage);
         c.Chance("Contents_Smithing", key, "MasteryIngredientsSkipPercentage", r.MasteryIngredientsSkipPercentage);
+        c.Chance("Contents_Smithing", key, "MasteryIngredientsSkipPercentage_99", r.MasteryIngredientsSkipPercentage_99);
         if (r.Category.empty()) c.Fail("Contents_Smithing", key, "Category", "is empty");
     }
     CheckShortNamesAreMembers<ItemType>(c, t.cooking);

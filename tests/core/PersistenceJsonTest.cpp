@@ -1,6 +1,7 @@
 // The exact JSON text of the player document, and how stored text is read back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -105,6 +106,20 @@ TEST_F(PersistenceJsonTest, ObjectsArePopulatedInPlace) {
     EXPECT_EQ(seen, (std::vector<int32_t>{0, 7}));
     EXPECT_EQ(data.Task, nullptr);
     s.Dispose();
+}
+
+TEST_F(PersistenceJsonTest, LongObjectsAreReadQuicklyAndRepeatedNamesKeepTheirPlace) {
+    // Sixty thousand members: a reader that scans an object for each new name
+    // needs close to a minute for this; a linear one a fraction of a second.
+    std::string text = R"({"Bogus":{)";
+    for (int i = 0; i < 60000; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+    text += R"(},"Inventory":{"Items":{"Gold":{"Count":{"Value":1}},"Shrimp":{},"Gold":{"Count":{"Value":2}}}}})";
+    const auto start = std::chrono::steady_clock::now();
+    std::shared_ptr<UserDataContainer> data = UserDataJson::Read(text);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->Inventory->Items.Keys(), (std::vector<ItemType>{ItemType::Gold, ItemType::Shrimp}));
+    EXPECT_EQ((*data->Inventory->Items.Find(ItemType::Gold))->Count.Value(), 2);
 }
 
 TEST_F(PersistenceJsonTest, NullTopLevelTextIsNoDocument) { EXPECT_EQ(UserDataJson::Read(" null "), nullptr); }

@@ -1,5 +1,9 @@
 #include "core/persistence/JsonForm.h"
 
+#include <cmath>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ag::json_form {
@@ -145,6 +149,103 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
+namespace {
+
+// Builds the parsed value like the library's own builder, but finds the
+// members of an object through a hash index, so an object with very many
+// members is read in linear time (the ordered object's own lookup is a scan,
+// which makes a long object quadratic). A repeated member name keeps its first
+// position and takes the last value.
+class OrderedBuilder {
+public:
+    explicit OrderedBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Put(nullptr) != nullptr; }
+    bool boolean(bool value) { return Put(value) != nullptr; }
+    bool number_integer(Json::number_integer_t value) { return Put(value) != nullptr; }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value) != nullptr; }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        if (!std::isfinite(value)) {
+            error_ = "number overflow parsing '" + text + "'";
+            return false;
+        }
+        return Put(value) != nullptr;
+    }
+    bool string(Json::string_t& value) { return Put(std::move(value)) != nullptr; }
+    // JSON text has no binary values.
+    bool binary(Json::binary_t&) {
+        error_ = "binary data";
+        return false;
+    }
+
+    bool start_object(std::size_t) {
+        frames_.push_back(Frame{Put(Json::object()), {}});
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        Frame& frame = frames_.back();
+        Members& members = frame.value->get_ref<Json::object_t&>();
+        const auto [it, added] = frame.index.try_emplace(name, members.size());
+        if (added) members.emplace_back(std::move(name), nullptr);
+        slot_ = &members[it->second].second;
+        return true;
+    }
+    bool end_object() {
+        frames_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        frames_.push_back(Frame{Put(Json::array()), {}});
+        return true;
+    }
+    bool end_array() {
+        frames_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
+        error_ = error.what();
+        return false;
+    }
+
+    const std::string& Error() const { return error_; }
+
+private:
+    // The ordered object is a vector of members; appending through the vector
+    // skips the object's own scan for an existing name.
+    using Members = std::vector<std::pair<const std::string, Json>>;
+    static_assert(std::is_base_of_v<Members, Json::object_t>);
+
+    struct Frame {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    // Stores a finished or just opened value where it belongs. An open
+    // container's parent is not changed until the container closes, so the
+    // pointers on the stack stay valid.
+    Json* Put(Json value) {
+        if (frames_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& parent = *frames_.back().value;
+        if (parent.is_array()) {
+            Json::array_t& items = parent.get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        *slot_ = std::move(value);
+        return slot_;
+    }
+
+    Json& root_;
+    std::vector<Frame> frames_;
+    Json* slot_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace
+
 Json ParseText(std::string_view text) {
     if (text.size() > MaxTextBytes)
         throw JsonFormError("the text is " + std::to_string(text.size()) + " bytes long, more than the limit of " +
@@ -153,10 +254,16 @@ Json ParseText(std::string_view text) {
     if (depth > MaxDepth)
         throw JsonFormError("the text nests " + std::to_string(depth) + " levels deep, more than the limit of " +
                             std::to_string(MaxDepth));
+    Json root;
+    OrderedBuilder builder(root);
+    bool parsed = false;
     try {
-        return Json::parse(text.begin(), text.end());
+        parsed = Json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const nlohmann::json::exception& e) {
-        std::string_view message = e.what();
+        throw JsonFormError("the text is not valid JSON: " + Printable(e.what(), 240));
+    }
+    if (!parsed) {
+        std::string_view message = builder.Error();
         // Drop the library's "[json.exception.parse_error.101] " tag.
         if (!message.empty() && message.front() == '[') {
             const auto close = message.find("] ");
@@ -164,6 +271,7 @@ Json ParseText(std::string_view text) {
         }
         throw JsonFormError("the text is not valid JSON: " + Printable(message, 240));
     }
+    return root;
 }
 
 std::string Path::Text() const {

@@ -3,8 +3,8 @@
 // experience, item counts, timers, stats). They follow the notification rules
 // of every reactive value; in the player document they are written as an
 // object holding only "Value" (the float kind only "HasValue").
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <type_traits>
 #include <string>
 
@@ -19,10 +19,11 @@ public:
 
     std::string ToString() const {
         if constexpr (std::is_floating_point_v<T>) {
-            // Shortest text that reads back as the same number.
+            // Shortest text that reads back as the same number of this width
+            // (0.1f is "0.1", not its nine-digit expansion).
             char buf[64];
-            std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(this->Value()));
-            return buf;
+            const auto result = std::to_chars(buf, buf + sizeof buf, this->Value());
+            return std::string(buf, result.ptr);
         } else {
             return std::to_string(this->Value());
         }

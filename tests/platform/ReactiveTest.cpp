@@ -91,6 +91,15 @@ TEST(ReactiveValue, SubscriptionOutlivingItsValueIsHarmless) {
     s.Dispose();
 }
 
+TEST(ReactiveValue, ToStringIsTheShortestDecimalText) {
+    EXPECT_EQ(ObscuredIntReactiveProperty(-7).ToString(), "-7");
+    EXPECT_EQ(ObscuredLongReactiveProperty(10'000'000'000).ToString(), "10000000000");
+    EXPECT_EQ(ObscuredFloatReactiveProperty(0.1f).ToString(), "0.1");
+    EXPECT_EQ(ObscuredFloatReactiveProperty(5.0f).ToString(), "5");
+    EXPECT_EQ(ObscuredFloatReactiveProperty(-2.75f).ToString(), "-2.75");
+    EXPECT_EQ(ObscuredDoubleReactiveProperty(0.1).ToString(), "0.1");
+}
+
 TEST(ReactiveDictionary, NotifiesInInsertionOrderAndKeepsOrderAfterRemoval) {
     ReactiveDictionary<std::string, int> d;
     std::vector<std::string> log;

@@ -122,6 +122,28 @@ TEST_F(PersistenceJsonTest, LongObjectsAreReadQuicklyAndRepeatedNamesKeepTheirPl
     EXPECT_EQ((*data->Inventory->Items.Find(ItemType::Gold))->Count.Value(), 2);
 }
 
+TEST_F(PersistenceJsonTest, CurrentSlotsHoldEverySlotTypeAndAreSavedAsNulls) {
+    UserDataContainer data;
+    EquipmentSlots& slots = data.Equipment->GetCurrentSlots();
+    EXPECT_EQ(&slots, data.Equipment->Slots.Find(0)->get());
+    EXPECT_EQ(slots.Keys(), EnumHelper<EquipmentSlotType>::AllValues());
+    EXPECT_NE(UserDataJson::Write(data).find(
+                  R"("Slots":{"0":{"Head":null,"Body":null,"Legs":null,"Boots":null,"Gloves":null,"Ring":null,)"
+                  R"("Amulet":null,"Cape":null,"Weapon":null,"Offhand":null,"Ammunition":null}})"),
+              std::string::npos);
+
+    // A stored preset with some slots keeps its items and gains the missing keys.
+    std::shared_ptr<UserDataContainer> loaded = UserDataJson::Read(
+        R"({"Equipment":{"Slots":{"1":{"Weapon":{"Type":103,"Count":{"Value":1}}}},"CurrentPreset":{"Value":1}}})");
+    EquipmentSlots& preset = loaded->Equipment->GetCurrentSlots();
+    EXPECT_EQ(preset.Count(), 11);
+    EXPECT_EQ(preset.Keys().front(), EquipmentSlotType::Weapon);
+    ASSERT_TRUE(*preset.Find(EquipmentSlotType::Weapon));
+    EXPECT_EQ((*preset.Find(EquipmentSlotType::Weapon))->Count.Value(), 1);
+    EXPECT_EQ(*preset.Find(EquipmentSlotType::Head), nullptr);
+    EXPECT_FALSE(loaded->Equipment->Slots.ContainsKey(0));
+}
+
 TEST_F(PersistenceJsonTest, NullTopLevelTextIsNoDocument) { EXPECT_EQ(UserDataJson::Read(" null "), nullptr); }
 
 struct RejectCase {

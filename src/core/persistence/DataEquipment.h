@@ -1,10 +1,12 @@
 #pragma once
 // The equipped items of every preset, the preset in use and the food slot.
 // An empty slot holds a null item.
+#include <cstdint>
 #include <memory>
 
 #include "core/ObscuredReactiveProperty.h"
 #include "core/persistence/DataItem.h"
+#include "data/EnumHelper.h"
 #include "data/Enums.h"
 #include "platform/ReactiveDictionary.h"
 
@@ -21,6 +23,21 @@ public:
     std::shared_ptr<DataItem> FoodSlot;
 
     DataEquipment() = default;
+
+    // The slots of the preset in use, created on first use; every slot type is
+    // present afterwards (empty ones as null), added in slot order.
+    EquipmentSlots& GetCurrentSlots() {
+        const int32_t preset = CurrentPreset.Value();
+        std::shared_ptr<EquipmentSlots>* found = Slots.Find(preset);
+        if (!found || !*found) {
+            Slots.Set(preset, std::make_shared<EquipmentSlots>());
+            found = Slots.Find(preset);
+        }
+        EquipmentSlots& slots = **found;
+        for (EquipmentSlotType slot : EnumHelper<EquipmentSlotType>::AllValues())
+            if (!slots.ContainsKey(slot)) slots.Add(slot, nullptr);
+        return slots;
+    }
 
     void Dispose() {
         CurrentPreset.Dispose();

@@ -1,5 +1,6 @@
 #pragma once
 // The purchases of one shop series, stored under the series' base key.
+#include <cstdint>
 #include <string>
 
 #include "core/ObscuredReactiveProperty.h"
@@ -19,6 +20,13 @@ public:
     // A series seen for the first time: nothing bought yet, stamped with the
     // game time of its creation.
     explicit DataShop(std::string key);
+
+    static constexpr int32_t MaxPurchasedAmount = 10000;
+
+    // The entry `index` of the series was bought now (game clock).
+    void IndexUpdate(int32_t index);
+    // Counts `amount` more units, at most MaxPurchasedAmount in all.
+    void AddAmount(int32_t amount);
 
     void Dispose() {
         LastPurchasedIndex.Dispose();

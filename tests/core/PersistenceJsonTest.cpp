@@ -35,6 +35,24 @@ TEST_F(PersistenceJsonTest, WritesItemsByNameWithTypesAsNumbers) {
     EXPECT_NE(text.find(R"("PlaySound":{"Value":true,"HasValue":true})"), std::string::npos);
 }
 
+// Entries under a value that names no member (a skill record made for "no
+// task", an item of type 0) would make the whole document unreadable on the
+// next start; the writer leaves them out and everything else survives.
+TEST_F(PersistenceJsonTest, EntriesKeyedByNoMemberAreLeftOutSoTheDocumentStaysReadable) {
+    UserDataContainer data;
+    data.Skillset->GetSkill(static_cast<SkillType>(0)).Exp.SetValue(5);
+    data.Skillset->GetSkill(SkillType::Mining).Exp.SetValue(7);
+    data.Inventory->Items.Add(static_cast<ItemType>(0), std::make_shared<DataItem>(static_cast<ItemType>(0)));
+    data.Inventory->Items.Add(ItemType::Gold, std::make_shared<DataItem>(ItemType::Gold));
+    const std::string text = UserDataJson::Write(data);
+    std::shared_ptr<UserDataContainer> back = UserDataJson::Read(text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Skillset->Skills.Count(), 1);
+    EXPECT_EQ(back->Skillset->GetSkill(SkillType::Mining).Exp.Value(), 7);
+    EXPECT_EQ(back->Inventory->Items.Count(), 1);
+    EXPECT_TRUE(back->Inventory->Items.ContainsKey(ItemType::Gold));
+}
+
 TEST_F(PersistenceJsonTest, RichDocumentReadsAndWritesBackUnchanged) {
     const std::string golden = ReadGolden("rich_player.json");
     std::shared_ptr<UserDataContainer> data = UserDataJson::Read(golden);

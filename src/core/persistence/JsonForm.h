@@ -31,6 +31,7 @@
 
 #include "core/ObscuredReactiveProperty.h"
 #include "data/EnumHelper.h"
+#include "platform/Log.h"
 #include "data/EnumParse.h"
 #include "platform/DateTime.h"
 #include "platform/ReactiveCollection.h"
@@ -187,6 +188,17 @@ void WriteValue(std::string& out, const T& value) {
         out.push_back('{');
         bool first = true;
         for (const auto& [key, entry] : value) {
+            using Key = std::decay_t<decltype(key)>;
+            if constexpr (GameEnum<Key>) {
+                // A key that names no member could never be read back, and
+                // reading would then refuse the whole document: leave it out.
+                if (!EnumHelper<Key>::IsDefined(key)) {
+                    PlatformLog::Error("UserData Save: left out an entry whose key " +
+                                       EnumHelper<Key>::GetEnumString(key) + " names no " +
+                                       std::string(EnumTypeName<Key>()));
+                    continue;
+                }
+            }
             if (!first) out.push_back(',');
             first = false;
             AppendKey(out, key);

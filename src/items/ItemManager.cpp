@@ -53,3 +53,35 @@ ObscuredLongReactiveProperty& ItemManager::GetReactiveItemCount(ItemType type) c
 }
 
 }  // namespace ag
+
+// ---- Equipment, food, chests and selling (filled in by the following change) ----
+namespace ag {
+DataEquipment& ItemManager::Equipment() {
+    UserDataContainer* data = UserDataManager::GetData();
+    if (!data || !data->Equipment) throw std::logic_error("the player document is not loaded");
+    return *data->Equipment;
+}
+bool ItemManager::Equip(ItemType, int64_t) { return false; }
+void ItemManager::Unequip(EquipmentSlotType) {}
+bool ItemManager::UseEquippedItem(ItemType, int64_t) { return false; }
+bool ItemManager::IsEquippedItem(ItemType) const { return false; }
+void ItemManager::SetEquipmentPreset(int32_t) {}
+void ItemManager::LostRandomEquipment() {}
+bool ItemManager::EquipFood(ItemType, int64_t) { return false; }
+void ItemManager::UnequipFood() {}
+bool ItemManager::UseEquippedFood(int64_t, float) { return false; }
+bool ItemManager::UseEquippedFoodOffline(int64_t) { return false; }
+float ItemManager::GetEquippedFoodHeal(float) const { return 0.0f; }
+int64_t ItemManager::GetEquippedFoodCount() const { return 0; }
+bool ItemManager::UseChest(ItemType, int32_t) { return false; }
+int32_t ItemManager::GetPrice(ItemType) const { return 0; }
+int32_t ItemManager::ApplyStatusToSell(ItemType, int32_t price) const { return price; }
+int64_t ItemManager::GetSellGold(ItemType, int64_t) const { return 0; }
+void ItemManager::SellItem(ItemType, int64_t, int64_t) {}
+bool ItemManager::IsEquipment(std::string_view) { return false; }
+bool ItemManager::IsEquipment(ItemType) { return false; }
+bool ItemManager::IsFood(std::string_view) { return false; }
+bool ItemManager::IsFood(ItemType) { return false; }
+bool ItemManager::IsChest(std::string_view) { return false; }
+bool ItemManager::IsChest(ItemType) { return false; }
+}  // namespace ag

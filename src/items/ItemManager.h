@@ -2,17 +2,29 @@
 // The item manager. Its front door, AddItem and ConsumeItem, is what game code uses to gain
 // and spend items in the player's inventory; AddItem announces every accepted gain with
 // AddItemMsg. The readers below are thin shortcuts to the same inventory.
+//
+// Beside the front door it owns what is done with items otherwise: wearing equipment in the
+// slots of the current preset, the food slot and eating from it, opening chests, and pricing
+// and selling. Every equipment change rebuilds the equipment stats, then fires
+// ObservableEquipmentChange; every food slot change fires ObservableFoodSlot with the slot's
+// new content (null when emptied). Items moved back into the inventory are checked first: an
+// operation whose returning items would not fit is refused as a whole, with the
+// "Announce_InventoryLack" notice for the item.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
 #include "data/Enums.h"
+#include "platform/Observable.h"
 
 namespace ag {
 
 class DataInventory;
+class DataEquipment;
+class DataItem;
 
 class ItemManager : public AbstractManager<ItemManager> {
 public:
@@ -38,8 +50,75 @@ public:
 
     // The player's inventory record. Throws std::logic_error when no document is loaded.
     static DataInventory& Inventory();
+    // The player's equipment record. Throws std::logic_error when no document is loaded.
+    static DataEquipment& Equipment();
 
-    // Equipment, food, chests and selling are added here later.
+    // --- Subjects ----------------------------------------------------------------------------
+    // After every change of the current preset's equipment or of the preset in use.
+    Subject<Unit> ObservableEquipmentChange;
+    // After every change of the food slot, with its new content (null when emptied).
+    Subject<std::shared_ptr<DataItem>> ObservableFoodSlot;
+
+    // --- Equipment (slots of the current preset) -------------------------------------------
+    // Moves `count` of `type` from the inventory into its slot. A worn item of another type
+    // goes back to the inventory; ammunition of the same type is stacked. False when fewer
+    // are held, the type is no equipment, the same item is already worn (other than
+    // ammunition), or the replaced item could not go back (announced).
+    bool Equip(ItemType type, int64_t count);
+    // Moves the slot's item back into the inventory; nothing when the slot is empty or when
+    // the inventory cannot take it back (announced).
+    void Unequip(EquipmentSlotType slot);
+    // Takes `count` from the worn stack of `type`, emptying the slot when none remain.
+    bool UseEquippedItem(ItemType type, int64_t count);
+    bool IsEquippedItem(ItemType type) const;
+    // Switches to preset `index` when it differs from the current one and is unlocked.
+    void SetEquipmentPreset(int32_t index);
+    // On defeat: destroys the item of one uniformly drawn slot (if that slot holds one) and
+    // asks for the view "CombatDefeat" with the lost item's key (an empty argument when the
+    // drawn slot was empty).
+    void LostRandomEquipment();
+
+    // --- Food ----------------------------------------------------------------------------------
+    // Moves `count` of food `type` into the food slot (stacked with the same food; other food
+    // goes back to the inventory, refused and announced when it could not).
+    bool EquipFood(ItemType type, int64_t count);
+    // Moves the food back into the inventory (refused and announced when it could not).
+    void UnequipFood();
+    // Eats from the food slot: heals GetEquippedFoodHeal(efficiency), at most to the maximum,
+    // and takes `count` pieces. False (nothing eaten) without `count` pieces or at full HP.
+    bool UseEquippedFood(int64_t count, float efficiency);
+    // Takes `count` pieces without healing (the offline fight heals by its own account);
+    // the slot is emptied when none remain. False only when the slot is empty.
+    bool UseEquippedFoodOffline(int64_t count);
+    // The heal of one piece of the equipped food: (1 + CookingHealingPercentage) x FoodHP x
+    // efficiency in 32-bit floats; 0 when the slot is empty or the food has no record.
+    float GetEquippedFoodHeal(float efficiency) const;
+    // Pieces in the food slot (0 when empty).
+    int64_t GetEquippedFoodCount() const;
+
+    // --- Chests --------------------------------------------------------------------------------
+    // Opens `count` chests of `type` and adds what they drop, one AddItem per dropped type.
+    // Refused as a whole (announced) when the drops might not fit.
+    bool UseChest(ItemType type, int32_t count);
+
+    // --- Prices and selling --------------------------------------------------------------------
+    // The record's price after sale bonuses; 0 without a record.
+    int32_t GetPrice(ItemType itemType) const;
+    // Logs sell for (1 + WoodcuttingGoldPercentage) x price, truncated; others for price.
+    int32_t ApplyStatusToSell(ItemType itemType, int32_t price) const;
+    // GetPrice x count in 64 bits (the gold a sale of `count` pieces pays).
+    int64_t GetSellGold(ItemType itemType, int64_t count) const;
+    // Sells: `amount` is the NEGATIVE number sold, `sell` the gold paid. The gold is paid
+    // only when the items were removed.
+    void SellItem(ItemType type, int64_t amount, int64_t sell);
+
+    // --- Kinds of items (by item key, or by type) --------------------------------------------
+    static bool IsEquipment(std::string_view key);
+    static bool IsEquipment(ItemType type);
+    static bool IsFood(std::string_view key);
+    static bool IsFood(ItemType type);
+    static bool IsChest(std::string_view key);
+    static bool IsChest(ItemType type);
 };
 
 }  // namespace ag

@@ -3,6 +3,7 @@
 #include "data/EnumHelper.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
+#include "items/ShopManager.h"
 #include "platform/Resources.h"
 
 namespace ag {
@@ -117,17 +118,13 @@ std::optional<Image> ImageManager::GetImage(CookingTabType tab, int32_t index) {
         default:
             return std::nullopt;
     }
-    const Shop_Item* entry = FindShopEntry(chain, index);
+    const Shop_Item* entry = ShopManager::GetShopData(chain, index);
     if (!entry) return std::nullopt;
     return GetImage(*entry);
 }
 
 const Shop_Item* ImageManager::FindShopEntry(std::string_view key, int32_t index) {
-    const Shop_Item* base = GameData::Get<Shop_Item>(key);
-    if (!base) return nullptr;
-    for (const Shop_Item* entry : GameData::GetAll<Shop_Item>())
-        if (entry->Type == base->Type && entry->Shop_Index == base->Shop_Index && entry->Index == index) return entry;
-    return nullptr;
+    return ShopManager::GetShopData(key, index);
 }
 
 }  // namespace ag

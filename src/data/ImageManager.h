@@ -46,8 +46,8 @@ public:
     // With index below 0 the tab's default picture, else that of the cookware bought at `index`.
     static std::optional<Image> GetImage(CookingTabType tab, int32_t index);
 
-    // The entry at `index` of the series that `key` belongs to (same Type and Shop_Index),
-    // or null.
+    // The entry at `index` of the series that `key` belongs to; the shop's own lookup
+    // (ShopManager::GetShopData).
     static const Shop_Item* FindShopEntry(std::string_view key, int32_t index);
 };
 

@@ -119,6 +119,12 @@ public:
     static bool IsFood(ItemType type);
     static bool IsChest(std::string_view key);
     static bool IsChest(ItemType type);
+
+private:
+    // Rebuilds the equipment stats, then fires ObservableEquipmentChange.
+    void NotifyEquipmentChange();
+    // Empties the food slot and fires ObservableFoodSlot with null.
+    void ClearFoodSlot();
 };
 
 }  // namespace ag

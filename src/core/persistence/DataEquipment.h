@@ -39,6 +39,15 @@ public:
         return slots;
     }
 
+    // ---- Rules (DataEquipmentRules.cpp) ----
+    // The item in `slot` of the preset in use; null when the slot is empty.
+    std::shared_ptr<DataItem> GetCurrentSlot(EquipmentSlotType slot);
+    // Puts `item` (null to empty it) into `slot` of the preset in use.
+    void SetCurrentSlot(EquipmentSlotType slot, std::shared_ptr<DataItem> item);
+    bool HasFood() const { return FoodSlot != nullptr; }
+    // Pieces in the food slot; 0 when it is empty.
+    int64_t GetFoodCount() const;
+
     void Dispose() {
         CurrentPreset.Dispose();
         UnlockedPreset.Dispose();

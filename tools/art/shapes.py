@@ -844,7 +844,7 @@ MONSTERS = {
     "GolbinBrute": lambda: humanoid("#5a9a3a", "#6a4a2a", path("M44 40 L30 30 L46 34 Z M84 40 L98 30 L82 34 Z", "#5a9a3a"), rect(96, 40, 12, 60, WOOD, 5), big=1.1),
     "GolbinChief": lambda: humanoid("#6aa04a", "#8a3a3a", crown_on() + path("M44 40 L30 30 L46 34 Z M84 40 L98 30 L82 34 Z", "#6aa04a"), held_sword()),
     "Chicken": lambda: bird("#f4f0e8") + path("M34 32 L40 24 L46 32 Z", "#e0303a"),
-    "Cow": lambda: beast("#f4f0e8", horns() and path("M24 42 L18 30 L30 40 Z M44 42 L50 30 L38 40 Z", "#e8e0c8"),
+    "Cow": lambda: beast("#f4f0e8", path("M24 42 L18 30 L30 40 Z M44 42 L50 30 L38 40 Z", "#e8e0c8"),
                          ellipse(24, 66, 10, 7, "#f0b8b0")) + ellipse(76, 72, 10, 8, "#3d3f48"),
     "Farmer": lambda: humanoid("#e8c09a", "#6a8ac8", hat("#c8a060"), group(rect(-3, -40, 6, 80, WOOD, 2) + line("M-12 -40 L12 -40 M-12 -40 L-12 -30 M0 -40 L0 -30 M12 -40 L12 -30", "#8d9096", 3), "translate(102 68)")),
     "Scarecrow": scarecrow,

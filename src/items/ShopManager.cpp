@@ -1,6 +1,7 @@
 #include "items/ShopManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>

@@ -3,6 +3,7 @@
 // slots, statuses, the immediate save) and the refusal when the items would not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
+#include "data/EnumHelper.h"
+#include "data/GameData.h"
 #include "items/ItemManager.h"
 #include "items/ShopManager.h"
 #include "platform/KeyValueStore.h"
@@ -259,6 +262,33 @@ TEST_F(Shop, APurchaseWhoseItemsWouldNotFitIsRefusedBeforePaying) {
     EXPECT_EQ(items().GetItemCount(ItemType::Gold), 800);
     EXPECT_EQ(announcements.size(), 2u);
     EXPECT_EQ(announcements[1].itemType, ItemType::BronzeBar);
+}
+
+// The shipped table: a new player sees exactly the first entry of every series in each tab,
+// and a bought bank slot gives way to the next one.
+TEST(ShopShippedDataTest, ANewPlayerSeesTheFirstEntryOfEverySeries) {
+    ResetGame();
+    LoadShippedDesignData();
+    CreateRootWithMemoryStore();
+    ShopManager& shop = ShopManager::Instance();
+    for (ShopTabType tab : EnumHelper<ShopTabType>::AllValues()) {
+        const std::string& category = EnumHelper<ShopTabType>::GetEnumString(tab);
+        std::vector<const Shop_Item*> firsts;
+        for (const Shop_Item* entry : GameData::GetAll<Shop_Item>())
+            if (entry->Category == category && entry->Index == 0) firsts.push_back(entry);
+        std::stable_sort(firsts.begin(), firsts.end(),
+                         [](const Shop_Item* a, const Shop_Item* b) { return a->Shop_Index < b->Shop_Index; });
+        EXPECT_FALSE(firsts.empty()) << category;
+        EXPECT_EQ(shop.GetAppearList(tab), firsts) << category;
+    }
+
+    ItemManager::Instance().AddItem(ItemType::Gold, 100);
+    ASSERT_TRUE(shop.TryPurchaseItem("ExtraBankSlot0", 1));
+    EXPECT_EQ(ItemManager::Inventory().Capacity.Value(), 11);
+    const std::vector<const Shop_Item*> general = shop.GetAppearList(ShopTabType::GeneralUpgrades);
+    EXPECT_EQ(std::count(general.begin(), general.end(), GameData::Get<Shop_Item>("ExtraBankSlot0")), 0);
+    EXPECT_EQ(std::count(general.begin(), general.end(), GameData::Get<Shop_Item>("ExtraBankSlot1")), 1);
+    ResetGame();
 }
 
 }  // namespace

@@ -477,16 +477,23 @@ def dish(name, perfect=False):
     return plate(ellipse(64, 76, 30, 16, c)) + star
 
 
+SEED_CROPS = {"Potato": "Potatoes", "Onion": "Onions", "Tomato": "Tomatoes", "Strawberry": "Strawberries",
+              "Watermelon": "Watermelons"}
+
+
 def seed_packet(name):
+    """A seed packet showing, small, what grows from it."""
     crop = name.replace("TreeSeeds", "").replace("Seeds", "")
     c = name_colour(crop, 0.6, 0.5)
     packet = path("M28 20 L100 20 L104 112 L24 112 Z", "#e8dcc0") + rect(28, 20, 72, 16, shade(c, 0.7), 2)
-    picture = circle(64, 70, 22, c)
     if "Tree" in name:
-        picture = rect(60, 72, 8, 22, WOOD, 2) + circle(64, 62, 20, c)
-    elif "Herb" in name or crop in HERB_NAMES:
-        picture = path("M64 96 Q40 74 50 46 Q64 60 64 96 Q64 60 80 46 Q88 74 64 96 Z", c)
-    return packet + picture + "".join(ellipse(x, 102, 4, 3, "#7a5a33") for x in (44, 64, 84))
+        picture = tree(crop + "Tree") if crop + "Tree" in (k + "Tree" for k in TREE_LEAVES) else CROP_DRAW[crop]()
+    elif crop in HERB_NAMES:
+        picture = herb(crop + "Herb")
+    else:
+        picture = CROP_DRAW[SEED_CROPS.get(crop, crop)]()
+    small = '<g transform="translate(34 36) scale(0.47)">%s</g>' % picture
+    return packet + small + "".join(ellipse(x, 104, 4, 3, "#7a5a33") for x in (44, 64, 84))
 
 
 HERB_NAMES = {"Garum", "Sourweed", "Mantalyme", "Lemontyle", "Oxilyme", "Poraxx", "Pigtayle", "Barrentoe"}

@@ -465,6 +465,8 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
         ItemManager::Instance().UseEquippedFoodOffline(eaten);
     }
 
+    // The timers continue from where the pass started (a defeat's equipment change may have
+    // restarted the live countdown meanwhile).
     player.HP.SetValue(hp);
     player.AttackTime.SetValue(std::fmod(playerAttackStart + totalSec, playerDelay));
     player.HPRegenerateTime.SetValue(std::fmod(playerRegenStart + totalSec, HPRegenerateInterval));

@@ -369,6 +369,22 @@ TEST_F(BattleTest, OfflineDeathMidWayStopsTheFightButKeepsRegeneratingAndRewards
     EXPECT_TRUE(PlatformLog::CapturedContains("피격 대미지 총량: 105,"));
 }
 
+TEST_F(BattleTest, OfflineRecordListsOnlyTheRewardsTheInventoryTook) {
+    Fight("Golbin");
+    Doc().Inventory->AddItem(ItemType::Gold, 1);
+    test::FillInventoryExcept(*Doc().Inventory, {ItemType::Gold, ItemType::Bones, ItemType::TinOre}, 0);
+    RepeatDraw(0.5);
+
+    DataOfflineReward reward = Offline(19.5f);
+
+    EXPECT_EQ(reward.monsterKillCount, 3);
+    std::vector<OfflineItemCounts::Entry> items(reward.rewardList.begin(), reward.rewardList.end());
+    EXPECT_EQ(items, (std::vector<OfflineItemCounts::Entry>{{ItemType::Gold, 15}}));  // a held stack still grows
+    EXPECT_EQ(Held(ItemType::Gold), 16);
+    EXPECT_EQ(Held(ItemType::Bones), 0);
+    EXPECT_EQ(Held(ItemType::TinOre), 0);
+}
+
 TEST(BattleAverageDamage, HitChanceTimesTheMiddleHitRoundedUpTwice) {
     test::ResetGame();
     Status attacker;

@@ -17,6 +17,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Tween.h"
 #include "tasks/TaskManager.h"
 
 namespace ag {
@@ -67,6 +68,7 @@ void Shutdown() {
     Application::Instance().RaiseQuit();
     GameManager::DestroyRoot();
     GameObject::DestroyAll();
+    Tweens::KillAll();
     PlatformLog::Info("Shutdown: done");
 }
 

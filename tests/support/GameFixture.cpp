@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
 #include "platform/Resources.h"
+#include "platform/Tween.h"
 #include "util/GameUtils.h"
 #include "util/TimeUtil.h"
 
@@ -26,6 +27,7 @@ std::shared_ptr<ManualClock> ResetGame(uint64_t seed) {
     // Shutdown saves go to a throwaway store, never to one a test set up.
     UserDataManager::SetStore(std::make_shared<MemoryKeyValueStore>());
     GameObject::DestroyAll();
+    Tweens::KillAll();
     MessageBroker::Default().Reset();
     FrameScheduler::Instance().Reset();
     TimeUtil::Reset();

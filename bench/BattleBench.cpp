@@ -6,41 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "BenchGame.h"
 #include "combat/BattleManager.h"
 #include "combat/StatusManager.h"
-#include "core/GameManager.h"
-#include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
-#include "data/GameData.h"
-#include "platform/FrameScheduler.h"
-#include "platform/GameObject.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/MessageBroker.h"
-#include "platform/Resources.h"
 #include "tasks/TaskManager.h"
-#include "util/GameUtils.h"
 
 namespace {
 
 using namespace ag;
 
-void StartGame() {
-    PlatformLog::SetStandardErrorEnabled(false);
-    GameUtils::IsLog = false;
-    if (!GameData::IsLoaded()) {
-        Resources::SetRoot(std::string(ASHGROVE_SOURCE_DIR) + "/resources");
-        GameData::LoadFromResources();
-    }
-    UserDataManager::SetStore(std::make_shared<MemoryKeyValueStore>());
-    GameManager::CreateRoot();
-}
-
-void StopGame() {
-    GameObject::DestroyAll();
-    MessageBroker::Default().Reset();
-    FrameScheduler::Instance().Reset();
-}
+using bench::StartGame;
+using bench::StopGame;
 
 void BM_OfflineFight(benchmark::State& state, bool survives) {
     StartGame();

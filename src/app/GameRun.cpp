@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "tasks/TaskManager.h"
+#include "ui/UICanvas.h"
 
 namespace ag {
 namespace {
@@ -66,6 +67,8 @@ bool OpenStore(const std::string& path) {
 void Shutdown() {
     PlatformLog::Info("Shutdown: quitting");
     Application::Instance().RaiseQuit();
+    // The views go before the managers they watch.
+    UICanvas::Destroy();
     GameManager::DestroyRoot();
     GameObject::DestroyAll();
     Tweens::KillAll();
@@ -79,7 +82,9 @@ void RegisterLobbyScene() {
         GameManager::CreateRoot();
         PlatformLog::Info("SceneLobby: root created, managers initialized");
         // The lobby's views ask for the managers whose values they show; the
-        // task manager is the first, and creating it catches up on the time away.
+        // task manager is among the first, and creating it catches up on the
+        // time away (its offline reward view needs the canvas).
+        UICanvas::Build();
         TaskManager::Instance();
     });
 }

@@ -2,7 +2,9 @@
 // Stream operations the game's views and managers share.
 #include <optional>
 
+#include "audio/SoundManager.h"
 #include "platform/Observable.h"
+#include "platform/UIElements.h"
 #include "platform/ReactiveCollection.h"
 #include "platform/ReactiveDictionary.h"
 
@@ -67,6 +69,25 @@ Observable<Unit> ObserveChange(ReactiveDictionary<K, V>& dictionary, bool notify
         }
         return changes.BatchFrame().Subscribe(o);
     });
+}
+
+// The clicks of `button`. Every click plays the button sound, also one that is
+// then dropped; with a quiet period, a click that passes drops the clicks of
+// the next `throttleFirstSecond` seconds (frame clock).
+inline Observable<Unit> OnClickSoundAsObservable(UIButton& button, double throttleFirstSecond = 0.25) {
+    Observable<Unit> clicks = button.OnClick().Select([](const Unit& u) {
+        if (auto* root = detail::ManagerRootObject(); root && !root->IsDestroying())
+            SoundManager::Instance().PlaySfx(SFX::button_click);
+        return u;
+    });
+    return throttleFirstSecond != 0 ? clicks.ThrottleFirst(throttleFirstSecond) : clicks;
+}
+
+// Sets the slider's value to every number of `source`.
+template <class T>
+Subscription SubscribeToSlider(Observable<T> source, UISlider& slider) {
+    UISlider* s = &slider;
+    return source.Subscribe([s](const T& v) { s->SetValue(static_cast<float>(v)); });
 }
 
 }  // namespace ag::StreamExtensions

@@ -49,7 +49,65 @@ GameObject* GameObject::FindChild(const std::string& name) const {
     return nullptr;
 }
 
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    const bool parentActive = !parent_ || parent_->activeInHierarchy();
+    active_ = active;
+    if (!parentActive) return;
+    // Collect first: a callback may add or remove objects.
+    std::vector<Component*> changed;
+    CollectStateChange(true, active, changed);
+    for (Component* c : changed) {
+        if (!active) {
+            c->OnDisable();
+        } else if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+        } else {
+            c->OnEnable();
+        }
+    }
+}
+
+// The components of this subtree whose state in the hierarchy flips with this
+// object: inactive descendants do not change, whatever their parent does.
+void GameObject::CollectStateChange(bool parentActive, bool becomesActive, std::vector<Component*>& out) const {
+    if (destroying_ || !parentActive) return;
+    for (const auto& c : components_)
+        if (becomesActive || c->started_) out.push_back(c.get());
+    for (const auto& child : children_)
+        if (child->active_) child->CollectStateChange(true, becomesActive, out);
+}
+
+void GameObject::StartComponents() {
+    if (!activeInHierarchy()) return;
+    std::vector<Component*> pending;
+    CollectStateChange(true, true, pending);
+    for (Component* c : pending) {
+        if (c->started_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void GameObject::SetAsLastSibling() {
+    auto& siblings = parent_ ? parent_->children_ : SceneRoots();
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : SceneRoots();
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
 void GameObject::DestroyTree() {
+    if (activeInHierarchy())
+        for (auto it = components_.rbegin(); it != components_.rend(); ++it)
+            if ((*it)->started_) (*it)->OnDisable();
     destroying_ = true;
     // The object's own components hear of it first (the root saves the
     // document while every manager still exists), then the children go,

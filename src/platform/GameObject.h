@@ -2,7 +2,14 @@
 // A scene-object stand-in: a named node with a parent, children, an active
 // flag, a local transform and components. Parents own their children; the
 // scene owns the root objects. Destroying an object tells its components
-// (OnDestroy), then destroys its children, then detaches it.
+// (OnDisable when they were running, then OnDestroy), then destroys its
+// children, then detaches it.
+//
+// Component lifecycle: a component starts (Start, once) when StartComponents
+// reaches it on an object that is active in the hierarchy, or later when its
+// object first becomes active in the hierarchy. A started component hears
+// OnDisable when its object stops being active in the hierarchy and OnEnable
+// when it becomes active again. The first activation runs Start only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,12 +27,18 @@ class Component {
 public:
     virtual ~Component() = default;
     GameObject* gameObject() const { return owner_; }
+    bool started() const { return started_; }
+
+    virtual void Start() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
     // Called once when the owning object is destroyed.
     virtual void OnDestroy() {}
 
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    bool started_ = false;
 };
 
 class GameObject {
@@ -54,7 +67,15 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const { return active_ && (!parent_ || parent_->activeInHierarchy()); }
-    void SetActive(bool active) { active_ = active; }
+    // Changes the object's own flag; components of every object whose state
+    // in the hierarchy changes hear of it (Start, OnEnable or OnDisable).
+    void SetActive(bool active);
+    // Starts the components not started yet on this object and its
+    // descendants that are active in the hierarchy.
+    void StartComponents();
+    // Moves the object to the end of its parent's children (drawn last).
+    void SetAsLastSibling();
+    int SiblingIndex() const;
     bool IsDestroying() const { return destroying_; }
 
     Vector3 localPosition;
@@ -77,8 +98,26 @@ public:
         return raw;
     }
 
+    // Components of type C on this object and its descendants, depth first in
+    // child order; inactive objects only with includeInactive.
+    template <class C>
+    void GetComponentsInChildren(std::vector<C*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<C*>(c.get())) out.push_back(typed);
+        for (const auto& child : children_)
+            if (!child->destroying_) child->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class C>
+    C* GetComponentInChildren(bool includeInactive = false) const {
+        std::vector<C*> found;
+        GetComponentsInChildren(found, includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+
 private:
     std::unique_ptr<GameObject> Detach();
+    void CollectStateChange(bool parentActive, bool becomesActive, std::vector<Component*>& out) const;
     void DestroyTree();
 
     std::string name_;

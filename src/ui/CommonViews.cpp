@@ -1,0 +1,5 @@
+#include "ui/UICanvas.h"
+
+namespace ag {
+void RegisterCommonViews() {}
+}  // namespace ag

@@ -1,0 +1,32 @@
+#pragma once
+// The UI canvas "Canvas - UI": one scene object under which every screen part,
+// popup and notice of the game lives. Building it registers the popup views,
+// composes the screen parts and the notices, and starts them, so headless runs
+// and the window share the same views; only drawing differs.
+#include "platform/GameObject.h"
+
+namespace ag {
+
+class SkillTaskUIView;
+
+namespace UICanvas {
+
+inline constexpr const char* kName = "Canvas - UI";
+
+// Builds the canvas (once; later calls return the existing one).
+GameObject* Build();
+// The canvas, or null before Build and after Destroy.
+GameObject* Get();
+// Destroys the canvas and everything under it.
+void Destroy();
+
+}  // namespace UICanvas
+
+// The parts of the canvas; each is defined next to the views it composes.
+void RegisterCommonViews();                      // "Check", "DoubleCheck"
+void RegisterOfflineRewardView();                // "OfflineReward"
+void BuildScreenParts(GameObject& canvas);       // top bar, lobby, skill screens, bottom menu
+void BuildNoticeParts(GameObject& canvas);       // notice list and level-up banner
+SkillTaskUIView* CreateWoodcuttingScreen(GameObject& parent);
+
+}  // namespace ag

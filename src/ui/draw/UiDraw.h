@@ -1,0 +1,87 @@
+#pragma once
+// The drawing toolkit every view's Draw code uses: the canvas scale, fonts,
+// the theme, and the common elements (buttons that record their rectangles
+// for automation, pictures from the texture cache, progress bars, panels).
+//
+// Coordinates: the canvas is laid out in logical units, 540 wide and 960 high
+// in the default portrait window; Px() turns logical units into pixels for
+// the current window size and screen density. Draw code never uses raw pixel
+// numbers.
+#include <imgui.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/ImageManager.h"
+#include "platform/UIElements.h"
+
+namespace ag::draw {
+
+inline constexpr float kCanvasWidth = 540.0f;
+inline constexpr float kCanvasHeight = 960.0f;
+// The fixed bands of the canvas, in logical units.
+inline constexpr float kTopBarHeight = 96.0f;
+inline constexpr float kBottomMenuHeight = 200.0f;
+
+float Scale();  // pixels per logical unit
+inline float Px(float logical) { return logical * Scale(); }
+inline ImVec2 Px(ImVec2 logical) { return ImVec2(logical.x * Scale(), logical.y * Scale()); }
+
+enum class FontSize { Small, Normal, Large };
+void PushFont(FontSize size);
+void PopFont();
+
+namespace theme {
+// A warm woodland palette: dark bark panels on a deep green-grey ground,
+// amber accents, cream text.
+inline constexpr ImU32 Rgba(int r, int g, int b, int a = 255) {
+    return static_cast<ImU32>(r) | (static_cast<ImU32>(g) << 8) | (static_cast<ImU32>(b) << 16) |
+           (static_cast<ImU32>(a) << 24);
+}
+inline constexpr ImU32 Ground = Rgba(0x1E, 0x26, 0x22);
+inline constexpr ImU32 Panel = Rgba(0x2E, 0x36, 0x30);
+inline constexpr ImU32 PanelRaised = Rgba(0x3A, 0x44, 0x3C);
+inline constexpr ImU32 PanelBorder = Rgba(0x56, 0x62, 0x55);
+inline constexpr ImU32 Accent = Rgba(0xE8, 0xA6, 0x3C);
+inline constexpr ImU32 AccentDark = Rgba(0xA8, 0x6E, 0x1E);
+inline constexpr ImU32 Text = Rgba(0xF3, 0xEB, 0xD8);
+inline constexpr ImU32 TextDim = Rgba(0xB4, 0xAE, 0x9C);
+inline constexpr ImU32 Good = Rgba(0x39, 0xEC, 0x70);
+inline constexpr ImU32 Bad = Rgba(0xFF, 0x85, 0x79);
+inline constexpr ImU32 Experience = Rgba(0x6C, 0xC4, 0xF0);
+inline constexpr ImU32 Mastery = Rgba(0xC9, 0x8B, 0xF2);
+inline constexpr ImU32 Proficiency = Rgba(0xF2, 0xD0, 0x5C);
+inline constexpr ImU32 ProgressBack = Rgba(0x15, 0x1A, 0x17);
+inline constexpr ImU32 ProgressFill = Rgba(0x7B, 0xC9, 0x5A);
+inline constexpr ImU32 LockVeil = Rgba(0x10, 0x12, 0x10, 0xC0);
+inline constexpr ImU32 Overlay = Rgba(0x05, 0x07, 0x06, 0xA8);
+}  // namespace theme
+
+// Draws the button (label centred, hover and pressed states, dimmed when not
+// interactable), records its rectangle under button.id and, when pressed,
+// calls button.Click(). Returns whether it was clicked this frame. A size of
+// 0 on an axis fits the label. Nothing is drawn when button.visible is false.
+bool Button(UIButton& button, std::string_view label, ImVec2 size = ImVec2(0, 0));
+// The same as an invisible click area of `size` at the cursor (for cards the
+// caller draws itself), with a hover and pressed highlight.
+bool ClickArea(UIButton& button, ImVec2 size);
+// Records the last drawn item's rectangle under `id` (for automation).
+void RecordWidget(std::string_view id);
+
+// A picture from the texture cache; a neutral frame with a question mark when
+// there is no picture or its file cannot be read.
+void Image(const std::optional<ag::Image>& image, ImVec2 size, float alpha = 1.0f);
+// A horizontal bar filled to `fraction` (clamped into [0, 1]).
+void ProgressBar(float fraction, ImVec2 size, ImU32 fill = theme::ProgressFill);
+
+// A rounded panel of `size` (0 height: grows with its content) at the cursor;
+// content is drawn between BeginPanel and EndPanel.
+void BeginPanel(const char* id, ImVec2 size, ImU32 background = theme::Panel);
+void EndPanel();
+
+// Text helpers in the theme's colours.
+void Text(std::string_view text, ImU32 colour = theme::Text);
+void TextCentered(std::string_view text, float width, ImU32 colour = theme::Text);
+
+}  // namespace ag::draw

@@ -1,0 +1,5 @@
+#include "ui/UICanvas.h"
+
+namespace ag {
+void BuildScreenParts(GameObject&) {}
+}  // namespace ag

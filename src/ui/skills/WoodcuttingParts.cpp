@@ -1,0 +1,5 @@
+#include "ui/UICanvas.h"
+
+namespace ag {
+SkillTaskUIView* CreateWoodcuttingScreen(GameObject&) { return nullptr; }
+}  // namespace ag

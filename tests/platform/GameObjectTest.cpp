@@ -1,0 +1,96 @@
+#include "platform/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ag {
+namespace {
+
+struct Recorder : Component {
+    explicit Recorder(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) {}
+    void Start() override { log->push_back(name + ".Start"); }
+    void OnEnable() override { log->push_back(name + ".OnEnable"); }
+    void OnDisable() override { log->push_back(name + ".OnDisable"); }
+    void OnDestroy() override { log->push_back(name + ".OnDestroy"); }
+    std::vector<std::string>* log;
+    std::string name;
+};
+
+class GameObjectLifecycleTest : public ::testing::Test {
+protected:
+    void TearDown() override { GameObject::DestroyAll(); }
+    std::vector<std::string> log;
+};
+
+TEST_F(GameObjectLifecycleTest, StartsOnceThenHearsEnableAndDisable) {
+    GameObject* root = GameObject::CreateRoot("root");
+    GameObject* child = GameObject::Create("child", root);
+    root->AddComponent<Recorder>(&log, "root");
+    child->AddComponent<Recorder>(&log, "child");
+    root->StartComponents();
+    root->StartComponents();
+    root->SetActive(false);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"root.Start", "child.Start", "root.OnDisable", "child.OnDisable",
+                                             "root.OnEnable", "child.OnEnable"}));
+}
+
+TEST_F(GameObjectLifecycleTest, InactiveChildNeitherStartsNorHearsItsParent) {
+    GameObject* root = GameObject::CreateRoot("root");
+    GameObject* child = GameObject::Create("child", root);
+    child->AddComponent<Recorder>(&log, "child");
+    child->SetActive(false);
+    root->StartComponents();
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_TRUE(log.empty());
+    // Its first activation starts it; it does not also hear OnEnable.
+    child->SetActive(true);
+    child->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.Start", "child.OnDisable"}));
+}
+
+TEST_F(GameObjectLifecycleTest, ActivatingUnderAnInactiveParentChangesNothingUntilTheParentShows) {
+    GameObject* root = GameObject::CreateRoot("root");
+    GameObject* child = GameObject::Create("child", root);
+    child->AddComponent<Recorder>(&log, "child");
+    child->SetActive(false);
+    root->SetActive(false);
+    child->SetActive(true);
+    EXPECT_TRUE(log.empty());
+    root->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.Start"}));
+}
+
+TEST_F(GameObjectLifecycleTest, DestroyingARunningObjectDisablesBeforeDestroy) {
+    GameObject* root = GameObject::CreateRoot("root");
+    root->AddComponent<Recorder>(&log, "root");
+    root->StartComponents();
+    GameObject::Destroy(root);
+    EXPECT_EQ(log, (std::vector<std::string>{"root.Start", "root.OnDisable", "root.OnDestroy"}));
+}
+
+TEST_F(GameObjectLifecycleTest, LastSiblingAndComponentSearch) {
+    GameObject* root = GameObject::CreateRoot("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", root);
+    a->AddComponent<Recorder>(&log, "a");
+    b->AddComponent<Recorder>(&log, "b");
+    a->SetAsLastSibling();
+    EXPECT_EQ(a->SiblingIndex(), 1);
+    EXPECT_EQ(b->SiblingIndex(), 0);
+    b->SetActive(false);
+    std::vector<Recorder*> active, all;
+    root->GetComponentsInChildren(active);
+    root->GetComponentsInChildren(all, true);
+    ASSERT_EQ(active.size(), 1u);
+    EXPECT_EQ(active[0]->name, "a");
+    EXPECT_EQ(all.size(), 2u);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true)->name, "b");
+}
+
+}  // namespace
+}  // namespace ag

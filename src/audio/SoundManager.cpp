@@ -1,5 +1,7 @@
 #include "audio/SoundManager.h"
 
+#include "core/persistence/UserDataManager.h"
+
 namespace ag {
 
 void SoundManager::PlaySfx(SFX fx) {
@@ -8,15 +10,22 @@ void SoundManager::PlaySfx(SFX fx) {
     effects_.push_back(fx);
 }
 
-void SoundManager::PlayBGM(BGM bgm) { current_ = bgm; }
+void SoundManager::PlayBGM(BGM bgm) {
+    const UserDataContainer* data = UserDataManager::GetData();
+    if (data && data->PlaySound && !data->PlaySound->Value()) return;
+    current_ = bgm;
+    Stop_BGMExcept(bgm);
+    // A loop already playing goes on without a restart.
+    playing_.insert(bgm);
+}
 
 void SoundManager::PlayBGM(SkillType skillType) { PlayBGM(BGMForSkill(skillType)); }
 
 void SoundManager::Stop_BGMExcept(BGM exceptBGM) {
-    if (current_ != BGM::main_bgm_loop && current_ != exceptBGM) current_ = BGM::main_bgm_loop;
+    std::erase_if(playing_, [exceptBGM](BGM b) { return b != BGM::main_bgm_loop && b != exceptBGM; });
 }
 
-void SoundManager::StopAllBGM() { current_ = BGM::None; }
+void SoundManager::StopAllBGM() { playing_.clear(); }
 
 BGM SoundManager::BGMForSkill(SkillType skillType) {
     switch (skillType) {

@@ -1,9 +1,11 @@
 #pragma once
-// Chooses what plays: the main music loop, the current skill's loop and short
-// effects. Until an audio device is attached the manager is silent: every
-// request is remembered (last music, effect count) and logged at debug level,
-// so views can call it now and tests can see what was asked.
+// Chooses what plays: the main music loop under everything, the current
+// skill's loop on top, and short effects. The player's PlaySound choice gates
+// the loops (effects always play). Until an audio device is attached the
+// manager is silent: it keeps which loops would be playing and which effects
+// were asked for, so views can call it now and tests can see what was asked.
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "core/AbstractManager.h"
@@ -22,6 +24,7 @@ public:
 
     // The loop most recently requested (None at start).
     BGM CurrentBGM() const { return current_; }
+    bool IsPlaying(BGM bgm) const { return playing_.count(bgm) != 0; }
     // Effects requested since the manager started, oldest first.
     const std::vector<SFX>& PlayedEffects() const { return effects_; }
 
@@ -29,7 +32,8 @@ public:
     static BGM BGMForSkill(SkillType skillType);
 
 private:
-    BGM current_ = static_cast<BGM>(0);
+    BGM current_ = BGM::None;
+    std::set<BGM> playing_;
     std::vector<SFX> effects_;
 };
 

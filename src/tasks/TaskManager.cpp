@@ -12,15 +12,11 @@
 #include "tasks/TaskAnnouncements.h"
 #include "ui/UIViewManager.h"
 #include "util/Format.h"
+#include "audio/SoundManager.h"
 #include "util/GameUtils.h"
 
 namespace ag {
 namespace {
-
-TaskManager::MusicHandlers& Music() {
-    static TaskManager::MusicHandlers handlers;
-    return handlers;
-}
 
 bool IsCombatSkill(int32_t type) { return type >= 1 && type <= 3; }
 
@@ -49,7 +45,6 @@ ITaskSkillManager* SkillingManager(int32_t type) {
 
 }  // namespace
 
-void TaskManager::SetMusicHandlers(MusicHandlers handlers) { Music() = std::move(handlers); }
 
 void TaskManager::Initialize() {
     UserDataContainer* data = UserDataManager::GetData();
@@ -178,11 +173,11 @@ void TaskManager::TryGetOfflineReward(float totalSec) {
 }
 
 void TaskManager::PlaySkillMusic(SkillType skill) {
-    if (Music().playSkill) Music().playSkill(skill);
+    SoundManager::Instance().PlayBGM(skill);
 }
 
 void TaskManager::PlayMainMusic() {
-    if (Music().playMain) Music().playMain();
+    SoundManager::Instance().PlayBGM(BGM::main_bgm_loop);
 }
 
 }  // namespace ag

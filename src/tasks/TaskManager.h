@@ -62,15 +62,6 @@ public:
     // shown in the view "OfflineReward".
     void TryGetOfflineReward(float totalSec);
 
-    // Background music requests: the skill's loop when a task is set, the
-    // main loop when the task is stopped. The sound manager installs these;
-    // without them nothing plays.
-    struct MusicHandlers {
-        std::function<void(SkillType)> playSkill;
-        std::function<void()> playMain;
-    };
-    static void SetMusicHandlers(MusicHandlers handlers);
-
 private:
     DataTask& Task() const;
     void PlaySkillMusic(SkillType skill);

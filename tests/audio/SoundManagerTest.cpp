@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "core/persistence/UserDataManager.h"
+#include "tasks/TaskManager.h"
 
 namespace ag {
 namespace {
@@ -31,15 +33,36 @@ protected:
     }
 };
 
-TEST_F(SoundManagerRequestTest, StoppingKeepsTheMainLoopOrTheExceptedOne) {
+TEST_F(SoundManagerRequestTest, ASkillLoopPlaysOverTheMainLoopUntilEverythingStops) {
     SoundManager& sound = SoundManager::Instance();
+    sound.PlayBGM(BGM::main_bgm_loop);
     sound.PlayBGM(SkillType::Woodcutting);
-    sound.Stop_BGMExcept(BGM::wood_cutting_loop);
-    EXPECT_EQ(sound.CurrentBGM(), BGM::wood_cutting_loop);
-    sound.Stop_BGMExcept(BGM::fishing_loop);
-    EXPECT_EQ(sound.CurrentBGM(), BGM::main_bgm_loop);
+    sound.PlayBGM(SkillType::Fishing);
+    EXPECT_EQ(sound.CurrentBGM(), BGM::fishing_loop);
+    EXPECT_TRUE(sound.IsPlaying(BGM::main_bgm_loop));
+    EXPECT_TRUE(sound.IsPlaying(BGM::fishing_loop));
+    EXPECT_FALSE(sound.IsPlaying(BGM::wood_cutting_loop));
     sound.StopAllBGM();
+    EXPECT_FALSE(sound.IsPlaying(BGM::main_bgm_loop));
+    EXPECT_FALSE(sound.IsPlaying(BGM::fishing_loop));
+}
+
+TEST_F(SoundManagerRequestTest, MusicSwitchedOffIgnoresLoopsButNotEffects) {
+    SoundManager& sound = SoundManager::Instance();
+    UserDataManager::GetData()->PlaySound->SetValue(false);
+    sound.PlayBGM(SkillType::Woodcutting);
+    sound.PlaySfx(SFX::button_click);
     EXPECT_EQ(sound.CurrentBGM(), BGM::None);
+    EXPECT_FALSE(sound.IsPlaying(BGM::wood_cutting_loop));
+    EXPECT_EQ(sound.PlayedEffects().size(), 1u);
+}
+
+TEST_F(SoundManagerRequestTest, TasksChooseTheirLoop) {
+    TaskManager::Instance().SetTask(SkillType::Attack, "");
+    EXPECT_EQ(SoundManager::Instance().CurrentBGM(), BGM::fight_sword_hit_loop);
+    TaskManager::Instance().SetTaskNone();
+    EXPECT_EQ(SoundManager::Instance().CurrentBGM(), BGM::main_bgm_loop);
+    EXPECT_FALSE(SoundManager::Instance().IsPlaying(BGM::fight_sword_hit_loop));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// A skill's experience within its level, "{0}/{1}". Binds only on enablings
+// after its start and when the owner sets the skill.
+#include "ui/widgets/BoundWidget.h"
+#include "util/LocalizeFormat.h"
+
+namespace ag {
+
+class TextSkillExp : public BoundWidget {
+public:
+    TextSkillExp() : BoundWidget(BindTiming::OnEnableOnly) {}
+
+    SkillType _skillType{};
+
+    TextElement _text;
+
+    void SetSkillType(SkillType skill);
+
+protected:
+    void Bind() override;
+};
+
+}  // namespace ag

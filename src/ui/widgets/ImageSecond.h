@@ -1,5 +1,6 @@
 #pragma once
 // A duration in seconds, "{0:F1}s".
+#include "data/Enums.h"
 #include "platform/GameObject.h"
 #include "util/LocalizeFormat.h"
 

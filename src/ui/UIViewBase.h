@@ -1,0 +1,77 @@
+#pragma once
+// The base of every popup. A view lives on its own object under the canvas,
+// is found by its ViewName and takes part in the view stack through the
+// show and hide messages it publishes and receives itself: showing pushes it
+// (hiding the view below), hiding pops it (showing the view below again).
+#include <any>
+#include <string>
+#include <vector>
+
+#include "platform/Disposable.h"
+#include "platform/GameObject.h"
+#include "platform/UIElements.h"
+
+namespace ag {
+
+class UIViewBase;
+
+using UIViewArgs = std::vector<std::any>;
+
+// Published by UIViewBase::Show / Hide; every view listens for its own name.
+struct UIViewShow {
+    UIViewBase* UIView = nullptr;
+};
+struct UIViewHide {
+    UIViewBase* UIView = nullptr;
+};
+// Published by the view manager when a view enters / leaves the stack.
+struct UIViewPush {
+    UIViewBase* UIView = nullptr;
+};
+struct UIViewPop {
+    UIViewBase* UIView = nullptr;
+};
+// Published when the whole stack is emptied.
+struct UIViewStackUpdate {};
+
+class UIViewBase : public Component {
+public:
+    // The name the view is found by; set by the view manager at creation.
+    std::string ViewName;
+    // Closes the view; its id is "<ViewName>.close".
+    UIButton _btnHide;
+
+    // The creation step, run once by the view manager after the view's object
+    // was built: names the close button and subscribes to the stack messages.
+    virtual void Awake();
+    // Activates the object and publishes UIViewShow. Subclasses read `args`
+    // (empty when the view is shown again from the stack) and fill themselves
+    // before calling the base.
+    virtual void Show(bool instantAction, const UIViewArgs& args);
+    // When shown: deactivates the object and publishes UIViewHide.
+    virtual void Hide(bool instantAction);
+    virtual void OnStartShow();
+    virtual void OnStartHide();
+    virtual void OnFinishedShow() {}
+    virtual void OnFinishedHide() {}
+    virtual bool CanHide() { return true; }
+
+    bool UseBackButton() const { return _useBackButton; }
+    void SetBackButton(bool value) { _useBackButton = value; }
+    bool IsShown() const { return isShown; }
+
+    // Leaves the stack when the object goes.
+    void OnDestroy() override;
+
+protected:
+    // Empties the view manager's stack.
+    void ClearStack();
+
+    bool _useStack = true;
+    bool _useBackButton = true;
+    bool isShown = false;
+    // Subscriptions that live as long as the view.
+    CompositeDisposable _lifetime;
+};
+
+}  // namespace ag

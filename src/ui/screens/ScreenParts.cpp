@@ -1,5 +1,89 @@
+// The screen parts of the canvas: the top band and bar, the lobby panel, the
+// skill screens and the bottom menu, each an object with its components.
 #include "ui/UICanvas.h"
+#include "ui/screens/BottomUIView.h"
+#include "ui/screens/LobbyUIView.h"
+#include "ui/screens/NavigationButtons.h"
+#include "ui/screens/SkillUIView.h"
+#include "ui/screens/TopUIView.h"
 
 namespace ag {
-void BuildScreenParts(GameObject&) {}
+
+namespace {
+
+template <class C, class... Args>
+C* AddChild(GameObject& parent, const std::string& name, Args&&... args) {
+    return GameObject::Create(name, &parent)->AddComponent<C>(std::forward<Args>(args)...);
+}
+
+void BuildTopBar(GameObject& canvas) {
+    GameObject* top = GameObject::Create("Top", &canvas);
+    auto* view = top->AddComponent<TopUIView>();
+    view->_goLobby = GameObject::Create("Top_Lobby", top);
+    view->_goSub = GameObject::Create("Top_Sub", top);
+
+    // Both variants share the music switch, the bank and the shop.
+    GameObject* shared = GameObject::Create("Top_Buttons", top);
+    view->playPauseButton = AddChild<ButtonPlayPause>(*shared, "ButtonPlayPause");
+    view->_btnInventory = AddChild<ButtonScreen>(*shared, "ButtonInventory", "top.inventory", SkillType::Inventory);
+    view->_btnShop = AddChild<ButtonScreen>(*shared, "ButtonShop", "top.shop", SkillType::Shop);
+
+    view->lobbyButton = AddChild<ButtonLobby>(*view->_goSub, "ButtonLobby");
+    view->menuButton = AddChild<ButtonMenuOpen>(*view->_goSub, "ButtonMenuOpen");
+    view->skillButtons = {
+        AddChild<ButtonMasteryLevel>(*view->_goSub, "ButtonMasteryLevel"),
+        AddChild<ButtonSkillLevelUnlocked>(*view->_goSub, "ButtonSkillLevelUnlocked"),
+        AddChild<ButtonUseProficiency>(*view->_goSub, "ButtonUseProficiency"),
+        AddChild<ButtonProficiencyCheckPoint>(*view->_goSub, "ButtonProficiencyCheckPoint"),
+    };
+    view->tokenButton = AddChild<ButtonGetProficiencyToken>(*view->_goSub, "ButtonGetProficiencyToken");
+}
+
+void BuildSkillScreens(GameObject& canvas) {
+    GameObject* holder = GameObject::Create("SkillUI", &canvas);
+    auto* view = holder->AddComponent<SkillUIView>();
+    auto placeholder = [holder](SkillType skill) -> SkillTaskUIView* {
+        return AddChild<PlaceholderSkillScreen>(*holder, "Placeholder_" + std::to_string(static_cast<int32_t>(skill)),
+                                                skill);
+    };
+    SkillTaskUIView* woodcutting = CreateWoodcuttingScreen(*holder);
+    view->_taskObject.emplace_back(SkillType::Woodcutting, woodcutting ? woodcutting : placeholder(SkillType::Woodcutting));
+    for (SkillType skill : {SkillType::Fishing, SkillType::Mining, SkillType::Firemaking, SkillType::Smithing,
+                            SkillType::Cooking, SkillType::Farming, SkillType::Attack, SkillType::Inventory,
+                            SkillType::Shop})
+        view->_taskObject.emplace_back(skill, placeholder(skill));
+}
+
+void BuildBottomMenu(GameObject& canvas) {
+    GameObject* bottom = GameObject::Create(BottomUIView::kObjectName, &canvas);
+    auto* view = bottom->AddComponent<BottomUIView>();
+    GameObject* menu = GameObject::Create("Menu", bottom);
+    view->_sliderBottomMenu = menu->AddComponent<SliderBottomMenu>();
+    // The menu starts open, as the lobby shows it.
+    view->_sliderBottomMenu->_slider.SetValue(view->_sliderBottomMenu->_slider.maxValue);
+
+    view->buttons = {
+        AddChild<ButtonWoodcutting>(*menu, "ButtonWoodcutting"),
+        AddChild<ButtonFishing>(*menu, "ButtonFishing"),
+        AddChild<ButtonMining>(*menu, "ButtonMining"),
+        AddChild<ButtonFiremaking>(*menu, "ButtonFiremaking"),
+        AddChild<ButtonSmithing>(*menu, "ButtonSmithing"),
+        AddChild<ButtonCooking>(*menu, "ButtonCooking"),
+        AddChild<ButtonTask>(*menu, "ButtonFarming", SkillType::Farming),
+        AddChild<ButtonTask>(*menu, "ButtonAttack", SkillType::Attack),
+        AddChild<ButtonTask>(*menu, "ButtonRanged", SkillType::Ranged),
+        AddChild<ButtonTask>(*menu, "ButtonMagic", SkillType::Magic),
+    };
+}
+
+}  // namespace
+
+void BuildScreenParts(GameObject& canvas) {
+    GameObject::Create("TopBG", &canvas)->AddComponent<TopBG>();
+    BuildTopBar(canvas);
+    GameObject::Create("Lobby", &canvas)->AddComponent<LobbyUIView>();
+    BuildSkillScreens(canvas);
+    BuildBottomMenu(canvas);
+}
+
 }  // namespace ag

@@ -1,0 +1,42 @@
+#pragma once
+// The lobby panel: what the player is doing, or, when resting, a suggested
+// skill with a button that opens its screen.
+#include <optional>
+#include <string>
+
+#include "data/Enums.h"
+#include "data/ImageManager.h"
+#include "platform/Disposable.h"
+#include "platform/GameObject.h"
+#include "platform/UIElements.h"
+
+namespace ag {
+
+class LobbyUIView : public Component {
+public:
+    LobbyUIView() : _buttonToRecommend("lobby.recommend") {}
+
+    void Start() override;
+    void OnDestroy() override { subscriptions_.Dispose(); }
+
+    // The first of Woodcutting, Firemaking, Mining, Attack, Fishing below the
+    // top level; Attack when all of them are at the top.
+    static SkillType RecommendedSkill();
+
+    std::optional<Image> _imageTask;
+    std::string _textDoingTask;
+    bool _textDoingTaskShown = false;
+    std::string _textRest;
+    bool _textRestShown = false;
+    std::string _textRecommendTask;
+    bool _textRecommendTaskShown = false;
+    UIButton _buttonToRecommend;
+    SkillType recommendedSkill = SkillType::Woodcutting;
+    SkillType taskSkill{};
+
+private:
+    void Refresh();
+    CompositeDisposable subscriptions_;
+};
+
+}  // namespace ag

@@ -3,10 +3,13 @@
 // is found by its ViewName and takes part in the view stack through the
 // show and hide messages it publishes and receives itself: showing pushes it
 // (hiding the view below), hiding pops it (showing the view below again).
+// The messages (UIViewShow, UIViewHide, UIViewPush, UIViewPop,
+// UIViewStackUpdate) are records of core/Messages.h.
 #include <any>
 #include <string>
 #include <vector>
 
+#include "core/Messages.h"
 #include "platform/Disposable.h"
 #include "platform/GameObject.h"
 #include "platform/UIElements.h"
@@ -16,23 +19,6 @@ namespace ag {
 class UIViewBase;
 
 using UIViewArgs = std::vector<std::any>;
-
-// Published by UIViewBase::Show / Hide; every view listens for its own name.
-struct UIViewShow {
-    UIViewBase* UIView = nullptr;
-};
-struct UIViewHide {
-    UIViewBase* UIView = nullptr;
-};
-// Published by the view manager when a view enters / leaves the stack.
-struct UIViewPush {
-    UIViewBase* UIView = nullptr;
-};
-struct UIViewPop {
-    UIViewBase* UIView = nullptr;
-};
-// Published when the whole stack is emptied.
-struct UIViewStackUpdate {};
 
 class UIViewBase : public Component {
 public:

@@ -7,6 +7,9 @@
 // "<color=...>" markup are drawn in that colour without the markup.
 // Sliders are themed progress bars: experience blue, mastery purple,
 // proficiency gold, task green, hit points red.
+//
+// Sizes: slider sizes are in pixels, as for draw::ProgressBar (pass Px(...));
+// the picture and chip sizes are in logical units and scaled here.
 #include <imgui.h>
 
 #include "ui/draw/UiDraw.h"

@@ -13,6 +13,10 @@ class Status;
 
 class SliderCombatBase : public BoundWidget {
 public:
+    // The inner subscription is released through the until-disabled bag, which
+    // must run while this object's members still exist.
+    ~SliderCombatBase() override { untilDisabled_.Dispose(); }
+
     bool _isPlayer = false;
     bool _isSimple = false;
     // Whether the widget has a text to fill.

@@ -11,6 +11,10 @@ namespace ag {
 
 class SliderSkillMastery : public BoundWidget {
 public:
+    // The inner subscription is released through the until-disabled bag, which
+    // must run while this object's members still exist.
+    ~SliderSkillMastery() override { untilDisabled_.Dispose(); }
+
     SkillType _skillType{};
     bool _forceSetting = false;
     StringReactiveProperty _targetKey{std::string()};

@@ -13,6 +13,10 @@ namespace ag {
 
 class TextSkillMastery : public BoundWidget {
 public:
+    // The inner subscription is released through the until-disabled bag, which
+    // must run while this object's members still exist.
+    ~TextSkillMastery() override { untilDisabled_.Dispose(); }
+
     SkillType _skillType{};
     bool _localize = false;
     bool _forceSetting = false;

@@ -10,6 +10,10 @@ namespace ag {
 
 class TextSkillMasteryLevel : public BoundWidget {
 public:
+    // The inner subscription is released through the until-disabled bag, which
+    // must run while this object's members still exist.
+    ~TextSkillMasteryLevel() override { untilDisabled_.Dispose(); }
+
     SkillType _skillType{};
     StringReactiveProperty _targetKey{std::string()};
 

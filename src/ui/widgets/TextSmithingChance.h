@@ -15,6 +15,10 @@ struct Contents_Smithing;
 
 class TextSmithingChanceBase : public BoundWidget {
 public:
+    // The inner subscription is released through the until-disabled bag, which
+    // must run while this object's members still exist.
+    ~TextSmithingChanceBase() override { untilDisabled_.Dispose(); }
+
     StringReactiveProperty _targetKey{std::string()};
 
     TextElement _text;

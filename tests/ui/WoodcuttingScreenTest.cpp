@@ -21,6 +21,7 @@
 #include "tasks/TaskManager.h"
 #include "tasks/WoodcuttingManager.h"
 #include "ui/UICanvas.h"
+#include "ui/screens/ScreenManager.h"
 #include "ui/skills/UIViewWoodcutting.h"
 #include "ui/widgets/ImageEXP.h"
 #include "ui/widgets/ImageItem.h"
@@ -277,6 +278,40 @@ TEST_F(WoodcuttingScreenTest, AMasteryLevelOfTheMainTreeRefreshesThePanelOnceAtT
     screen->SetActive(true);
     screen->Initialize();
     EXPECT_EQ(Panel()._uiMasteryExps[0]->_textCount.text, before);
+}
+
+}  // namespace
+}  // namespace ag
+
+namespace ag {
+namespace {
+
+// The screen as the canvas composes it: opening woodcutting from the menu fills
+// it with the shipped trees, starts its widgets, and a card click starts cutting.
+TEST(WoodcuttingCanvasTest, TheSkillScreenHolderShowsAndInitializesTheScreen) {
+    test::ResetGame();
+    test::LoadShippedDesignData();
+    test::CreateRootWithMemoryStore();
+    GameObject* canvas = UICanvas::Build();
+    ASSERT_NE(canvas, nullptr);
+    auto* screen = canvas->GetComponentInChildren<UIViewWoodcutting>(true);
+    ASSERT_NE(screen, nullptr);
+
+    ScreenManager::SetScreen(SkillType::Woodcutting);
+    ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
+    ASSERT_EQ(screen->items.size(), GameData::Count<Contents_Woodcutting>());
+    UIItemWoodcutting& first = *screen->items.front();
+    EXPECT_TRUE(first._textSkillMastery->started());
+    EXPECT_FALSE(first._textSkillMastery->_text.text.empty());
+
+    FrameScheduler::Instance().Tick(0.3f);
+    first._btnClicked.Click();
+    EXPECT_EQ(UserDataManager::GetData()->Task->CurrentTaskInfo.Value(), std::optional<std::string>(first._data->Name));
+    EXPECT_TRUE(first.IsCutting());
+    EXPECT_TRUE(screen->_currentWoodcutting->IsCutting());
+
+    UICanvas::Destroy();
+    test::ResetGame();
 }
 
 }  // namespace

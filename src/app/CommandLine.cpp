@@ -59,13 +59,18 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         cl.checkData = true;
         if (!checkFile.empty()) cl.checkDataFile = checkFile;
     }
-    if (cl.offscreen || cl.screenshot) {
-        result.message = "ashgrove: --offscreen and --screenshot need the window, which this build does not have yet";
+    if (cl.headless && cl.offscreen) {
+        result.message = "ashgrove: --headless and --offscreen exclude each other";
         result.exitCode = 2;
         return result;
     }
-    if (cl.headless && cl.offscreen) {
-        result.message = "ashgrove: --headless and --offscreen exclude each other";
+    if (cl.headless && cl.screenshot) {
+        result.message = "ashgrove: --screenshot needs a window; use --offscreen instead of --headless";
+        result.exitCode = 2;
+        return result;
+    }
+    if (cl.screenshot && cl.screenshot->empty()) {
+        result.message = "ashgrove: --screenshot: expected a file name";
         result.exitCode = 2;
         return result;
     }

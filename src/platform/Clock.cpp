@@ -1,5 +1,8 @@
 #include "platform/Clock.h"
 
+#include <time.h>
+
+#include <cmath>
 #include <mutex>
 
 namespace ag {
@@ -23,14 +26,20 @@ std::shared_ptr<IClock>& CurrentClock() {
 
 }  // namespace
 
-SteadyClock::SteadyClock()
-    : anchorUtc_(DateTime::SystemUtcNow()), anchorSteady_(std::chrono::steady_clock::now()) {}
+double MonotonicSecondsWithSuspend() {
+    timespec ts{};
+#ifdef CLOCK_BOOTTIME
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0) return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+#endif
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+SteadyClock::SteadyClock() : anchorUtc_(DateTime::SystemUtcNow()), anchorMonotonic_(MonotonicSecondsWithSuspend()) {}
 
 DateTime SteadyClock::Now() {
-    const auto elapsed = std::chrono::steady_clock::now() - anchorSteady_;
-    const auto ticks =
-        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(elapsed);
-    return anchorUtc_.AddTicks(ticks.count()).ToLocalTime();
+    const double elapsed = MonotonicSecondsWithSuspend() - anchorMonotonic_;
+    const auto ticks = static_cast<std::int64_t>(std::llround(elapsed * 10'000'000.0));
+    return anchorUtc_.AddTicks(ticks).ToLocalTime();
 }
 
 ManualClock::ManualClock() : now_(2024, 1, 1, 12, 0, 0, DateTimeKind::Local) {}

@@ -1,8 +1,9 @@
 #pragma once
 // The game's clock service: the current local date-time, independent of changes
 // to the machine's clock made while the game runs. The default clock reads the
-// system time once (at first use) and advances it by a monotonic clock from
-// then on. Tests install a ManualClock.
+// system time once (at first use) and advances it by a monotonic clock that
+// keeps counting while the machine sleeps (so the catch-up after a suspend
+// sees the time asleep). Tests install a ManualClock.
 #include <chrono>
 #include <memory>
 
@@ -17,7 +18,11 @@ public:
     virtual DateTime Now() = 0;
 };
 
-// System time read once, then advanced by std::chrono::steady_clock. The anchor
+// Seconds on a monotonic clock that includes the time the machine was
+// suspended (CLOCK_BOOTTIME on Linux). Only differences are meaningful.
+double MonotonicSecondsWithSuspend();
+
+// System time read once, then advanced by MonotonicSecondsWithSuspend. The anchor
 // is kept in UTC and converted to local time on every read, so a daylight
 // saving change during a run is followed while a change of the clock is not.
 class SteadyClock final : public IClock {
@@ -27,7 +32,7 @@ public:
 
 private:
     DateTime anchorUtc_;
-    std::chrono::steady_clock::time_point anchorSteady_;
+    double anchorMonotonic_;
 };
 
 // A clock that moves only when told to.

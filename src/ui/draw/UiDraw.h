@@ -84,4 +84,22 @@ void EndPanel();
 void Text(std::string_view text, ImU32 colour = theme::Text);
 void TextCentered(std::string_view text, float width, ImU32 colour = theme::Text);
 
+// --- The frame side: the window sets these up; draw code does not call them. ---
+
+// Where the canvas sits in a display of `display` ImGui units: the scale is
+// the smaller of the two ratios against 540 x 960 (so the whole canvas fits
+// and keeps its aspect) and the canvas is centred. A display without area
+// keeps scale 1.
+struct CanvasLayout {
+    float scale = 1.0f;
+    ImVec2 origin{0, 0};
+    ImVec2 size{kCanvasWidth, kCanvasHeight};
+};
+CanvasLayout ComputeCanvasLayout(ImVec2 display);
+void SetCanvasLayout(const CanvasLayout& layout);
+const CanvasLayout& CurrentCanvasLayout();
+
+// The theme's colours, rounding and spacing, with sizes for `scale`.
+void ApplyTheme(ImGuiStyle& style, float scale);
+
 }  // namespace ag::draw

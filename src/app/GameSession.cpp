@@ -1,0 +1,247 @@
+#include "app/GameSession.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "app/GameRun.h"
+#include "app/GameWindow.h"
+#include "core/GameManager.h"
+#include "core/persistence/UserDataManager.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/FrameScheduler.h"
+#include "platform/GameObject.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Tween.h"
+#include "tasks/TaskManager.h"
+#include "ui/UICanvas.h"
+#include "ui/draw/UiAutomation.h"
+#include "util/GameUtils.h"
+
+namespace ag {
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+
+void RequestStop(int) { g_stopRequested = true; }
+
+bool PrepareDataDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        std::fprintf(stderr, "ashgrove: cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+// Opens the player's store. A file that is not a database is moved aside
+// (never deleted) and a new store is started, so the game stays playable and
+// nothing of the old file is lost.
+bool OpenStore(const std::string& path) {
+    try {
+        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
+        return true;
+    } catch (const KeyValueStoreError& e) {
+        std::error_code ec;
+        const std::string aside = path + ".unreadable." + std::to_string(std::time(nullptr));
+        if (!std::filesystem::exists(path) || (std::filesystem::rename(path, aside, ec), ec)) {
+            std::fprintf(stderr, "ashgrove: cannot open the store %s: %s\n", path.c_str(), e.what());
+            return false;
+        }
+        PlatformLog::Error("The store " + path + " could not be opened (" + e.what() + "); it was kept as " + aside +
+                           " and a new store was started");
+    }
+    try {
+        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
+        return true;
+    } catch (const KeyValueStoreError& e) {
+        std::fprintf(stderr, "ashgrove: cannot open the store %s: %s\n", path.c_str(), e.what());
+        return false;
+    }
+}
+
+// Frames in a window without vsync are capped at this rate.
+constexpr double kWindowFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+GameSession::GameSession() = default;
+
+GameSession::~GameSession() { Shutdown(); }
+
+bool GameSession::Boot(const CommandLine& options) {
+    options_ = options;
+    booted_ = true;
+    if (!PrepareDataDir(options.dataDir)) {
+        exitCode_ = 1;
+        return false;
+    }
+    const std::string dir = options.dataDir;
+    if (!PlatformLog::OpenFile(dir + "/ashgrove.log"))
+        std::fprintf(stderr, "ashgrove: cannot open %s/ashgrove.log; logging to standard error only\n", dir.c_str());
+    if (options.seed) RandomSource::Seed(*options.seed);
+    // The game clock reads the system time once; do it at launch.
+    Clock::Now();
+
+    if (!OpenStore(dir + "/prefs.sqlite3")) {
+        exitCode_ = 1;
+        return false;
+    }
+    storeOpen_ = true;
+
+    g_stopRequested = false;
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    if (!options.headless) {
+        window_ = std::make_unique<GameWindow>();
+        if (!window_->Open(options.offscreen)) {
+            window_.reset();
+            exitCode_ = 1;
+            return false;
+        }
+    }
+
+    gaps_ = FrameGapDetector(static_cast<float>(kWindowFrameSeconds));
+    bootFrameTime_ = FrameScheduler::Instance().FrameTime();
+    RegisterLobbyScene();
+    title_.Start();
+    return true;
+}
+
+double GameSession::FrameTime() const { return FrameScheduler::Instance().FrameTime() - bootFrameTime_; }
+
+bool GameSession::Frame() {
+    if (!booted_ || shutDown_ || exitCode_ != 0) return false;
+    if (g_stopRequested || quitRequested_) return false;
+    if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
+    // A failed boot (invalid design data above all) is fatal.
+    if (title_.Failure()) {
+        std::fprintf(stderr, "%s\n", title_.Failure()->c_str());
+        exitCode_ = 1;
+        return false;
+    }
+
+    const bool stepped = options_.headless || options_.offscreen;
+    if (window_) {
+        const WindowNotices notices = window_->PollEvents();
+        if (notices.quit) {
+            PlatformLog::Info("Window: closed");
+            return false;
+        }
+        if (notices.paused) SetPaused(*notices.paused);
+    }
+    if (paused_) {
+        // In the background nothing ticks; the return catches up instead.
+        if (window_) {
+            DrawIfVisible();
+            window_->WaitForEvent(100);
+        }
+        return true;
+    }
+
+    float dt = 1.0f / static_cast<float>(options_.fps);
+    if (!stepped) {
+        dt = MeasuredFrameSeconds();
+        HandleFrameGap();
+    }
+    FrameScheduler::Instance().Tick(dt);
+    DrawIfVisible();
+    if (GameManager::Instance()) lastFrameGameTime_ = GameUtils::GetGameTime();
+    return true;
+}
+
+void GameSession::DrawIfVisible() {
+    if (window_ && !window_->IsMinimized()) window_->DrawFrame(UICanvas::Get());
+}
+
+float GameSession::MeasuredFrameSeconds() {
+    if (!window_->HasVsync() && frameClockValid_) {
+        const double due = lastFrameClock_ + kWindowFrameSeconds;
+        const double now = MonotonicSecondsWithSuspend();
+        if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    }
+    const double now = MonotonicSecondsWithSuspend();
+    const double elapsed = frameClockValid_ ? now - lastFrameClock_ : kWindowFrameSeconds;
+    lastFrameClock_ = now;
+    const bool first = !frameClockValid_;
+    frameClockValid_ = true;
+    const FrameStep step = gaps_.Measure(elapsed);
+    if (step.gap && !first) pendingGap_ = elapsed;
+    return step.dt;
+}
+
+void GameSession::HandleFrameGap() {
+    if (!pendingGap_) return;
+    const double seconds = *pendingGap_;
+    pendingGap_.reset();
+    PlatformLog::Info("Frame gap of " + std::to_string(seconds) + " s: handled as a pause and a return");
+    Application& app = Application::Instance();
+    app.RaiseFocus(false);
+    app.RaisePause(true);
+    // The time away began with the last frame before the gap, not now.
+    if (TaskManager* tasks = TaskManager::Existing(); tasks && GameManager::Instance())
+        tasks->SetLatestFocusTime(lastFrameGameTime_);
+    app.RaisePause(false);
+    app.RaiseFocus(true);
+}
+
+void GameSession::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    PlatformLog::Info(paused ? "Window: to the background" : "Window: back");
+    Application& app = Application::Instance();
+    if (paused) {
+        app.RaiseFocus(false);
+        app.RaisePause(true);
+    } else {
+        app.RaisePause(false);
+        app.RaiseFocus(true);
+        // The time away is the catch-up's; the next frame starts afresh.
+        frameClockValid_ = false;
+    }
+}
+
+bool GameSession::SaveScreenshot(const std::string& path) {
+    if (!window_) return false;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    draw::UiAutomation::Instance().RequestScreenshot(path);
+    window_->DrawFrame(UICanvas::Get());
+    return std::filesystem::exists(path);
+}
+
+void GameSession::Shutdown() {
+    if (!booted_ || shutDown_) return;
+    shutDown_ = true;
+    if (storeOpen_) {
+        if (window_ && options_.screenshot && exitCode_ == 0 && !window_->DrawFrame(UICanvas::Get(), options_.screenshot)) {
+            std::fprintf(stderr, "ashgrove: cannot write the screenshot %s\n", options_.screenshot->c_str());
+            exitCode_ = 1;
+        }
+        PlatformLog::Info("Shutdown: quitting");
+        Application::Instance().RaiseQuit();
+        // The views go before the managers they watch.
+        UICanvas::Destroy();
+        GameManager::DestroyRoot();
+        GameObject::DestroyAll();
+        Tweens::KillAll();
+    }
+    if (window_) window_->Close();
+    window_.reset();
+    if (storeOpen_) {
+        PlatformLog::Info("Shutdown: done");
+        UserDataManager::SetStore(nullptr);
+    }
+    storeOpen_ = false;
+}
+
+}  // namespace ag

@@ -1,0 +1,74 @@
+#pragma once
+// One run of the game that can be stepped frame by frame: Boot prepares the
+// data folder, the log, the store and (unless headless) the window, and
+// starts the title step; Frame polls the window, ticks the frame clock and
+// draws; Shutdown ends the run in order (a final screenshot when asked for,
+// the quit notice, the views, then the root: the document is saved).
+// RunGame is the loop over it; tests step a session in-process.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/FrameGap.h"
+#include "core/SceneTitle.h"
+#include "platform/DateTime.h"
+
+namespace ag {
+
+class GameWindow;
+
+class GameSession {
+public:
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // False when the run cannot start; ExitCode() then tells the status.
+    bool Boot(const CommandLine& options);
+    // One frame. False when the run should end: a quit request (window
+    // closed, SIGINT/SIGTERM, RequestQuit), --quit-after reached, or a
+    // failed boot (exit status 1).
+    bool Frame();
+    // Ends the run (once); safe to call after a failed Boot.
+    void Shutdown();
+    int ExitCode() const { return exitCode_; }
+
+    void RequestQuit() { quitRequested_ = true; }
+    // Frame time since Boot.
+    double FrameTime() const;
+    bool Paused() const { return paused_; }
+    // The window, or null in a headless run.
+    GameWindow* Window() { return window_.get(); }
+    // Draws the next frame (as Frame does) and writes it to `path`.
+    bool SaveScreenshot(const std::string& path);
+
+    // The application went to the background (true) or came back (false):
+    // raises the notices the focus watcher listens to, in the order of a
+    // phone's operating system. Frames do not tick while paused.
+    void SetPaused(bool paused);
+
+private:
+    float MeasuredFrameSeconds();
+    void HandleFrameGap();
+    void DrawIfVisible();
+
+    CommandLine options_;
+    std::unique_ptr<GameWindow> window_;
+    SceneTitle title_;
+    FrameGapDetector gaps_;
+    double bootFrameTime_ = 0;
+    double lastFrameClock_ = 0;
+    bool frameClockValid_ = false;
+    std::optional<double> pendingGap_;
+    DateTime lastFrameGameTime_;
+    bool booted_ = false;
+    bool storeOpen_ = false;
+    bool shutDown_ = false;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace ag

@@ -1,0 +1,250 @@
+#include "app/GameWindow.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "ui/draw/DrawParts.h"
+#include "ui/draw/Fonts.h"
+#include "ui/draw/TextureCache.h"
+#include "ui/draw/UiAutomation.h"
+#include "ui/draw/UiDraw.h"
+
+namespace ag {
+namespace {
+
+SDL_Window* CreateWindow(int width, int height, bool coreProfile) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    if (coreProfile) SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    return SDL_CreateWindow("Ashgrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+}
+
+}  // namespace
+
+bool GameWindow::Open(bool offscreen) {
+    if (window_) return true;
+    offscreen_ = offscreen;
+    // The offscreen driver draws with OpenGL through EGL and needs no display.
+    if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "ashgrove: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+
+    // A portrait window; on a screen too low for it, the same shape smaller.
+    int width = kDefaultWidth, height = kDefaultHeight;
+    SDL_Rect usable;
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 60) {
+        height = std::max(480, usable.h - 60);
+        width = height * kDefaultWidth / kDefaultHeight;
+    }
+    window_ = CreateWindow(width, height, true);
+    if (window_) glContext_ = SDL_GL_CreateContext(window_);
+    if (!glContext_) {
+        // Some drivers give no core profile; a compatibility 3.3 context works as well.
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = CreateWindow(width, height, false);
+        if (window_) glContext_ = SDL_GL_CreateContext(window_);
+    }
+    if (!window_ || !glContext_) {
+        std::fprintf(stderr, "ashgrove: cannot open the window: %s\n", SDL_GetError());
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_Quit();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, glContext_);
+    SDL_SetWindowMinimumSize(window_, kDefaultWidth / 2, kDefaultHeight / 2);
+    // Offscreen frames are stepped as fast as they draw; a window waits for
+    // the display when it can.
+    vsync_ = !offscreen && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui_ImplSDL2_InitForOpenGL(window_, glContext_);
+    ImGui_ImplOpenGL3_Init("#version 330");
+    minimized_ = hidden_ = focusLost_ = paused_ = false;
+    fontScale_ = 0.0f;
+    fontFile_.clear();
+    draw::UiAutomation::Instance().Reset();
+    PlatformLog::Info(std::string("Window: opened ") + (offscreen ? "offscreen " : "") + std::to_string(PixelWidth()) +
+                      "x" + std::to_string(PixelHeight()) + " pixels, OpenGL " +
+                      reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return true;
+}
+
+void GameWindow::Close() {
+    if (!window_) return;
+    draw::TextureCache::Instance().Clear();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    draw::fonts::Forget();
+    SDL_GL_DeleteContext(glContext_);
+    SDL_DestroyWindow(window_);
+    glContext_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+WindowNotices GameWindow::PollEvents() {
+    WindowNotices notices;
+    if (!window_) return notices;
+    const Uint32 id = SDL_GetWindowID(window_);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        if (e.type == SDL_QUIT) notices.quit = true;
+        if (e.type != SDL_WINDOWEVENT || e.window.windowID != id) continue;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: notices.quit = true; break;
+            case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+            case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+            case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+            // An offscreen window never holds the focus; only a real one counts.
+            case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = !offscreen_; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
+            default: break;
+        }
+    }
+    const bool paused = minimized_ || hidden_ || focusLost_;
+    if (paused != paused_) {
+        paused_ = paused;
+        notices.paused = paused;
+    }
+    return notices;
+}
+
+bool GameWindow::IsMinimized() const {
+    return minimized_ || hidden_ || (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED));
+}
+
+void GameWindow::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+
+int GameWindow::PixelWidth() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int GameWindow::PixelHeight() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+void GameWindow::UpdateLayoutAndFonts() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const draw::CanvasLayout layout = draw::ComputeCanvasLayout(ImVec2(static_cast<float>(w), static_cast<float>(h)));
+    const bool rescaled = layout.scale != draw::CurrentCanvasLayout().scale || fontScale_ == 0.0f;
+    draw::SetCanvasLayout(layout);
+    if (rescaled) draw::ApplyTheme(ImGui::GetStyle(), layout.scale);
+
+    // Fonts are rasterized at screen pixels (the canvas scale times the
+    // density of a high-DPI screen) and drawn back at ImGui's units.
+    const float density = w > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(w) : 1.0f;
+    const float pixelsPerUnit = layout.scale * (density > 0.0f ? density : 1.0f);
+    const std::string file = draw::fonts::CurrentFontFile();
+    if (!draw::fonts::NeedsRebuild(fontScale_, pixelsPerUnit) && file == fontFile_) return;
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    draw::fonts::Build(*io.Fonts, file, pixelsPerUnit);
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+    io.FontDefault = draw::fonts::Get(draw::FontSize::Normal);
+    io.FontGlobalScale = density > 0.0f ? 1.0f / density : 1.0f;
+    // The fonts were built for this scale: a later small change keeps them.
+    fontScale_ = pixelsPerUnit;
+    fontFile_ = file;
+}
+
+bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {
+    if (!window_) return false;
+    UpdateLayoutAndFonts();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    draw::UiAutomation& automation = draw::UiAutomation::Instance();
+    automation.ApplyInput(io);
+    ImGui::NewFrame();
+
+    const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, draw::theme::Ground);
+    ImGui::SetNextWindowPos(layout.origin);
+    ImGui::SetNextWindowSize(layout.size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                   ImGuiWindowFlags_NoNavFocus | ImGuiWindowFlags_NoBackground;
+    ImGui::Begin("##canvas", nullptr, flags);
+    ImGui::PopStyleVar(3);
+    if (canvas) draw::DrawCanvas(*canvas);
+    ImGui::End();
+    ImGui::Render();
+
+    glViewport(0, 0, PixelWidth(), PixelHeight());
+    const ImVec4 ground = ImGui::ColorConvertU32ToFloat4(draw::theme::Ground);
+    glClearColor(ground.x, ground.y, ground.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    automation.EndFrame();
+
+    bool written = true;
+    if (screenshotPath) written = WriteScreenshot(*screenshotPath) && written;
+    if (auto requested = automation.TakeScreenshotRequest()) written = WriteScreenshot(*requested) && written;
+    SDL_GL_SwapWindow(window_);
+    return written;
+}
+
+bool GameWindow::WriteScreenshot(const std::string& path) {
+    const int w = PixelWidth(), h = PixelHeight();
+    if (w <= 0 || h <= 0) return false;
+    const size_t stride = static_cast<size_t>(w) * 4;
+    std::vector<unsigned char> pixels(stride * static_cast<size_t>(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // OpenGL's rows start at the bottom; a PNG's at the top. The picture is opaque.
+    std::vector<unsigned char> flipped(pixels.size());
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* from = pixels.data() + stride * static_cast<size_t>(h - 1 - y);
+        unsigned char* to = flipped.data() + stride * static_cast<size_t>(y);
+        std::copy(from, from + stride, to);
+        for (size_t x = 3; x < stride; x += 4) to[x] = 255;
+    }
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(stride))) {
+        PlatformLog::Error("Window: cannot write the screenshot " + path);
+        return false;
+    }
+    PlatformLog::Info("Window: screenshot written to " + path);
+    return true;
+}
+
+}  // namespace ag

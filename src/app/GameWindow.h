@@ -1,0 +1,72 @@
+#pragma once
+// The game window: SDL2 with an OpenGL 3 context and Dear ImGui. It draws the
+// canvas once per frame, scales it with the window, turns SDL's window
+// events into pause, return and quit notices for the session, and can write
+// the drawn frame as a PNG.
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace ag {
+
+class GameObject;
+
+// What happened to the window since the last poll.
+struct WindowNotices {
+    bool quit = false;
+    // Set when the window went to the background (minimized, hidden, focus
+    // lost) or came back; empty when nothing changed.
+    std::optional<bool> paused;
+};
+
+class GameWindow {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    GameWindow() = default;
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameWindow() { Close(); }
+
+    // Opens the window (offscreen: SDL's offscreen driver, OpenGL through
+    // EGL, no vsync). On failure prints one line and returns false.
+    bool Open(bool offscreen);
+    void Close();
+    bool IsOpen() const { return window_ != nullptr; }
+
+    WindowNotices PollEvents();
+    // Minimized or hidden: nothing to draw.
+    bool IsMinimized() const;
+    // Waits up to `ms` for the next event (used while nothing is drawn).
+    void WaitForEvent(int ms);
+    // Whether swapping waits for the display (else the loop caps the rate).
+    bool HasVsync() const { return vsync_; }
+
+    // Draws one frame of the canvas (or the bare ground without one). When
+    // `screenshotPath` is given, the frame is also written there as PNG.
+    // Returns false only when a requested screenshot could not be written.
+    bool DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath = std::nullopt);
+
+    // The size of the drawable in pixels.
+    int PixelWidth() const;
+    int PixelHeight() const;
+
+private:
+    void UpdateLayoutAndFonts();
+    bool WriteScreenshot(const std::string& path);
+
+    SDL_Window* window_ = nullptr;
+    void* glContext_ = nullptr;
+    bool offscreen_ = false;
+    bool vsync_ = false;
+    bool minimized_ = false;
+    bool hidden_ = false;
+    bool focusLost_ = false;
+    bool paused_ = false;
+    float fontScale_ = 0.0f;
+    std::string fontFile_;
+};
+
+}  // namespace ag

@@ -1,0 +1,68 @@
+#include "ui/draw/UiAutomation.h"
+
+#include <algorithm>
+
+namespace ag::draw {
+
+UiAutomation& UiAutomation::Instance() {
+    static UiAutomation automation;
+    return automation;
+}
+
+void UiAutomation::Record(std::string_view id, ImVec2 min, ImVec2 max) {
+    if (id.empty() || max.x <= min.x || max.y <= min.y) return;
+    current_[std::string(id)] = WidgetRect{min, max};
+}
+
+void UiAutomation::ApplyInput(ImGuiIO& io) {
+    if (!queue_.empty()) {
+        held_ = queue_.front();
+        queue_.pop_front();
+    }
+    if (!held_) return;
+    io.MousePos = held_->pos;
+    io.MouseDown[0] = held_->down;
+}
+
+void UiAutomation::EndFrame() {
+    last_ = std::move(current_);
+    current_.clear();
+}
+
+std::optional<WidgetRect> UiAutomation::RectOf(std::string_view id) const {
+    auto it = last_.find(std::string(id));
+    if (it == last_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> UiAutomation::VisibleIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, rect] : last_) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool UiAutomation::Click(std::string_view id) {
+    const auto rect = RectOf(id);
+    if (!rect) return false;
+    const ImVec2 centre = rect->Centre();
+    queue_.push_back({centre, true});
+    queue_.push_back({centre, false});
+    return true;
+}
+
+std::optional<std::string> UiAutomation::TakeScreenshotRequest() {
+    auto request = std::move(screenshot_);
+    screenshot_.reset();
+    return request;
+}
+
+void UiAutomation::Reset() {
+    current_.clear();
+    last_.clear();
+    queue_.clear();
+    held_.reset();
+    screenshot_.reset();
+}
+
+}  // namespace ag::draw

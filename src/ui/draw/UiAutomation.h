@@ -1,0 +1,66 @@
+#pragma once
+// UI automation for tests that drive the real frame loop: the rectangles of
+// the widgets drawn in the last frame (by widget id), clicks that move the
+// mouse to a widget's centre, press it for one frame and release it on the
+// next, and screenshots of the next drawn frame.
+#include <imgui.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ag::draw {
+
+struct WidgetRect {
+    ImVec2 min;
+    ImVec2 max;
+    ImVec2 Centre() const { return ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f); }
+};
+
+class UiAutomation {
+public:
+    static UiAutomation& Instance();
+
+    // --- Used by drawing and the frame loop ---
+    void Record(std::string_view id, ImVec2 min, ImVec2 max);
+    // Puts the queued mouse state into ImGui's input; call after the
+    // platform backend's NewFrame (which reads the real mouse) and before
+    // ImGui::NewFrame. Does nothing until automation was used.
+    void ApplyInput(ImGuiIO& io);
+    // The frame's recording becomes the last frame's.
+    void EndFrame();
+
+    // --- Used by tests ---
+    // The widget's rectangle in the last drawn frame, in ImGui units.
+    std::optional<WidgetRect> RectOf(std::string_view id) const;
+    bool IsVisible(std::string_view id) const { return RectOf(id).has_value(); }
+    std::vector<std::string> VisibleIds() const;
+    // Queues a click at the centre of the widget as drawn in the last frame;
+    // false (nothing queued) when it was not drawn.
+    bool Click(std::string_view id);
+    // Whether queued input is still waiting for frames.
+    bool Busy() const { return !queue_.empty(); }
+
+    // A screenshot of the next drawn frame is written to `path`.
+    void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
+    std::optional<std::string> TakeScreenshotRequest();
+
+    // Forgets recordings, queued input and requests.
+    void Reset();
+
+private:
+    struct MouseStep {
+        ImVec2 pos;
+        bool down;
+    };
+    std::unordered_map<std::string, WidgetRect> current_;
+    std::unordered_map<std::string, WidgetRect> last_;
+    std::deque<MouseStep> queue_;
+    std::optional<MouseStep> held_;
+    std::optional<std::string> screenshot_;
+};
+
+}  // namespace ag::draw

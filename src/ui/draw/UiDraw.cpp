@@ -1,0 +1,314 @@
+#include "ui/draw/UiDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ui/draw/Fonts.h"
+#include "ui/draw/TextureCache.h"
+#include "ui/draw/UiAutomation.h"
+
+namespace ag::draw {
+namespace {
+
+CanvasLayout g_layout;
+
+ImVec4 Colour(ImU32 c) { return ImGui::ColorConvertU32ToFloat4(c); }
+
+ImU32 WithAlpha(ImU32 c, float alpha) {
+    ImVec4 v = Colour(c);
+    v.w *= std::clamp(alpha, 0.0f, 1.0f);
+    return ImGui::ColorConvertFloat4ToU32(v);
+}
+
+ImU32 Lighten(ImU32 c, float amount) {
+    ImVec4 v = Colour(c);
+    v.x += (1.0f - v.x) * amount;
+    v.y += (1.0f - v.y) * amount;
+    v.z += (1.0f - v.z) * amount;
+    return ImGui::ColorConvertFloat4ToU32(v);
+}
+
+ImVec2 Add(ImVec2 a, ImVec2 b) { return ImVec2(a.x + b.x, a.y + b.y); }
+
+// Text centred in a rectangle and clipped to it.
+void CentredText(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view text, ImU32 colour) {
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    const ImVec2 size = ImGui::CalcTextSize(begin, end);
+    const ImVec2 at(std::floor(min.x + std::max(0.0f, (max.x - min.x - size.x) * 0.5f)),
+                    std::floor(min.y + (max.y - min.y - size.y) * 0.5f));
+    dl->PushClipRect(min, max, true);
+    dl->AddText(at, colour, begin, end);
+    dl->PopClipRect();
+}
+
+struct Panel {
+    ImDrawListSplitter splitter;
+    ImVec2 start;
+    ImVec2 size;
+    ImVec2 padding;
+    ImU32 background;
+};
+std::vector<std::unique_ptr<Panel>>& Panels() {
+    static std::vector<std::unique_ptr<Panel>> panels;
+    return panels;
+}
+
+}  // namespace
+
+float Scale() { return g_layout.scale; }
+
+CanvasLayout ComputeCanvasLayout(ImVec2 display) {
+    CanvasLayout layout;
+    if (!(display.x > 0.0f) || !(display.y > 0.0f)) return layout;
+    layout.scale = std::min(display.x / kCanvasWidth, display.y / kCanvasHeight);
+    layout.size = ImVec2(kCanvasWidth * layout.scale, kCanvasHeight * layout.scale);
+    layout.origin = ImVec2(std::floor((display.x - layout.size.x) * 0.5f), std::floor((display.y - layout.size.y) * 0.5f));
+    return layout;
+}
+
+void SetCanvasLayout(const CanvasLayout& layout) { g_layout = layout; }
+const CanvasLayout& CurrentCanvasLayout() { return g_layout; }
+
+void ApplyTheme(ImGuiStyle& style, float scale) {
+    style = ImGuiStyle();
+    style.WindowPadding = ImVec2(12, 12);
+    style.FramePadding = ImVec2(12, 8);
+    style.ItemSpacing = ImVec2(10, 8);
+    style.ItemInnerSpacing = ImVec2(8, 6);
+    style.ScrollbarSize = 10;
+    style.GrabMinSize = 12;
+    style.WindowRounding = 0;
+    style.ChildRounding = 10;
+    style.FrameRounding = 8;
+    style.PopupRounding = 10;
+    style.ScrollbarRounding = 8;
+    style.GrabRounding = 8;
+    style.TabRounding = 8;
+    style.WindowBorderSize = 0;
+    style.ChildBorderSize = 1;
+    style.FrameBorderSize = 0;
+    style.DisabledAlpha = 0.45f;
+    style.ScaleAllSizes(scale);
+
+    ImVec4* c = style.Colors;
+    c[ImGuiCol_Text] = Colour(theme::Text);
+    c[ImGuiCol_TextDisabled] = Colour(theme::TextDim);
+    c[ImGuiCol_WindowBg] = Colour(theme::Ground);
+    c[ImGuiCol_ChildBg] = Colour(theme::Panel);
+    c[ImGuiCol_PopupBg] = Colour(theme::PanelRaised);
+    c[ImGuiCol_Border] = Colour(theme::PanelBorder);
+    c[ImGuiCol_BorderShadow] = ImVec4(0, 0, 0, 0);
+    c[ImGuiCol_FrameBg] = Colour(theme::ProgressBack);
+    c[ImGuiCol_FrameBgHovered] = Colour(theme::PanelRaised);
+    c[ImGuiCol_FrameBgActive] = Colour(theme::PanelBorder);
+    c[ImGuiCol_TitleBg] = Colour(theme::Panel);
+    c[ImGuiCol_TitleBgActive] = Colour(theme::PanelRaised);
+    c[ImGuiCol_MenuBarBg] = Colour(theme::Panel);
+    c[ImGuiCol_ScrollbarBg] = ImVec4(0, 0, 0, 0);
+    c[ImGuiCol_ScrollbarGrab] = Colour(theme::PanelBorder);
+    c[ImGuiCol_ScrollbarGrabHovered] = Colour(theme::AccentDark);
+    c[ImGuiCol_ScrollbarGrabActive] = Colour(theme::Accent);
+    c[ImGuiCol_CheckMark] = Colour(theme::Accent);
+    c[ImGuiCol_SliderGrab] = Colour(theme::Accent);
+    c[ImGuiCol_SliderGrabActive] = Colour(theme::AccentDark);
+    c[ImGuiCol_Button] = Colour(theme::PanelRaised);
+    c[ImGuiCol_ButtonHovered] = Colour(Lighten(theme::PanelRaised, 0.12f));
+    c[ImGuiCol_ButtonActive] = Colour(theme::AccentDark);
+    c[ImGuiCol_Header] = Colour(theme::PanelRaised);
+    c[ImGuiCol_HeaderHovered] = Colour(Lighten(theme::PanelRaised, 0.12f));
+    c[ImGuiCol_HeaderActive] = Colour(theme::AccentDark);
+    c[ImGuiCol_Separator] = Colour(theme::PanelBorder);
+    c[ImGuiCol_Tab] = Colour(theme::Panel);
+    c[ImGuiCol_TabHovered] = Colour(theme::PanelRaised);
+    c[ImGuiCol_TabActive] = Colour(theme::AccentDark);
+    c[ImGuiCol_PlotHistogram] = Colour(theme::ProgressFill);
+    c[ImGuiCol_ModalWindowDimBg] = Colour(theme::Overlay);
+}
+
+void PushFont(FontSize size) {
+    ImFont* font = fonts::Get(size);
+    ImGui::PushFont(font ? font : ImGui::GetFont());
+}
+
+void PopFont() { ImGui::PopFont(); }
+
+void RecordWidget(std::string_view id) {
+    if (id.empty()) return;
+    ImVec2 min = ImGui::GetItemRectMin();
+    ImVec2 max = ImGui::GetItemRectMax();
+    // Only the part inside the current clip rectangle can be clicked.
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 clipMin = dl->GetClipRectMin();
+    const ImVec2 clipMax = dl->GetClipRectMax();
+    min = ImVec2(std::max(min.x, clipMin.x), std::max(min.y, clipMin.y));
+    max = ImVec2(std::min(max.x, clipMax.x), std::min(max.y, clipMax.y));
+    UiAutomation::Instance().Record(id, min, max);
+}
+
+namespace {
+
+// The shared part of Button and ClickArea: an invisible ImGui button that
+// ignores input while the button is not interactable.
+struct Press {
+    bool pressed = false;
+    bool hovered = false;
+    bool held = false;
+};
+
+Press InvisiblePress(UIButton& button, std::string_view fallbackId, ImVec2 size) {
+    const std::string_view id = button.id.empty() ? fallbackId : std::string_view(button.id);
+    ImGui::PushID(id.data(), id.data() + id.size());
+    ImGui::BeginDisabled(!button.interactable);
+    Press p;
+    p.pressed = ImGui::InvisibleButton("##press", ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
+    p.hovered = ImGui::IsItemHovered();
+    p.held = ImGui::IsItemActive();
+    ImGui::EndDisabled();
+    ImGui::PopID();
+    return p;
+}
+
+}  // namespace
+
+bool Button(UIButton& button, std::string_view label, ImVec2 size) {
+    if (!button.visible) return false;
+    const ImVec2 textSize = ImGui::CalcTextSize(label.data(), label.data() + label.size());
+    const ImVec2 padding = Px(ImVec2(16, 10));
+    if (size.x <= 0) size.x = textSize.x + padding.x * 2;
+    if (size.y <= 0) size.y = textSize.y + padding.y * 2;
+
+    const Press p = InvisiblePress(button, label, size);
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const float rounding = std::min(Px(10), size.y * 0.5f);
+    const float dim = button.interactable ? 1.0f : 0.45f;
+    const ImU32 fill = p.held ? theme::AccentDark : p.hovered ? Lighten(theme::PanelRaised, 0.12f) : theme::PanelRaised;
+    const ImU32 border = p.hovered || p.held ? theme::Accent : theme::PanelBorder;
+    dl->AddRectFilled(min, max, WithAlpha(fill, dim), rounding);
+    dl->AddRect(min, max, WithAlpha(border, dim), rounding, 0, std::max(1.0f, Px(1.5f)));
+    CentredText(dl, min, max, label, WithAlpha(button.interactable ? theme::Text : theme::TextDim, dim));
+
+    RecordWidget(button.id);
+    if (p.pressed && button.interactable) {
+        button.Click();
+        return true;
+    }
+    return false;
+}
+
+bool ClickArea(UIButton& button, ImVec2 size) {
+    if (!button.visible) return false;
+    const Press p = InvisiblePress(button, "clickarea", size);
+    if (p.hovered || p.held) {
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 max = ImGui::GetItemRectMax();
+        dl->AddRectFilled(min, max, p.held ? theme::Rgba(255, 255, 255, 34) : theme::Rgba(255, 255, 255, 16), Px(10));
+        dl->AddRect(min, max, WithAlpha(theme::Accent, 0.8f), Px(10), 0, std::max(1.0f, Px(1.5f)));
+    }
+    RecordWidget(button.id);
+    if (p.pressed && button.interactable) {
+        button.Click();
+        return true;
+    }
+    return false;
+}
+
+void Image(const std::optional<ag::Image>& image, ImVec2 size, float alpha) {
+    ImGui::Dummy(size);
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const Texture texture = image ? TextureCache::Instance().Get(*image) : Texture{};
+    if (texture && texture.width > 0 && texture.height > 0) {
+        // Fit the picture into the box, keeping its aspect.
+        const float fit = std::min(size.x / texture.width, size.y / texture.height);
+        const ImVec2 drawn(texture.width * fit, texture.height * fit);
+        const ImVec2 at(min.x + (size.x - drawn.x) * 0.5f, min.y + (size.y - drawn.y) * 0.5f);
+        dl->AddImage(texture.id, at, Add(at, drawn), ImVec2(0, 0), ImVec2(1, 1), WithAlpha(theme::Rgba(255, 255, 255), alpha));
+        return;
+    }
+    const float rounding = std::min(Px(8), size.y * 0.25f);
+    dl->AddRectFilled(min, max, WithAlpha(theme::PanelRaised, alpha), rounding);
+    dl->AddRect(min, max, WithAlpha(theme::PanelBorder, alpha), rounding, 0, std::max(1.0f, Px(1.5f)));
+    CentredText(dl, min, max, "?", WithAlpha(theme::TextDim, alpha));
+}
+
+void ProgressBar(float fraction, ImVec2 size, ImU32 fill) {
+    if (!(fraction > 0.0f)) fraction = 0.0f;  // NaN too
+    fraction = std::min(fraction, 1.0f);
+    if (size.x <= 0) size.x = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+    if (size.y <= 0) size.y = Px(12);
+    ImGui::Dummy(size);
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const float rounding = std::min(size.y * 0.5f, Px(6));
+    dl->AddRectFilled(min, max, theme::ProgressBack, rounding);
+    if (fraction > 0.0f) {
+        const float width = std::max(size.x * fraction, std::min(size.x, rounding * 2));
+        dl->AddRectFilled(min, ImVec2(min.x + width, max.y), fill, rounding);
+    }
+}
+
+void BeginPanel(const char* id, ImVec2 size, ImU32 background) {
+    ImGui::PushID(id);
+    auto panel = std::make_unique<Panel>();
+    panel->start = ImGui::GetCursorScreenPos();
+    panel->size = ImVec2(size.x > 0 ? size.x : ImGui::GetContentRegionAvail().x, size.y);
+    panel->padding = Px(ImVec2(14, 12));
+    panel->background = background;
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    panel->splitter.Split(dl, 2);
+    panel->splitter.SetCurrentChannel(dl, 1);
+    ImGui::SetCursorScreenPos(Add(panel->start, panel->padding));
+    ImGui::BeginGroup();
+    const float wrapScreenX = panel->start.x + panel->size.x - panel->padding.x;
+    ImGui::PushTextWrapPos(wrapScreenX - ImGui::GetWindowPos().x + ImGui::GetScrollX());
+    Panels().push_back(std::move(panel));
+}
+
+void EndPanel() {
+    if (Panels().empty()) return;
+    std::unique_ptr<Panel> panel = std::move(Panels().back());
+    Panels().pop_back();
+    ImGui::PopTextWrapPos();
+    ImGui::EndGroup();
+    const float contentBottom = ImGui::GetItemRectMax().y;
+    const float height = panel->size.y > 0 ? panel->size.y : contentBottom + panel->padding.y - panel->start.y;
+    const ImVec2 end(panel->start.x + panel->size.x, panel->start.y + height);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    panel->splitter.SetCurrentChannel(dl, 0);
+    const float rounding = Px(12);
+    dl->AddRectFilled(panel->start, end, panel->background, rounding);
+    dl->AddRect(panel->start, end, theme::PanelBorder, rounding, 0, std::max(1.0f, Px(1.0f)));
+    panel->splitter.Merge(dl);
+    ImGui::SetCursorScreenPos(panel->start);
+    ImGui::Dummy(ImVec2(panel->size.x, height));
+    ImGui::PopID();
+}
+
+void Text(std::string_view text, ImU32 colour) {
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+}
+
+void TextCentered(std::string_view text, float width, ImU32 colour) {
+    if (width <= 0) width = ImGui::GetContentRegionAvail().x;
+    const float textWidth = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+    const float offset = std::max(0.0f, (width - textWidth) * 0.5f);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + offset);
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    // Centred text does not wrap: a line wider than `width` is drawn whole.
+    ImGui::PushTextWrapPos(-1.0f);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+}
+
+}  // namespace ag::draw

@@ -1,5 +1,86 @@
+// The shown views of the stack, in stack order: each dims what is below it
+// and sits in a centred panel with a title row and its close button.
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ui/UIViewManager.h"
 #include "ui/draw/DrawParts.h"
+#include "ui/draw/UiDraw.h"
 
 namespace ag::draw {
-void DrawPopups(GameObject&) {}
+
+namespace {
+
+constexpr float kPopupWidth = 480.0f;
+constexpr float kCloseSize = 40.0f;
+
+// The panel height of each view in the last frame, to centre it vertically.
+std::unordered_map<const UIViewBase*, float>& PanelHeights() {
+    static std::unordered_map<const UIViewBase*, float> heights;
+    return heights;
+}
+
+void DrawTitleRow(UIViewBase& view, float innerWidth) {
+    PushFont(FontSize::Large);
+    const float rowTop = ImGui::GetCursorPosY();
+    if (!view.title.empty()) {
+        ImGui::SetCursorPosY(rowTop + (Px(kCloseSize) - ImGui::GetTextLineHeight()) * 0.5f);
+        Text(view.title, theme::Accent);
+    }
+    PopFont();
+    ImGui::SetCursorPos(ImVec2(ImGui::GetCursorStartPos().x + innerWidth - Px(kCloseSize), rowTop));
+    Button(view._btnHide, "X", Px(ImVec2(kCloseSize, kCloseSize)));
+    ImGui::Separator();
+}
+
+void DrawPopup(UIViewBase& view, bool appearing) {
+    const CanvasLayout& layout = CurrentCanvasLayout();
+    ImGui::SetNextWindowPos(layout.origin);
+    ImGui::SetNextWindowSize(layout.size);
+    // A popup that just appeared comes to the front of everything drawn so far.
+    if (appearing) ImGui::SetNextWindowFocus();
+    const std::string windowId = "##popup." + view.ViewName;
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoScrollWithMouse;
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin(windowId.c_str(), nullptr, flags);
+    ImGui::PopStyleVar();
+
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(layout.origin, ImVec2(layout.origin.x + layout.size.x, layout.origin.y + layout.size.y),
+                      theme::Overlay);
+
+    const float width = Px(kPopupWidth);
+    const float height = PanelHeights().count(&view) ? PanelHeights()[&view] : Px(240.0f);
+    ImGui::SetCursorPos(ImVec2((layout.size.x - width) * 0.5f, std::max(0.0f, (layout.size.y - height) * 0.5f)));
+    BeginPanel(windowId.c_str(), ImVec2(width, 0), theme::Panel);
+    const float innerWidth = ImGui::GetContentRegionAvail().x;
+    DrawTitleRow(view, innerWidth);
+    if (!DrawPopupContent(view)) TextCentered(view.ViewName, innerWidth, theme::TextDim);
+    EndPanel();
+    PanelHeights()[&view] = ImGui::GetItemRectSize().y;
+    ImGui::End();
+}
+
+}  // namespace
+
+void DrawPopups(GameObject&) {
+    static std::unordered_set<const UIViewBase*> drawnLastFrame;
+    if (!UIViewManager::Existing()) {
+        drawnLastFrame.clear();
+        return;
+    }
+    // A click may change the stack while it is drawn: draw a copy.
+    std::vector<UIViewBase*> stack(UIViewManager::AllStack().begin(), UIViewManager::AllStack().end());
+    std::unordered_set<const UIViewBase*> drawn;
+    for (UIViewBase* view : stack) {
+        if (!view || !view->IsShown() || !view->gameObject() || !view->gameObject()->activeInHierarchy()) continue;
+        DrawPopup(*view, !drawnLastFrame.count(view));
+        drawn.insert(view);
+    }
+    drawnLastFrame = std::move(drawn);
+}
+
 }  // namespace ag::draw

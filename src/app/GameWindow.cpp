@@ -182,6 +182,12 @@ void GameWindow::UpdateLayoutAndFonts() {
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {
+    return DrawFrame([canvas] {
+        if (canvas) draw::DrawCanvas(*canvas);
+    }, screenshotPath);
+}
+
+bool GameWindow::DrawFrame(const std::function<void()>& content, const std::optional<std::string>& screenshotPath) {
     if (!window_) return false;
     UpdateLayoutAndFonts();
     ImGui_ImplOpenGL3_NewFrame();
@@ -203,7 +209,7 @@ bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>&
                                    ImGuiWindowFlags_NoNavFocus | ImGuiWindowFlags_NoBackground;
     ImGui::Begin("##canvas", nullptr, flags);
     ImGui::PopStyleVar(3);
-    if (canvas) draw::DrawCanvas(*canvas);
+    if (content) content();
     ImGui::End();
     ImGui::Render();
 

@@ -3,6 +3,7 @@
 // canvas once per frame, scales it with the window, turns SDL's window
 // events into pause, return and quit notices for the session, and can write
 // the drawn frame as a PNG.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,9 @@ public:
     // `screenshotPath` is given, the frame is also written there as PNG.
     // Returns false only when a requested screenshot could not be written.
     bool DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath = std::nullopt);
+    // The same with any content drawn into the canvas window.
+    bool DrawFrame(const std::function<void()>& content,
+                   const std::optional<std::string>& screenshotPath = std::nullopt);
 
     // The size of the drawable in pixels.
     int PixelWidth() const;

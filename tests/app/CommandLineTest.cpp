@@ -32,11 +32,19 @@ TEST(CommandLine, CheckDataTakesAnOptionalFile) {
     EXPECT_EQ(*file.options->checkDataFile, "other.json");
 }
 
+TEST(CommandLine, OffscreenRunsTakeAScreenshotFile) {
+    ParseResult r = Parse({"--offscreen", "--quit-after", "8", "--screenshot", "shot.png"});
+    ASSERT_TRUE(r.options) << r.message;
+    EXPECT_TRUE(r.options->offscreen);
+    EXPECT_FALSE(r.options->headless);
+    EXPECT_EQ(*r.options->screenshot, "shot.png");
+}
+
 TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
     const std::vector<std::vector<const char*>> cases = {
         {"--bogus"},          {"--fps", "0"},          {"--fps", "abc"},     {"--quit-after", "-1"},
-        {"--quit-after", "nan"}, {"--seed", "-3"},     {"--data-dir"},       {"--offscreen"},
-        {"--screenshot", "a.png"}, {"stray"},
+        {"--quit-after", "nan"}, {"--seed", "-3"},     {"--data-dir"},       {"--headless", "--offscreen"},
+        {"--headless", "--screenshot", "a.png"}, {"--screenshot", ""}, {"--screenshot"}, {"stray"},
     };
     for (const auto& args : cases) {
         ParseResult r = Parse(args);

@@ -15,6 +15,8 @@
 #include "platform/Localization.h"
 #include "platform/MessageBroker.h"
 #include "support/GameFixture.h"
+#include "ui/UiTestSupport.h"
+#include "ui/notices/ToastLevelUp.h"
 #include "ui/notices/ToastNotice.h"
 #include "util/GamePools.h"
 
@@ -151,6 +153,25 @@ TEST_F(NoticeTest, DestroyingTheListEndsItsSubscriptionsAndTimers) {
     Step(3.0f);
     EXPECT_FALSE(GamePools::Instance().IsSpawned(ToastNoticeItem::kTemplateName));
     EXPECT_EQ(GamePools::Instance().ReleasedCount(ToastNoticeItem::kTemplateName), 0);
+}
+
+class NoticePartsTest : public test::UiTest {};
+
+TEST_F(NoticePartsTest, TheCanvasPartsListenOnceStarted) {
+    GameObject& canvas = BareCanvas();
+    BuildNoticeParts(canvas);
+    canvas.StartComponents();
+
+    ItemManager::Instance().AddItem(ItemType::NormalLogs, 1);
+    MessageBroker::Default().Publish(SkillLevelUpdate(SkillType::Mining, 2));
+
+    auto* list = canvas.GetComponentInChildren<ToastNotice>();
+    auto* banner = canvas.GetComponentInChildren<ToastLevelUp>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(list->Notices().size(), 1u);
+    EXPECT_NE(list->_contents, list->gameObject());
+    EXPECT_TRUE(banner->IsVisible());
 }
 
 }  // namespace

@@ -1,6 +1,23 @@
+// The notices of the canvas: the notice list under the top bar, the level-up
+// banner above the top, and the offline reward popup's factory.
 #include "ui/UICanvas.h"
+#include "ui/notices/ToastLevelUp.h"
+#include "ui/notices/ToastNotice.h"
+#include "ui/notices/UIViewOfflineReward.h"
 
 namespace ag {
-void RegisterOfflineRewardView() {}
-void BuildNoticeParts(GameObject&) {}
+
+void RegisterOfflineRewardView() { UIViewOfflineReward::Register(); }
+
+void BuildNoticeParts(GameObject& canvas) {
+    ToastNoticeItem::RegisterTemplate();
+
+    GameObject* notices = GameObject::Create("ToastNotice", &canvas);
+    auto* list = notices->AddComponent<ToastNotice>();
+    list->_contents = GameObject::Create("Contents", notices);
+
+    GameObject* banner = GameObject::Create("ToastLevelUp", &canvas);
+    banner->AddComponent<ToastLevelUp>();
+}
+
 }  // namespace ag

@@ -1,0 +1,155 @@
+// The confirmation views: which Show arguments they read, their texts and
+// when their callbacks run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "ui/UIViewCheck.h"
+#include "ui/UIViewDoubleCheck.h"
+#include "ui/UIViewManager.h"
+#include "ui/UiTestSupport.h"
+#include "util/GameStaticUtils.h"
+#include "util/LocalizeFormat.h"
+
+namespace ag {
+namespace {
+
+class CommonViewsTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        BareCanvas();
+        RegisterCommonViews();
+    }
+
+    std::function<void()> Counter() {
+        return [this] { ++calls; };
+    }
+
+    static UIViewCheck* ShowCheck(UIViewArgs args) { return UIViewManager::ShowView<UIViewCheck>("Check", std::move(args)); }
+    static UIViewDoubleCheck* ShowSell(UIViewArgs args) {
+        return UIViewManager::ShowView<UIViewDoubleCheck>("DoubleCheck", std::move(args));
+    }
+
+    int calls = 0;
+};
+
+TEST_F(CommonViewsTest, CheckReadsEachArgumentWhenGivenInOrder) {
+    const std::string lack = LocalizeFormat("Announce_LackProficiency");
+    const std::string sell = LocalizeFormat("Text_SellGold");
+    const std::string cooking = LocalizeFormat("Name_Cooking");
+    ASSERT_NE(lack, "Announce_LackProficiency");
+    struct Case {
+        const char* name;
+        UIViewArgs args;
+        bool callback;
+        std::string desc, ok, cancel;
+    };
+    const Case cases[] = {
+        {"no arguments", {}, false, "", "OK", "Cancel"},
+        {"callback only", {Counter()}, true, "", "OK", "Cancel"},
+        {"callback and description", {Counter(), std::string("Announce_LackProficiency")}, true, lack, "OK", "Cancel"},
+        {"all four", {Counter(), std::string("Announce_LackProficiency"), std::string("Text_SellGold"), "Name_Cooking"},
+         true, lack, sell, cooking},
+        {"not a callback, empty terms", {42, std::string(), std::string()}, false, "", "OK", "Cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ResetGame();
+        SetUp();
+        UIViewCheck* check = ShowCheck(c.args);
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->HasCallback(), c.callback);
+        EXPECT_EQ(check->_textDesc, c.desc);
+        EXPECT_EQ(check->_textOK, c.ok);
+        EXPECT_EQ(check->_textCancel, c.cancel);
+        EXPECT_EQ(check->_btnOK.id, "Check.ok");
+        EXPECT_EQ(check->_btnHide.id, "Check.close");
+    }
+}
+
+TEST_F(CommonViewsTest, CheckOkRunsTheCallbackAndHidesCancelOnlyHides) {
+    UIViewCheck* check = ShowCheck({Counter(), std::string("Announce_LackProficiency")});
+    check->_btnClose1.Click();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(check->IsShown());
+
+    StepSeconds(0.3f);
+    ShowCheck({Counter()});
+    check->_btnOK.Click();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(check->IsShown());
+    EXPECT_TRUE(UIViewManager::IsEmpty());
+}
+
+TEST_F(CommonViewsTest, ClicksWithinAQuarterSecondAreDroppedButStillSound) {
+    UIViewCheck* check = ShowCheck({Counter()});
+    const auto clicksHeard = [] {
+        const auto& played = SoundManager::Instance().PlayedEffects();
+        return std::count(played.begin(), played.end(), SFX::button_click);
+    };
+    check->_btnOK.Click();
+    ShowCheck({});
+    StepSeconds(0.2f);
+    check->_btnOK.Click();  // inside the quiet period: dropped
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(check->IsShown());
+    StepSeconds(0.1f);
+    check->_btnOK.Click();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(clicksHeard(), 3);
+}
+
+TEST_F(CommonViewsTest, DoubleCheckShowsAmountAndGoldAndSellsOnce) {
+    struct Case {
+        UIViewArgs args;
+        std::string desc, gold;
+    };
+    const Case cases[] = {
+        {{5, 1500000, Counter()}, LocalizeFormat("Text_SellDesc", 5), LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{1500000}))},
+        {{1, std::int64_t{3000000000}, Counter()}, LocalizeFormat("Text_SellDesc", 1), LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{3000000000}))},
+    };
+    for (const Case& c : cases) {
+        calls = 0;
+        UIViewDoubleCheck* sell = ShowSell(c.args);
+        ASSERT_NE(sell, nullptr);
+        EXPECT_EQ(sell->_textDesc, c.desc);
+        EXPECT_EQ(sell->_textGold, c.gold);
+        EXPECT_EQ(sell->_btnSell.id, "DoubleCheck.sell");
+        sell->_btnSell.Click();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(sell->IsShown());
+        EXPECT_FALSE(sell->HasCallback());
+        StepSeconds(0.3f);
+    }
+    EXPECT_EQ(LocalizeFormat("Text_SellDesc", 5), "Sell 5?");
+}
+
+TEST_F(CommonViewsTest, DoubleCheckForgetsItsCallbackWhenHiddenOrShownAgain) {
+    UIViewDoubleCheck* sell = ShowSell({2, 40, Counter()});
+    const std::string desc = sell->_textDesc;
+    sell->_btnHide.Click();
+    EXPECT_FALSE(sell->HasCallback());
+
+    // Shown again from the stack, it keeps its texts but sells nothing.
+    StepSeconds(0.3f);
+    ShowSell({2, 40, Counter()});
+    UIViewManager::ShowView("Check");
+    EXPECT_FALSE(sell->IsShown());
+    EXPECT_FALSE(sell->HasCallback());
+    UIViewManager::GetView<UIViewCheck>("Check")->_btnHide.Click();
+    EXPECT_TRUE(sell->IsShown());
+    EXPECT_EQ(sell->_textDesc, desc);
+    StepSeconds(0.3f);
+    sell->_btnSell.Click();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(sell->IsShown());
+}
+
+}  // namespace
+}  // namespace ag

@@ -43,6 +43,7 @@ GameObject* UIViewManager::Canvas() {
 }
 
 UIViewBase* UIViewManager::ShowView(const std::string& viewName, UIViewArgs args) {
+    GameUtils::Log("ShowView " + viewName);
     Requests().push_back(ViewRequest{viewName, args});
     UIViewBase* view = FindView(viewName);
     if (!view) view = CreateView(viewName, false);

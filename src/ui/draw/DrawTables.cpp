@@ -4,6 +4,7 @@
 #include "ui/UIViewCheck.h"
 #include "ui/UIViewDoubleCheck.h"
 #include "ui/skills/UIViewWoodcutting.h"
+#include "ui/screens/SkillUIView.h"
 
 namespace ag::draw {
 
@@ -15,6 +16,7 @@ bool DrawPopupContent(UIViewBase& view) {
 
 bool DrawSkillScreen(SkillTaskUIView& view) {
     if (auto* v = dynamic_cast<UIViewWoodcutting*>(&view)) { DrawWoodcuttingScreen(*v); return true; }
+    if (auto* v = dynamic_cast<PlaceholderSkillScreen*>(&view)) { DrawPlaceholderSkillScreen(*v); return true; }
     return false;
 }
 

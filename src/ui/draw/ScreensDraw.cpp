@@ -1,5 +1,326 @@
+// The screens of the canvas: the coloured top band with its bar, then the
+// lobby panel or the active skill screen, then the sliding bottom menu.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "ui/draw/DrawParts.h"
+#include "ui/draw/ScreenDrawKit.h"
+#include "ui/draw/UiDraw.h"
+#include "ui/screens/BottomUIView.h"
+#include "ui/screens/LobbyUIView.h"
+#include "ui/screens/NavigationButtons.h"
+#include "ui/screens/SkillUIView.h"
+#include "ui/screens/TopUIView.h"
 
 namespace ag::draw {
-void DrawScreens(GameObject&) {}
+
+namespace {
+
+constexpr float kPad = 12.0f;
+constexpr float kHandleHeight = 26.0f;
+
+// ------------------------------------------------------------- top band and bar
+
+void DrawTopBand(const TopBG* band, ImVec2 origin) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImU32 bg = band ? ToU32(band->_imageBG) : theme::Panel;
+    const ImU32 line = band ? ToU32(band->_imageLine) : theme::PanelBorder;
+    const ImVec2 max = At(origin, kCanvasWidth, kTopBarHeight);
+    dl->AddRectFilledMultiColor(origin, max, Shade(bg, 0.10f), Shade(bg, 0.10f), bg, bg);
+    dl->AddRectFilled(At(origin, 0, kTopBarHeight - 3), max, line);
+}
+
+// The task picture in a round frame, `size` logical units, at the cursor.
+void TaskBadge(const std::optional<ag::Image>& image, float size) {
+    const ImVec2 min = ImGui::GetCursorScreenPos();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 centre(min.x + Px(size) * 0.5f, min.y + Px(size) * 0.5f);
+    dl->AddCircleFilled(centre, Px(size) * 0.5f, theme::Rgba(0, 0, 0, 70), 32);
+    dl->AddCircle(centre, Px(size) * 0.5f, theme::Rgba(255, 255, 255, 60), 32, Px(1.5f));
+    ImGui::SetCursorScreenPos(ImVec2(min.x + Px(size * 0.15f), min.y + Px(size * 0.15f)));
+    Image(image, Px(ImVec2(size * 0.7f, size * 0.7f)));
+}
+
+// Music, bank and shop on the right of the first row; returns where they begin.
+float DrawRightButtons(TopUIView& top, ImVec2 origin, float y) {
+    const float size = 44.0f;
+    float x = kCanvasWidth - kPad - size;
+    if (top.menuButton && top._goSub && top._goSub->activeSelf()) {
+        MoveTo(origin, x, y);
+        IconButton(top.menuButton->button, Glyph::Menu, size);
+        x -= size + 6;
+    }
+    if (top._btnShop) {
+        MoveTo(origin, x, y);
+        PictureButton(top._btnShop->button, ImageManager::GetImage(SkillType::Shop), size);
+        x -= size + 6;
+    }
+    if (top._btnInventory) {
+        MoveTo(origin, x, y);
+        PictureButton(top._btnInventory->button, ImageManager::GetImage(SkillType::Inventory), size);
+        x -= size + 6;
+    }
+    if (top.playPauseButton) {
+        MoveTo(origin, x, y);
+        IconButton(top.playPauseButton->button, top.playPauseButton->isPlay ? Glyph::MusicOn : Glyph::MusicOff, size);
+        x -= size + 6;
+    }
+    return x;
+}
+
+void DrawSkillViewButtons(TopUIView& top, ImVec2 origin) {
+    static constexpr Glyph kGlyphs[] = {Glyph::Star, Glyph::List, Glyph::Drop, Glyph::Flag};
+    float x = kPad + 52.0f;
+    const float y = 58.0f;
+    const float size = 32.0f;
+    for (std::size_t i = 0; i < top.skillButtons.size(); ++i) {
+        SkillViewButton* button = top.skillButtons[i];
+        if (!button->button.visible) continue;
+        MoveTo(origin, x, y);
+        IconButton(button->button, kGlyphs[i % 4], size);
+        x += size + 6;
+    }
+    if (top.tokenButton && top.tokenButton->button.visible) {
+        PushFont(FontSize::Small);
+        const float width = ImGui::CalcTextSize(top.tokenButton->text.c_str()).x / Scale() + 44.0f;
+        MoveTo(origin, x + 4, y);
+        PillButton(top.tokenButton->button, top.tokenButton->image, top.tokenButton->text, width, size,
+                   top.tokenButton->tokenCount > 0);
+        PopFont();
+    }
+}
+
+void DrawTopBar(TopUIView& top, ImVec2 origin) {
+    const bool onSub = top._goSub && top._goSub->activeSelf();
+    const float rowY = onSub ? 8.0f : 22.0f;
+    const float right = DrawRightButtons(top, origin, rowY);
+    float x = kPad;
+    if (onSub && top.lobbyButton) {
+        MoveTo(origin, x, rowY);
+        IconButton(top.lobbyButton->button, Glyph::Home, 44.0f);
+        x += 52.0f;
+    }
+    MoveTo(origin, x, rowY - 2.0f);
+    TaskBadge(top._imageCurrentTask, 48.0f);
+    x += 56.0f;
+    if (onSub) {
+        PushFont(FontSize::Normal);
+        MoveTo(origin, x, rowY + 12.0f);
+        ClippedText(top._textCurrentTaskShown ? top._textCurrentTask : std::string(), right - x - 6, theme::Text);
+        PopFont();
+        DrawSkillViewButtons(top, origin);
+    } else {
+        MoveTo(origin, x, rowY - 4.0f);
+        Image(ImageManager::GetImage(std::string_view("logo")), Px(ImVec2(std::min(150.0f, right - x - 8), 52.0f)));
+    }
+}
+
+// ------------------------------------------------------------- lobby
+
+void DrawOverview(LobbyUIView& lobby, float width) {
+    const int columns = 2;
+    const float cellW = (width - kPad * 3) / columns;
+    const float cellH = 44.0f;
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    for (std::size_t i = 0; i < lobby.overview.size(); ++i) {
+        const auto& row = lobby.overview[i];
+        const float cx = kPad + static_cast<float>(i % columns) * (cellW + kPad);
+        const float cy = static_cast<float>(i / columns) * (cellH + 6.0f);
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const ImVec2 min = At(start, cx - kPad, cy);
+        dl->AddRectFilled(min, At(min, cellW, cellH), theme::PanelRaised, Px(8));
+        MoveTo(start, cx - kPad + 6, cy + 6);
+        Image(row.image, Px(ImVec2(32, 32)));
+        MoveTo(start, cx - kPad + 46, cy + 11);
+        ClippedText(row.name, cellW - 96, theme::Text);
+        PushFont(FontSize::Small);
+        const std::string level = std::to_string(row.level);
+        const float lw = ImGui::CalcTextSize(level.c_str()).x / Scale();
+        MoveTo(start, cx - kPad + cellW - 10 - lw, cy + 14);
+        Text(level, theme::Accent);
+        PopFont();
+    }
+    const std::size_t rows = (lobby.overview.size() + columns - 1) / columns;
+    ImGui::SetCursorScreenPos(start);
+    ImGui::Dummy(Px(ImVec2(width - kPad * 2, static_cast<float>(rows) * (cellH + 6.0f))));
+}
+
+void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
+    const float width = kCanvasWidth - kPad * 2;
+    MoveTo(origin, kPad, kTopBarHeight + kPad);
+    BeginPanel("lobby.card", Px(ImVec2(width, 0)), theme::Panel);
+    const ImVec2 top = ImGui::GetCursorScreenPos();
+    TaskBadge(lobby._imageTask, 96.0f);
+    const float textX = 108.0f;
+    MoveTo(top, textX, 8.0f);
+    if (lobby._textDoingTaskShown) {
+        PushFont(FontSize::Large);
+        ClippedText(lobby._textDoingTask, width - textX - 30, theme::Accent);
+        PopFont();
+    } else {
+        PushFont(FontSize::Large);
+        if (lobby._textRestShown) ClippedText(lobby._textRest, width - textX - 30, theme::Accent);
+        PopFont();
+        MoveTo(top, textX, 44.0f);
+        if (lobby._textRecommendTaskShown) ClippedText(lobby._textRecommendTask, width - textX - 30, theme::Text);
+    }
+    ImGui::SetCursorScreenPos(top);
+    ImGui::Dummy(Px(ImVec2(width - 28, 96)));
+    if (lobby._buttonToRecommend.visible) {
+        ImGui::Dummy(Px(ImVec2(1, 4)));
+        PillButton(lobby._buttonToRecommend, lobby.recommendedImage, lobby.recommendedName, width - 28, 48.0f, true);
+    }
+    EndPanel();
+
+    ImGui::Dummy(Px(ImVec2(1, 6)));
+    MoveTo(ImVec2(origin.x, ImGui::GetCursorScreenPos().y), kPad, 0);
+    BeginPanel("lobby.skills", Px(ImVec2(width, 0)), theme::Panel);
+    DrawOverview(lobby, width);
+    EndPanel();
+}
+
+// ------------------------------------------------------------- skill screen
+
+void DrawSkillArea(SkillUIView& holder, ImVec2 origin) {
+    SkillTaskUIView* screen = holder.ActiveScreen();
+    if (!screen) return;
+    MoveTo(origin, 0, kTopBarHeight);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, Px(ImVec2(kPad, 10)));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
+    ImGui::BeginChild("screen.content", Px(ImVec2(kCanvasWidth, kCanvasHeight - kTopBarHeight)), false,
+                      ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar);
+    if (!DrawSkillScreen(*screen)) {
+        BeginPanel("screen.none", ImVec2(0, Px(120)), theme::Panel);
+        TextCentered("...", ImGui::GetContentRegionAvail().x, theme::TextDim);
+        EndPanel();
+    }
+    ImGui::EndChild();
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+}
+
+// ------------------------------------------------------------- bottom menu
+
+void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 max(min.x + size.x, min.y + size.y);
+    dl->AddRectFilled(min, max, theme::PanelRaised, Px(10));
+    ImGui::SetCursorScreenPos(ImVec2(min.x + (size.x - Px(48)) * 0.5f, min.y + Px(4)));
+    Image(task._imageSkill, Px(ImVec2(48, 48)));
+    PushFont(FontSize::Small);
+    ImGui::SetCursorScreenPos(ImVec2(min.x, min.y + Px(54)));
+    TextCentered(task._textSkill, size.x, task._lockShown ? theme::TextDim : theme::Text);
+    if (task.level > 0) {
+        // The level as a badge in the top right corner.
+        const std::string level = std::to_string(task.level);
+        const ImVec2 textSize = ImGui::CalcTextSize(level.c_str());
+        const ImVec2 badgeMax(max.x - Px(4), min.y + Px(4) + textSize.y + Px(2));
+        const ImVec2 badgeMin(badgeMax.x - textSize.x - Px(10), min.y + Px(4));
+        dl->AddRectFilled(badgeMin, badgeMax, theme::AccentDark, Px(8));
+        dl->AddText(ImVec2(badgeMin.x + Px(5), badgeMin.y + Px(1)), theme::Text, level.c_str());
+    }
+    PopFont();
+    if (task._lockShown) {
+        dl->AddRectFilled(min, max, theme::LockVeil, Px(10));
+        DrawGlyph(dl, Glyph::Lock, ImVec2(min.x + size.x * 0.5f, min.y + Px(30)), Px(22), theme::TextDim);
+    }
+    ImGui::SetCursorScreenPos(min);
+    ClickArea(task.button, size);
+}
+
+// The handle strip at the top of the menu drags the slider; letting go snaps it.
+void DrawMenuHandle(MagneticSlider& slider, ImVec2 min, float width) {
+    ImGui::SetCursorScreenPos(min);
+    ImGui::InvisibleButton("menu.handle", ImVec2(width, Px(kHandleHeight)));
+    RecordWidget(slider._slider.id);
+    const bool active = ImGui::IsItemActive();
+    if (ImGui::IsItemActivated()) slider._slider.PointerDown();
+    if (active) {
+        const float range = slider._slider.maxValue - slider._slider.minValue;
+        const float dy = ImGui::GetIO().MouseDelta.y;
+        if (dy != 0.0f) slider._slider.SetValue(slider._slider.value() - dy / Px(kBottomMenuHeight) * range);
+    }
+    if (ImGui::IsItemDeactivated()) slider._slider.PointerUp();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 centre(min.x + width * 0.5f, min.y + Px(kHandleHeight) * 0.5f);
+    dl->AddRectFilled(ImVec2(centre.x - Px(28), centre.y - Px(3)), ImVec2(centre.x + Px(28), centre.y + Px(3)),
+                      active || ImGui::IsItemHovered() ? theme::Accent : theme::PanelBorder, Px(3));
+}
+
+void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
+    MagneticSlider* slider = bottom._sliderBottomMenu;
+    if (!slider || !bottom.IsMenuActive()) return;
+    const float shown = slider->_slider.normalized();
+    // Closed, only the handle peeks above the bottom edge.
+    const float hidden = (kBottomMenuHeight - kHandleHeight) * (1.0f - shown);
+    const float visible = kBottomMenuHeight - hidden;
+    // A child window of its own, so it covers a skill screen's window below it.
+    MoveTo(origin, 0, kCanvasHeight - visible - 8.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
+    ImGui::BeginChild("menu.band", Px(ImVec2(kCanvasWidth, visible + 8.0f)), false,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    const ImVec2 shadow = ImGui::GetCursorScreenPos();
+    const ImVec2 min = At(shadow, 0, 8.0f);
+    const ImVec2 max = At(min, kCanvasWidth, kBottomMenuHeight);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilledMultiColor(shadow, At(shadow, kCanvasWidth, 8.0f), 0, 0, theme::Rgba(0, 0, 0, 70),
+                                theme::Rgba(0, 0, 0, 70));
+    dl->AddRectFilled(min, max, theme::Panel, Px(16), ImDrawFlags_RoundCornersTop);
+    dl->AddLine(ImVec2(min.x + Px(16), min.y), ImVec2(max.x - Px(16), min.y), theme::PanelBorder, Px(1));
+
+    const int columns = 5;
+    const float gap = 8.0f;
+    const float cellW = (kCanvasWidth - kPad * 2 - gap * (columns - 1)) / columns;
+    const float cellH = (kBottomMenuHeight - kHandleHeight - kPad - gap) / 2.0f;
+    for (std::size_t i = 0; i < bottom.buttons.size(); ++i) {
+        const float x = kPad + static_cast<float>(i % columns) * (cellW + gap);
+        const float y = kHandleHeight + static_cast<float>(i / columns) * (cellH + gap);
+        DrawMenuButton(*bottom.buttons[i], At(min, x, y), Px(ImVec2(cellW, cellH)));
+    }
+    DrawMenuHandle(*slider, min, Px(kCanvasWidth));
+    ImGui::EndChild();
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+}
+
+template <class C>
+C* Find(GameObject& canvas) {
+    return canvas.GetComponentInChildren<C>(true);
+}
+
+}  // namespace
+
+void DrawPlaceholderSkillScreen(PlaceholderSkillScreen& screen) {
+    const float width = ImGui::GetContentRegionAvail().x;
+    ImGui::Dummy(Px(ImVec2(1, 40)));
+    BeginPanel("placeholder", ImVec2(width, 0), theme::Panel);
+    const float inner = ImGui::GetContentRegionAvail().x;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (inner - Px(96)) * 0.5f);
+    Image(screen.image, Px(ImVec2(96, 96)));
+    ImGui::Dummy(Px(ImVec2(1, 6)));
+    PushFont(FontSize::Large);
+    TextCentered(screen.name, inner, theme::Text);
+    PopFont();
+    if (!screen.levelText.empty()) TextCentered(screen.levelText, inner, theme::Accent);
+    ImGui::Dummy(Px(ImVec2(1, 10)));
+    TextCentered(screen.message, inner, theme::TextDim);
+    ImGui::Dummy(Px(ImVec2(1, 6)));
+    EndPanel();
+}
+
+void DrawScreens(GameObject& canvas) {
+    const ImVec2 origin = ImGui::GetWindowPos();
+    TopBG* band = Find<TopBG>(canvas);
+    DrawTopBand(band, origin);
+
+    if (auto* holder = Find<SkillUIView>(canvas); holder && holder->gameObject()->activeInHierarchy())
+        DrawSkillArea(*holder, origin);
+    if (auto* lobby = Find<LobbyUIView>(canvas); lobby && lobby->gameObject()->activeInHierarchy())
+        DrawLobby(*lobby, origin);
+    if (auto* top = Find<TopUIView>(canvas)) DrawTopBar(*top, origin);
+    if (auto* bottom = Find<BottomUIView>(canvas)) DrawBottomMenu(*bottom, origin);
+}
+
 }  // namespace ag::draw

@@ -38,13 +38,28 @@ void LobbyUIView::Refresh() {
     _textRestShown = resting;
     _textRecommendTaskShown = resting;
     _buttonToRecommend.visible = resting;
+    RefreshOverview();
     if (!resting) {
         _textDoingTask = LocalizeFormat(NameManager::GetOngoingName(taskSkill));
         return;
     }
     recommendedSkill = RecommendedSkill();
+    recommendedImage = ImageManager::GetImage(recommendedSkill);
+    recommendedName = LocalizeFormat(NameManager::GetName(recommendedSkill));
     _textRest = LocalizeFormat(NameManager::GetOngoingName(taskSkill));
-    _textRecommendTask = LocalizeFormat("Text_RecommendAction", LocalizeFormat(NameManager::GetName(recommendedSkill)));
+    _textRecommendTask = LocalizeFormat("Text_RecommendAction", recommendedName);
+}
+
+void LobbyUIView::RefreshOverview() {
+    static constexpr SkillType kShown[] = {SkillType::Woodcutting, SkillType::Fishing, SkillType::Mining,
+                                           SkillType::Firemaking,  SkillType::Smithing, SkillType::Cooking,
+                                           SkillType::Farming,     SkillType::Attack,   SkillType::Strength,
+                                           SkillType::Defence,     SkillType::Hitpoints};
+    SkillManager& skills = SkillManager::Instance();
+    overview.clear();
+    for (SkillType skill : kShown)
+        overview.push_back(OverviewRow{skill, ImageManager::GetImage(skill), LocalizeFormat(NameManager::GetName(skill)),
+                                       skills.GetSkillLevel(skill)});
 }
 
 }  // namespace ag

@@ -3,6 +3,7 @@
 // skill with a button that opens its screen.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/Enums.h"
 #include "data/ImageManager.h"
@@ -32,10 +33,22 @@ public:
     bool _textRecommendTaskShown = false;
     UIButton _buttonToRecommend;
     SkillType recommendedSkill = SkillType::Woodcutting;
+    std::optional<Image> recommendedImage;
+    std::string recommendedName;
     SkillType taskSkill{};
+
+    // The skills with a screen and their levels, as of the last refresh.
+    struct OverviewRow {
+        SkillType skill;
+        std::optional<Image> image;
+        std::string name;
+        int32_t level = 0;
+    };
+    std::vector<OverviewRow> overview;
 
 private:
     void Refresh();
+    void RefreshOverview();
     CompositeDisposable subscriptions_;
 };
 

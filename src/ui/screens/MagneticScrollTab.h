@@ -111,4 +111,10 @@ private:
     CompositeDisposable subscriptions_;
 };
 
+namespace draw {
+// The tab bar across the available width, `height` logical units high; a
+// click on a tab scrolls `carousel` to its page.
+void TabBar(MagneticScrollTabController& controller, PageCarousel& carousel, float height = 52.0f);
+}  // namespace draw
+
 }  // namespace ag

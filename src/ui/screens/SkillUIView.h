@@ -52,4 +52,8 @@ public:
     static bool HasLevel(SkillType skill);
 };
 
+namespace draw {
+void DrawPlaceholderSkillScreen(PlaceholderSkillScreen& screen);
+}
+
 }  // namespace ag

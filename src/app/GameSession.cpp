@@ -119,7 +119,7 @@ bool GameSession::Boot(const CommandLine& options) {
 
 double GameSession::FrameTime() const { return FrameScheduler::Instance().FrameTime() - bootFrameTime_; }
 
-bool GameSession::Frame() {
+bool GameSession::Frame(bool draw) {
     if (!booted_ || shutDown_ || exitCode_ != 0) return false;
     if (g_stopRequested || quitRequested_) return false;
     if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
@@ -154,7 +154,7 @@ bool GameSession::Frame() {
         HandleFrameGap();
     }
     FrameScheduler::Instance().Tick(dt);
-    DrawIfVisible();
+    if (draw) DrawIfVisible();
     if (GameManager::Instance()) lastFrameGameTime_ = GameUtils::GetGameTime();
     return true;
 }

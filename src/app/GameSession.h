@@ -29,8 +29,9 @@ public:
     bool Boot(const CommandLine& options);
     // One frame. False when the run should end: a quit request (window
     // closed, SIGINT/SIGTERM, RequestQuit), --quit-after reached, or a
-    // failed boot (exit status 1).
-    bool Frame();
+    // failed boot (exit status 1). With `draw` false the frame ticks but
+    // nothing is drawn (tests step through long waits faster).
+    bool Frame(bool draw = true);
     // Ends the run (once); safe to call after a failed Boot.
     void Shutdown();
     int ExitCode() const { return exitCode_; }

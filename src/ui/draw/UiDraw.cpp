@@ -1,5 +1,7 @@
 #include "ui/draw/UiDraw.h"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -50,6 +52,9 @@ struct Panel {
     ImVec2 size;
     ImVec2 padding;
     ImU32 background;
+    // The window's right content edge outside the panel, restored at the end.
+    float workMaxX;
+    float contentMaxX;
 };
 std::vector<std::unique_ptr<Panel>>& Panels() {
     static std::vector<std::unique_ptr<Panel>> panels;
@@ -267,8 +272,14 @@ void BeginPanel(const char* id, ImVec2 size, ImU32 background) {
     panel->splitter.SetCurrentChannel(dl, 1);
     ImGui::SetCursorScreenPos(Add(panel->start, panel->padding));
     ImGui::BeginGroup();
-    const float wrapScreenX = panel->start.x + panel->size.x - panel->padding.x;
-    ImGui::PushTextWrapPos(wrapScreenX - ImGui::GetWindowPos().x + ImGui::GetScrollX());
+    const float innerRight = panel->start.x + panel->size.x - panel->padding.x;
+    ImGui::PushTextWrapPos(innerRight - ImGui::GetWindowPos().x + ImGui::GetScrollX());
+    // Content that fills "the available width" fills the panel, not the window.
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    panel->workMaxX = window->WorkRect.Max.x;
+    panel->contentMaxX = window->ContentRegionRect.Max.x;
+    window->WorkRect.Max.x = std::min(window->WorkRect.Max.x, innerRight);
+    window->ContentRegionRect.Max.x = std::min(window->ContentRegionRect.Max.x, innerRight);
     Panels().push_back(std::move(panel));
 }
 
@@ -277,6 +288,9 @@ void EndPanel() {
     std::unique_ptr<Panel> panel = std::move(Panels().back());
     Panels().pop_back();
     ImGui::PopTextWrapPos();
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    window->WorkRect.Max.x = panel->workMaxX;
+    window->ContentRegionRect.Max.x = panel->contentMaxX;
     ImGui::EndGroup();
     const float contentBottom = ImGui::GetItemRectMax().y;
     const float height = panel->size.y > 0 ? panel->size.y : contentBottom + panel->padding.y - panel->start.y;

@@ -1,0 +1,151 @@
+// The whole game in the real frame loop, drawn offscreen and clicked through
+// the UI automation: from the title through the lobby to woodcutting, cutting
+// the first tree until the first level-up, back to the lobby and quit; then a
+// restart two hours later shows what the time away earned. Screenshots of
+// each step go to <build>/screenshots/.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/GameSession.h"
+#include "core/Messages.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/MessageBroker.h"
+#include "support/GameFixture.h"
+#include "ui/UICanvas.h"
+#include "ui/UIViewManager.h"
+#include "ui/draw/UiAutomation.h"
+#include "ui/notices/ToastLevelUp.h"
+#include "ui/notices/ToastNotice.h"
+#include "ui/notices/UIViewOfflineReward.h"
+
+namespace ag {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("ashgrove-window-e2e-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        shots = fs::path(ASHGROVE_BUILD_DIR) / "screenshots";
+        clock = test::ResetGame();
+    }
+    void TearDown() override {
+        test::ResetGame();
+        fs::remove_all(dir);
+    }
+
+    CommandLine Options() const {
+        CommandLine options;
+        options.dataDir = dir.string();
+        options.offscreen = true;
+        options.fps = 60;
+        return options;
+    }
+
+    // Steps frames until `done` holds, for at most `seconds` of frame time.
+    // With `drawEvery` above 1 only every n-th frame is drawn.
+    static bool StepUntil(GameSession& session, const std::function<bool()>& done, double seconds,
+                          int drawEvery = 1) {
+        const double until = session.FrameTime() + seconds;
+        for (int frame = 1; !done(); ++frame) {
+            if (session.FrameTime() > until || !session.Frame(frame % drawEvery == 0)) return done();
+        }
+        return true;
+    }
+    static bool Visible(const char* id) { return draw::UiAutomation::Instance().IsVisible(id); }
+    static bool WaitVisible(GameSession& session, const char* id, double seconds = 2.0) {
+        return StepUntil(session, [id] { return Visible(id); }, seconds);
+    }
+    // Clicks a widget drawn in the last frame and steps until the press and
+    // release went through and the next frame shows the result.
+    static void ClickWidget(GameSession& session, const char* id) {
+        ASSERT_TRUE(draw::UiAutomation::Instance().Click(id)) << id << " is not drawn";
+        ASSERT_TRUE(StepUntil(session, [] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
+        session.Frame();
+    }
+    void Shot(GameSession& session, const std::string& name) {
+        EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name;
+    }
+
+    fs::path dir;
+    fs::path shots;
+    std::shared_ptr<ManualClock> clock;
+};
+
+TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn) {
+    {
+        GameSession session;
+        ASSERT_TRUE(session.Boot(Options()));
+        // The title holds the lobby back for three seconds.
+        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+        Shot(session, "lobby.png");
+
+        ClickWidget(session, "menu.Woodcutting");
+        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree")) << "woodcutting screen not drawn";
+        ClickWidget(session, "wood.card.NormalTree");
+        Shot(session, "woodcutting.png");
+
+        // A new player reaches Woodcutting level 2 after a few cuts.
+        int reachedLevel = 0;
+        auto levels = MessageBroker::Default().Receive<SkillLevelUpdate>().Subscribe([&](const SkillLevelUpdate& m) {
+            if (m.skillType == SkillType::Woodcutting) reachedLevel = m.level;
+        });
+        ASSERT_TRUE(StepUntil(session, [&] { return reachedLevel >= 2; }, 120.0, 15)) << "no level-up while cutting";
+        session.Frame();
+        GameObject* canvas = UICanvas::Get();
+        ASSERT_NE(canvas, nullptr);
+        auto* banner = canvas->GetComponentInChildren<ToastLevelUp>(true);
+        ASSERT_NE(banner, nullptr);
+        StepUntil(session, [&] { return banner->IsVisible(); }, 0.5);
+        EXPECT_TRUE(banner->IsVisible());
+        EXPECT_FALSE(banner->_text.text.empty());
+        auto* notices = canvas->GetComponentInChildren<ToastNotice>(true);
+        ASSERT_NE(notices, nullptr);
+        EXPECT_FALSE(notices->Notices().empty()) << "the logs of the last cut give a notice";
+        Shot(session, "notices.png");
+
+        ClickWidget(session, "top.lobby");
+        EXPECT_TRUE(WaitVisible(session, "menu.Woodcutting"));
+        session.RequestQuit();
+        EXPECT_FALSE(session.Frame());
+        session.Shutdown();
+        EXPECT_EQ(session.ExitCode(), 0);
+    }
+
+    // Two hours later, the same data folder.
+    const DateTime quitTime = clock->Now();
+    auto later = test::ResetGame();
+    later->Set(quitTime.AddSeconds(2 * 3600.0));
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    ASSERT_TRUE(WaitVisible(session, "OfflineReward.close", 5.0)) << "no offline reward view";
+    auto* view = UIViewManager::CheckView<UIViewOfflineReward>(UIViewOfflineReward::kViewName);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->_textTime.text.find("2"), std::string::npos) << view->_textTime.text;
+    const auto lines = view->ShownLines();
+    ASSERT_GE(lines.size(), 2u);
+    bool experience = false, logs = false;
+    for (const UIItemOfflineReward* line : lines) {
+        experience = experience || line->_text.text.find("XP") != std::string::npos;
+        logs = logs || line->_text.text.find("+2400") != std::string::npos;  // a log every 3 s
+    }
+    EXPECT_TRUE(experience);
+    EXPECT_TRUE(logs);
+    Shot(session, "offline_reward.png");
+
+    ClickWidget(session, "OfflineReward.close");
+    StepUntil(session, [] { return !Visible("OfflineReward.close"); }, 2.0);
+    EXPECT_FALSE(Visible("OfflineReward.close"));
+    session.Shutdown();
+    EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace ag

@@ -13,6 +13,11 @@ constexpr float kButtonHeight = 56.0f;
 void Description(const std::string& text, float width) {
     ImGui::Dummy(Px(ImVec2(0, 8)));
     PushFont(FontSize::Normal);
+    if (ImGui::CalcTextSize(text.c_str()).x <= width) {
+        TextCentered(text, width);
+        PopFont();
+        return;
+    }
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
     ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
     ImGui::TextWrapped("%s", text.c_str());

@@ -31,7 +31,11 @@ void DrawTitleRow(UIViewBase& view, float innerWidth) {
     PopFont();
     ImGui::SetCursorPos(ImVec2(ImGui::GetCursorStartPos().x + innerWidth - Px(kCloseSize), rowTop));
     Button(view._btnHide, "X", Px(ImVec2(kCloseSize, kCloseSize)));
-    ImGui::Separator();
+    if (view.title.empty()) return;
+    // A rule under the title, as wide as the panel's content.
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::GetWindowDrawList()->AddLine(at, ImVec2(at.x + innerWidth, at.y), theme::PanelBorder, Px(1.0f));
+    ImGui::Dummy(Px(ImVec2(0, 4)));
 }
 
 void DrawPopup(UIViewBase& view, bool appearing) {

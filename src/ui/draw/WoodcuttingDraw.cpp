@@ -157,12 +157,14 @@ void DrawCard(UIItemWoodcutting& card, float width, float cutProgress) {
         list->AddRect(origin, end, theme::PanelBorder, Px(kRounding), 0, Px(1.0f));
     }
 
-    // The veil of a tree above the player's level.
+    // The veil of a tree above the player's level: the card fades back and the
+    // padlock with the level needed stands in front.
     if (locked) {
         list->AddRectFilled(origin, end, theme::LockVeil, Px(kRounding));
-        const ImVec2 centre = Add(origin, Px(ImVec2(width / 2.0f, kCardHeight / 2.0f - 20.0f)));
+        list->AddRectFilled(origin, end, theme::LockVeil, Px(kRounding));
+        const ImVec2 centre = Add(origin, Px(ImVec2(width / 2.0f, kCardHeight / 2.0f - 22.0f)));
         DrawPadlock(list, centre, Scale(), theme::Accent);
-        MoveTo(origin, 0.0f, kCardHeight / 2.0f + 10.0f);
+        MoveTo(origin, 0.0f, kCardHeight / 2.0f + 4.0f);
         PushFont(FontSize::Normal);
         TextCentered(card._textLockedLevel.text, Px(width), theme::Accent);
         PopFont();

@@ -84,6 +84,11 @@ TEST_F(OfflineRewardTest, AFightRecordListsSkillsTheMonsterGainsAndTheFoodEaten)
                                 "Images/item/Bones | Bones +12",
                                 "Images/item/Shrimp | Shrimp -3",
                             }));
+    std::vector<OfflineLineKind> kinds;
+    for (const UIItemOfflineReward* line : view->ShownLines()) kinds.push_back(line->kind);
+    EXPECT_EQ(kinds, (std::vector<OfflineLineKind>{OfflineLineKind::Experience, OfflineLineKind::Experience,
+                                                   OfflineLineKind::Monster, OfflineLineKind::Gained,
+                                                   OfflineLineKind::Consumed}));
 }
 
 TEST_F(OfflineRewardTest, TheAbsenceTimeIsSecondsMinutesOrHours) {

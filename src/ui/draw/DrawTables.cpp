@@ -3,6 +3,7 @@
 #include "ui/draw/DrawParts.h"
 #include "ui/UIViewCheck.h"
 #include "ui/UIViewDoubleCheck.h"
+#include "ui/notices/UIViewOfflineReward.h"
 #include "ui/skills/UIViewWoodcutting.h"
 #include "ui/screens/SkillUIView.h"
 
@@ -11,6 +12,7 @@ namespace ag::draw {
 bool DrawPopupContent(UIViewBase& view) {
     if (auto* v = dynamic_cast<UIViewCheck*>(&view)) { DrawCheck(*v); return true; }
     if (auto* v = dynamic_cast<UIViewDoubleCheck*>(&view)) { DrawDoubleCheck(*v); return true; }
+    if (auto* v = dynamic_cast<UIViewOfflineReward*>(&view)) { DrawOfflineRewardView(*v); return true; }
     return false;
 }
 

@@ -25,9 +25,9 @@ std::string SkillName(int32_t skillType) { return LocalizeFormat(NameManager::Ge
 std::string ItemName(ItemType item) { return LocalizeFormat(NameManager::GetName(item)); }
 
 void AddItemLines(std::vector<UIViewOfflineReward::Line>& lines, const OfflineItemCounts& counts,
-                  std::string_view term) {
+                  std::string_view term, OfflineLineKind kind) {
     for (const auto& [item, count] : counts)
-        lines.emplace_back(ImageManager::GetImage(item), LocalizeFormat(term, ItemName(item), count));
+        lines.push_back({ImageManager::GetImage(item), LocalizeFormat(term, ItemName(item), count), kind});
 }
 
 }  // namespace
@@ -52,6 +52,7 @@ void UIViewOfflineReward::Register() {
 
 void UIViewOfflineReward::Awake() {
     UIViewBase::Awake();
+    title = "Welcome back!";
     _btnClose2.id = std::string(kViewName) + ".close2";
 }
 
@@ -81,7 +82,8 @@ void UIViewOfflineReward::SetView() {
     while (_items.size() < lines.size()) _items.push_back(CreateLine());
     for (std::size_t i = 0; i < _items.size(); ++i) {
         if (i < lines.size()) {
-            _items[i]->SetView(lines[i].first, lines[i].second);
+            _items[i]->SetView(lines[i].icon, lines[i].text);
+            _items[i]->kind = lines[i].kind;
             _items[i]->gameObject()->SetActive(true);
         } else {
             _items[i]->gameObject()->SetActive(false);
@@ -95,20 +97,23 @@ std::vector<UIViewOfflineReward::Line> UIViewOfflineReward::BuildLines(const Dat
         if (entry.exp <= 0) continue;
         const auto icon = ImageManager::GetImage(ToSkill(entry.skillType));
         const std::string name = SkillName(entry.skillType);
-        lines.emplace_back(icon, LocalizeFormat("Text_OfflineReward_SkillExp", name, entry.exp));
+        lines.push_back({icon, LocalizeFormat("Text_OfflineReward_SkillExp", name, entry.exp), OfflineLineKind::Experience});
         if (entry.prevLevel < entry.currentLevel) {
             const int64_t gained = static_cast<int64_t>(entry.currentLevel) - entry.prevLevel;
-            lines.emplace_back(icon, LocalizeFormat("Text_OfflineReward_SkillLevel", name, gained, entry.prevLevel,
-                                                    entry.currentLevel));
+            lines.push_back({icon,
+                             LocalizeFormat("Text_OfflineReward_SkillLevel", name, gained, entry.prevLevel,
+                                            entry.currentLevel),
+                             OfflineLineKind::Levels});
         }
     }
     if (data.monsterKillCount > 0 && !data.monsterKey.empty()) {
         const std::string monster = LocalizeFormat("Name_Monster_" + data.monsterKey);
-        lines.emplace_back(ImageManager::GetMonsterImage(data.monsterKey),
-                           LocalizeFormat("Text_OfflineReward_Monster", monster, data.monsterKillCount));
+        lines.push_back({ImageManager::GetMonsterImage(data.monsterKey),
+                         LocalizeFormat("Text_OfflineReward_Monster", monster, data.monsterKillCount),
+                         OfflineLineKind::Monster});
     }
-    AddItemLines(lines, data.rewardList, "Text_OfflineReward_GetItem");
-    AddItemLines(lines, data.consumeList, "Text_OfflineReward_ConsumeItem");
+    AddItemLines(lines, data.rewardList, "Text_OfflineReward_GetItem", OfflineLineKind::Gained);
+    AddItemLines(lines, data.consumeList, "Text_OfflineReward_ConsumeItem", OfflineLineKind::Consumed);
     return lines;
 }
 

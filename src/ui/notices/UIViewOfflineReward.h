@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/ImageManager.h"
@@ -16,6 +15,9 @@
 
 namespace ag {
 
+// What a result line reports, so it can be drawn in its colour.
+enum class OfflineLineKind { Experience, Levels, Monster, Gained, Consumed };
+
 // One result line: an optional icon and its text.
 class UIItemOfflineReward : public Component {
 public:
@@ -25,14 +27,19 @@ public:
     std::optional<Image> _image;
     bool imageShown = false;
     TextElement _text;
+    OfflineLineKind kind = OfflineLineKind::Gained;
 };
 
 class UIViewOfflineReward : public UIViewBase {
 public:
     static constexpr const char* kViewName = "OfflineReward";
 
-    // A line before any line object is touched: (icon or none, text).
-    using Line = std::pair<std::optional<Image>, std::string>;
+    // A line before any line object is touched: icon or none, text, kind.
+    struct Line {
+        std::optional<Image> icon;
+        std::string text;
+        OfflineLineKind kind = OfflineLineKind::Gained;
+    };
 
     // Registers the view's factory with the view manager.
     static void Register();
@@ -69,5 +76,10 @@ public:
 private:
     UIItemOfflineReward* CreateLine();
 };
+
+namespace draw {
+// The popup content of the view (ui/draw/OfflineRewardDraw.cpp).
+void DrawOfflineRewardView(UIViewOfflineReward& view);
+}  // namespace draw
 
 }  // namespace ag

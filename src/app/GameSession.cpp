@@ -183,6 +183,10 @@ void GameSession::HandleFrameGap() {
     if (!pendingGap_) return;
     const double seconds = *pendingGap_;
     pendingGap_.reset();
+    ReturnAfterGap(seconds);
+}
+
+void GameSession::ReturnAfterGap(double seconds) {
     PlatformLog::Info("Frame gap of " + std::to_string(seconds) + " s: handled as a pause and a return");
     Application& app = Application::Instance();
     app.RaiseFocus(false);

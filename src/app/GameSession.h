@@ -50,6 +50,10 @@ public:
     // phone's operating system. Frames do not tick while paused.
     void SetPaused(bool paused);
 
+    // A frame gap (a suspended machine): a pause at the last frame's game
+    // time followed at once by a return, so the catch-up covers the gap.
+    void ReturnAfterGap(double seconds);
+
 private:
     float MeasuredFrameSeconds();
     void HandleFrameGap();

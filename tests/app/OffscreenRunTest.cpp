@@ -1,6 +1,8 @@
 // The real binary drawing offscreen: no display is needed, and the picture
 // of the last frame is a PNG of the window's pixel size.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -67,6 +69,35 @@ TEST(OffscreenRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
                                                         " --screenshot " + (dir / "shot.png").string());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("cannot write the screenshot"), std::string::npos) << run.output;
+    fs::remove_all(dir);
+}
+
+TEST(OffscreenRun, SigtermEndsTheRunInOrderWithTheShutdownSave) {
+    const fs::path dir = fs::temp_directory_path() / ("ashgrove-offscreen-term-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    // No --quit-after: only the signal ends the run; timeout hands on the game's own status.
+    const std::string command = "timeout --preserve-status -s TERM 5 " + std::string(ASHGROVE_BINARY) +
+                                " --offscreen --data-dir " + dir.string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int raw = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(raw)) << output;
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << output;
+    const size_t quitting = output.find("Shutdown: quitting");
+    ASSERT_NE(quitting, std::string::npos) << output;
+    EXPECT_NE(output.find("Shutdown: done", quitting), std::string::npos) << output;
+    // The document was saved at shutdown: a first run leaves a stored document.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs WHERE key = 'userdata'", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 1);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
     fs::remove_all(dir);
 }
 

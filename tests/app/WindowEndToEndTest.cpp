@@ -147,5 +147,25 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
     EXPECT_EQ(session.ExitCode(), 0);
 }
 
+TEST_F(WindowEndToEnd, AFrameGapCatchesUpFromTheLastFrameBeforeIt) {
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+    ClickWidget(session, "menu.Woodcutting");
+    ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
+    ClickWidget(session, "wood.card.NormalTree");
+    session.Frame();
+
+    PlatformLog::StartCapture();
+    // The machine sleeps for an hour between two frames.
+    clock->Advance(3600.0);
+    session.ReturnAfterGap(3600.0);
+    session.Frame();
+    EXPECT_TRUE(PlatformLog::CapturedContains("TryGetOfflineReward Woodcutting 3600"));
+    EXPECT_TRUE(WaitVisible(session, "OfflineReward.close"));
+    EXPECT_FALSE(session.Paused());
+    session.Shutdown();
+}
+
 }  // namespace
 }  // namespace ag

@@ -76,7 +76,7 @@ TEST(OffscreenRun, SigtermEndsTheRunInOrderWithTheShutdownSave) {
     const fs::path dir = fs::temp_directory_path() / ("ashgrove-offscreen-term-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     // No --quit-after: only the signal ends the run; timeout hands on the game's own status.
-    const std::string command = "timeout --preserve-status -s TERM 5 " + std::string(ASHGROVE_BINARY) +
+    const std::string command = "timeout --preserve-status -s TERM 2 " + std::string(ASHGROVE_BINARY) +
                                 " --offscreen --data-dir " + dir.string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

@@ -11,6 +11,8 @@ namespace ag {
 
 namespace {
 
+constexpr std::size_t kKeptRequests = 256;
+
 std::map<std::string, UIViewManager::ViewFactory>& Factories() {
     static std::map<std::string, UIViewManager::ViewFactory> factories;
     return factories;
@@ -44,7 +46,11 @@ GameObject* UIViewManager::Canvas() {
 
 UIViewBase* UIViewManager::ShowView(const std::string& viewName, UIViewArgs args) {
     GameUtils::Log("ShowView " + viewName);
-    Requests().push_back(ViewRequest{viewName, args});
+    // Only the latest requests are kept, so a long run does not keep every
+    // argument it ever passed alive.
+    auto& requests = Requests();
+    if (requests.size() >= kKeptRequests) requests.erase(requests.begin());
+    requests.push_back(ViewRequest{viewName, args});
     UIViewBase* view = FindView(viewName);
     if (!view) view = CreateView(viewName, false);
     if (!view) return nullptr;

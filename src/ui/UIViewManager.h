@@ -74,7 +74,8 @@ public:
     static int GetStackCount();
     static UIViewBase* Top();
 
-    // Every ShowView call since the last ClearRequests, oldest first.
+    // The ShowView calls since the last ClearRequests, oldest first (the
+    // latest 256).
     static std::vector<ViewRequest>& Requests();
     static void ClearRequests();
 

@@ -175,6 +175,14 @@ TEST_F(ViewManagerTest, AViewThatCannotBeFoundOrBuiltLogsItsNameAndShowsNothing)
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(ViewManagerTest, TheRequestHistoryKeepsOnlyTheLatestRequests) {
+    for (int i = 0; i < 300; ++i) UIViewManager::ShowView("Nowhere", {i});
+    const auto& requests = UIViewManager::Requests();
+    ASSERT_EQ(requests.size(), 256u);
+    EXPECT_EQ(std::any_cast<int>(requests.front().args.at(0)), 44);
+    EXPECT_EQ(std::any_cast<int>(requests.back().args.at(0)), 299);
+}
+
 TEST_F(ViewManagerTest, GetViewBuildsHiddenAndLaterRequestsFindTheSameView) {
     EXPECT_EQ(UIViewManager::CheckView<JournalView>("A"), nullptr);
     auto* built = UIViewManager::GetView<JournalView>("A");

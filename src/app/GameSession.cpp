@@ -192,7 +192,7 @@ void GameSession::ReturnAfterGap(double seconds) {
     app.RaiseFocus(false);
     app.RaisePause(true);
     // The time away began with the last frame before the gap, not now.
-    if (TaskManager* tasks = TaskManager::Existing(); tasks && GameManager::Instance())
+    if (TaskManager* tasks = TaskManager::Existing(); tasks && GameManager::Instance() && lastFrameGameTime_ != DateTime())
         tasks->SetLatestFocusTime(lastFrameGameTime_);
     app.RaisePause(false);
     app.RaiseFocus(true);

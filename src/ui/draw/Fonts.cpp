@@ -35,8 +35,15 @@ std::string FontFileForName(std::string_view name, std::string_view folder) {
 }
 
 std::string CurrentFontFile() {
+    // Asked every frame: the file is looked up again only when the face changes.
+    static std::string lastFace, lastFile;
     const auto face = Localization::Instance().GetText("Font_Normal");
-    return FontFileForName(face ? *face : kFallbackName);
+    const std::string name = face ? *face : kFallbackName;
+    if (lastFile.empty() || name != lastFace) {
+        lastFace = name;
+        lastFile = FontFileForName(name);
+    }
+    return lastFile;
 }
 
 bool NeedsRebuild(float builtScale, float scale) {

@@ -9,6 +9,8 @@ void UIViewCheck::Awake() {
     UIViewBase::Awake();
     _btnOK.id = ViewName + ".ok";
     _btnClose1.id = ViewName + ".close2";
+    _textOK = LocalizeFormat("Text_OK");
+    _textCancel = LocalizeFormat("Text_Cancel");
     StreamExtensions::OnClickSoundAsObservable(_btnOK).Subscribe([this](const Unit&) { OnClickOK(); }).AddTo(_lifetime);
     StreamExtensions::OnClickSoundAsObservable(_btnClose1).Subscribe([this](const Unit&) { Hide(false); }).AddTo(_lifetime);
 }

@@ -15,8 +15,8 @@ public:
     UIButton _btnOK;
     UIButton _btnClose1;  // the cancel button
     std::string _textDesc;
-    std::string _textOK = "OK";
-    std::string _textCancel = "Cancel";
+    std::string _textOK;
+    std::string _textCancel;
 
     void Awake() override;
     void Show(bool instantAction, const UIViewArgs& args) override;

@@ -8,6 +8,8 @@ namespace ag {
 
 void UIViewDoubleCheck::Awake() {
     UIViewBase::Awake();
+    _textSell = LocalizeFormat("Text_Sell");
+    _textCancel = LocalizeFormat("Text_Cancel");
     _btnSell.id = ViewName + ".sell";
     _btnClose1.id = ViewName + ".close2";
     StreamExtensions::OnClickSoundAsObservable(_btnSell).Subscribe([this](const Unit&) { OnClickSell(); }).AddTo(_lifetime);

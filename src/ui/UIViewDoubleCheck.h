@@ -15,8 +15,8 @@ public:
     UIButton _btnClose1;  // the cancel button
     std::string _textDesc;
     std::string _textGold;
-    std::string _textSell = "Sell";
-    std::string _textCancel = "Cancel";
+    std::string _textSell;
+    std::string _textCancel;
 
     void Awake() override;
     void Show(bool instantAction, const UIViewArgs& args) override;

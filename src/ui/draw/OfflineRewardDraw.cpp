@@ -91,7 +91,7 @@ void DrawOfflineRewardView(UIViewOfflineReward& view) {
 
     ImGui::Dummy(Px(ImVec2(0, 10)));
     ImGui::PushStyleColor(ImGuiCol_Button, theme::AccentDark);
-    Button(view._btnClose2, "OK", ImVec2(width, Px(kButtonHeight)));
+    Button(view._btnClose2, view._textClose, ImVec2(width, Px(kButtonHeight)));
     ImGui::PopStyleColor();
 }
 

@@ -52,7 +52,8 @@ void UIViewOfflineReward::Register() {
 
 void UIViewOfflineReward::Awake() {
     UIViewBase::Awake();
-    title = "Welcome back!";
+    title = LocalizeFormat("Text_OfflineReward_Title");
+    _textClose = LocalizeFormat("Text_OK");
     _btnClose2.id = std::string(kViewName) + ".close2";
 }
 

@@ -66,6 +66,7 @@ public:
     // which the base binds); the wide one at the bottom is "OfflineReward.close2".
     UIButton& _btnClose1 = _btnHide;
     UIButton _btnClose2;
+    std::string _textClose;
 
     std::optional<Image> _imageIcon;
     TextElement _textTime;

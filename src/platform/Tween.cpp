@@ -1,6 +1,7 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/Disposable.h"
@@ -84,6 +85,18 @@ Tween Make(V from, V to, float duration, std::function<void(V)> setter) {
     auto state = std::make_shared<Tween::State>();
     state->duration = std::max(0.0f, duration);
     state->apply = [from, to, setter](float t) { setter(Lerp(from, to, t)); };
+    state->applyEnd = [to, setter]() { setter(to); };
+    return Start(std::move(state));
+}
+
+Tween MakeFromCurrent(std::function<float()> current, float to, float duration, std::function<void(float)> setter) {
+    auto state = std::make_shared<Tween::State>();
+    state->duration = std::max(0.0f, duration);
+    auto from = std::make_shared<std::optional<float>>();
+    state->apply = [current, from, to, setter](float t) {
+        if (!from->has_value()) *from = current();
+        setter(Lerp(**from, to, t));
+    };
     state->applyEnd = [to, setter]() { setter(to); };
     return Start(std::move(state));
 }
@@ -181,6 +194,12 @@ Tween Tweens::Float(float from, float to, float duration, std::function<void(flo
 
 Tween Tweens::Alpha(float from, float to, float duration, std::function<void(float)> setter) {
     return Make<float>(std::clamp(from, 0.0f, 1.0f), std::clamp(to, 0.0f, 1.0f), duration, std::move(setter));
+}
+
+Tween Tweens::AlphaFrom(std::function<float()> current, float to, float duration,
+                        std::function<void(float)> setter) {
+    auto clamped = [current = std::move(current)]() { return std::clamp(current(), 0.0f, 1.0f); };
+    return MakeFromCurrent(std::move(clamped), std::clamp(to, 0.0f, 1.0f), duration, std::move(setter));
 }
 
 Tween Tweens::Size(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> setter) {

@@ -55,6 +55,10 @@ public:
     static Tween Float(float from, float to, float duration, std::function<void(float)> setter);
     // An alpha in 0..1; both ends are clamped into that range.
     static Tween Alpha(float from, float to, float duration, std::function<void(float)> setter);
+    // An alpha tween that leaves from the value `current` gives when it starts
+    // moving (after its delay), as a fade queued behind another fade must.
+    static Tween AlphaFrom(std::function<float()> current, float to, float duration,
+                           std::function<void(float)> setter);
     static Tween Size(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> setter);
     static Tween Position(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> setter);
     // Move the object's local transform from its current value. The tween is

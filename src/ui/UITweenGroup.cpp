@@ -43,9 +43,13 @@ std::vector<Tween> UITweenGroup::DOFade(float endValue, float duration, float de
     for (UIGraphic* graphic : graphics) {
         if (!alive.count(graphic) || !ShouldFade(graphic)) continue;
         std::weak_ptr<const int> life = graphic->LifeToken();
-        Tween tween = Tweens::Alpha(graphic->alpha, endValue, duration, [graphic, life](float a) {
-            if (!life.expired()) graphic->alpha = a;
-        });
+        // The fade leaves from the alpha the graphic has when it starts
+        // moving, so a delayed fade follows whatever ran before it.
+        Tween tween = Tweens::AlphaFrom(
+            [graphic, life]() { return life.expired() ? 0.0f : graphic->alpha; }, endValue, duration,
+            [graphic, life](float a) {
+                if (!life.expired()) graphic->alpha = a;
+            });
         if (delay > 0) tween.SetDelay(delay);
         tweens.push_back(tween);
     }

@@ -174,5 +174,17 @@ TEST_F(TweenTest, VectorAndAlphaForms) {
     EXPECT_EQ(alpha, 1.0f);
 }
 
+TEST_F(TweenTest, AlphaFromLeavesFromTheValueAtItsStartNotAtItsCreation) {
+    float alpha = 0;
+    Tweens::Alpha(0, 1, 0.5f, [&](float a) { alpha = a; });
+    Tweens::AlphaFrom([&] { return alpha; }, 0, 0.5f, [&](float a) { alpha = a; }).SetDelay(1.0f);
+    Frames(3, 0.25f);  // the fade-in has ended at 1; the fade-out still waits
+    EXPECT_FLOAT_EQ(alpha, 1.0f);
+    Frames(2, 0.25f);  // 0.25 s into the fade-out
+    EXPECT_FLOAT_EQ(alpha, 0.5f);
+    Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(alpha, 0.0f);
+}
+
 }  // namespace
 }  // namespace ag

@@ -132,28 +132,7 @@ void ToastNotice::StartFades(ToastNoticeItem& item) {
     // notice fades in from invisible.
     group.Fade(0);
     for (Tween& tween : group.DOFade(1, kFadeSeconds, 0)) item.tweens.push_back(tween);
-    for (Tween& tween : FadeOutAfter(group, kFadeOutDelay)) item.tweens.push_back(tween);
-}
-
-// The group's fade to 0 after `delay`, leaving from the alpha each graphic
-// has when the fade begins (the fade-in has reached 1 by then). A group fade
-// made now would leave from the alpha at spawn, 0.
-std::vector<Tween> ToastNotice::FadeOutAfter(UITweenGroup& group, float delay) {
-    std::vector<Tween> tweens;
-    for (UIGraphic* graphic : group.graphics) {
-        if (graphic == nullptr || !graphic->enabled || !graphic->gameObject()->activeInHierarchy()) continue;
-        if (group.IsExcept(graphic)) continue;
-        auto life = graphic->LifeToken();
-        auto from = std::make_shared<std::optional<float>>();
-        Tween tween = Tweens::Float(0, 1, kFadeSeconds, [graphic, life, from](float t) {
-            if (life.expired()) return;
-            if (!from->has_value()) *from = graphic->alpha;
-            graphic->alpha = **from + (0.0f - **from) * t;
-        });
-        tween.SetDelay(delay);
-        tweens.push_back(tween);
-    }
-    return tweens;
+    for (Tween& tween : group.DOFade(0, kFadeSeconds, kFadeOutDelay)) item.tweens.push_back(tween);
 }
 
 void ToastNotice::Release(ToastNoticeItem* item) {

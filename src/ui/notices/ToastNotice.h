@@ -99,7 +99,6 @@ public:
 
 private:
     static void StartFades(ToastNoticeItem& item);
-    static std::vector<Tween> FadeOutAfter(UITweenGroup& group, float delay);
     void Release(ToastNoticeItem* item);
 
     CompositeDisposable lifetime_;

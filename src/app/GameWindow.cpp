@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -21,8 +22,24 @@
 #include "ui/draw/UiAutomation.h"
 #include "ui/draw/UiDraw.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's drivers keep a few allocations until the process ends and are
+// unloaded before the leak check runs, which would then report them without
+// a name. Kept loaded, they are named and these lines leave them out.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libglapi.so\nleak:libgallium\n";
+}
+#endif
+
 namespace ag {
 namespace {
+
+void KeepGraphicsDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    for (const char* lib : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libglapi.so.0"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+#endif
+}
 
 SDL_Window* CreateWindow(int width, int height, bool coreProfile) {
     SDL_GL_ResetAttributes();
@@ -43,6 +60,7 @@ bool GameWindow::Open(bool offscreen) {
     offscreen_ = offscreen;
     // The offscreen driver draws with OpenGL through EGL and needs no display.
     if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    KeepGraphicsDriversLoaded();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "ashgrove: cannot open the window: %s\n", SDL_GetError());
         return false;

@@ -3,7 +3,6 @@
 #include "app/GameSession.h"
 #include "core/GameManager.h"
 #include "core/SceneTitle.h"
-#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "tasks/TaskManager.h"
 #include "ui/UICanvas.h"
@@ -12,10 +11,6 @@ namespace ag {
 
 void RegisterLobbyScene() {
     SceneLoad::RegisterScene("SceneLobby", [] {
-        // The table of the default language is there before any view fills
-        // its texts (the offline reward view does so while the lobby is
-        // composed, before the title step names the language).
-        if (Localization::Instance().CurrentLanguage().empty()) Localization::Instance().SetCurrentLanguage("english");
         GameManager::CreateRoot();
         PlatformLog::Info("SceneLobby: root created, managers initialized");
         // The lobby's views ask for the managers whose values they show; the

@@ -22,6 +22,7 @@
 #include "platform/Tween.h"
 #include "tasks/TaskManager.h"
 #include "ui/UICanvas.h"
+#include "ui/UIViewManager.h"
 #include "ui/draw/UiAutomation.h"
 #include "util/GameUtils.h"
 
@@ -138,6 +139,8 @@ bool GameSession::Frame(bool draw) {
             return false;
         }
         if (notices.paused) SetPaused(*notices.paused);
+        // The back key closes the top popup that allows it.
+        if (notices.back) UIViewManager::HideTop();
     }
     if (paused_) {
         // In the background nothing ticks; the return catches up instead.

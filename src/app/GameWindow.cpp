@@ -134,6 +134,9 @@ WindowNotices GameWindow::PollEvents() {
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_QUIT) notices.quit = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+            (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            notices.back = true;
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != id) continue;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: notices.quit = true; break;

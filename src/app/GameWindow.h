@@ -16,6 +16,8 @@ class GameObject;
 // What happened to the window since the last poll.
 struct WindowNotices {
     bool quit = false;
+    // The back key (Escape, or a device's back button) was pressed.
+    bool back = false;
     // Set when the window went to the background (minimized, hidden, focus
     // lost) or came back; empty when nothing changed.
     std::optional<bool> paused;

@@ -75,9 +75,11 @@ void SceneTitle::StartLoading(std::function<void()> finished) {
         PlatformLog::Info("SceneTitle: design data loaded");
         FrameScheduler::Instance().Delay(kHoldSeconds, [this, held, finished] { RunStep([&] {
             PlatformLog::Info("SceneTitle: activating SceneLobby");
-            held->AllowSceneActivation();
+            // An allowed scene finishes activating after this step, so the
+            // language is named before any object of the lobby fills a text.
             Localization::Instance().SetCurrentLanguage("english");
             PlatformLog::Info("SceneTitle: language english");
+            held->AllowSceneActivation();
             FrameScheduler::Instance().NextFrame([this, finished] {
                 finished_ = true;
                 PlatformLog::Info("SceneTitle: done");

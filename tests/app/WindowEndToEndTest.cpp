@@ -109,6 +109,9 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
         auto* notices = canvas->GetComponentInChildren<ToastNotice>(true);
         ASSERT_NE(notices, nullptr);
         EXPECT_FALSE(notices->Notices().empty()) << "the logs of the last cut give a notice";
+        // Let the notice grow and the banner come down before the picture.
+        StepUntil(session, [] { return false; }, 0.8);
+        EXPECT_FALSE(notices->Notices().empty());
         Shot(session, "notices.png");
 
         ClickWidget(session, "top.lobby");

@@ -174,7 +174,9 @@ TEST_F(WoodcuttingScreenTest, ClickingTheCutTreeAgainRestartsItAloneAndStopsItWi
         EXPECT_EQ(IsCutting(), c.cuttingAfterSecondClick);
         EXPECT_EQ(Card("NormalTree").IsCutting(), c.cuttingAfterSecondClick);
         EXPECT_EQ(Panel().IsCutting(), c.cuttingAfterSecondClick);
-        if (c.cuttingAfterSecondClick) EXPECT_FLOAT_EQ(Manager().TaskTime.Value(), 3.0f);
+        if (c.cuttingAfterSecondClick) {
+            EXPECT_FLOAT_EQ(Manager().TaskTime.Value(), 3.0f);
+        }
         TaskManager::Instance().SetTaskNone();
     }
 }

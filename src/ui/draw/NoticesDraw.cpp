@@ -105,8 +105,7 @@ void DrawPill(const ToastNoticeItem& item, float top) {
     ImGui::PopClipRect();
 }
 
-void DrawNoticeList(const ToastNotice& list) {
-    float top = kListTop;
+void DrawNoticeList(const ToastNotice& list, float top) {
     for (const ToastNoticeItem* item : list.Notices()) {
         DrawPill(*item, top);
         // The gap grows with the pill, so a new notice pushes the others smoothly.
@@ -165,7 +164,10 @@ void DrawNotices(GameObject& canvas) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin("##notices", nullptr, flags);
     ImGui::PopStyleVar();
-    if (anyNotice) DrawNoticeList(*list);
+    // The notices make way for the banner while it is down, moving with it.
+    float listTop = kListTop;
+    if (bannerShown) listTop = std::max(listTop, kBannerHiddenTop - banner->_rect.y + kBannerHeight + kPillGap * 2);
+    if (anyNotice) DrawNoticeList(*list, listTop);
     if (bannerShown) DrawBanner(*banner);
     ImGui::End();
 }

@@ -22,6 +22,7 @@
 #include "ui/notices/ToastLevelUp.h"
 #include "ui/notices/ToastNotice.h"
 #include "ui/notices/UIViewOfflineReward.h"
+#include "ui/screens/ScreenManager.h"
 
 namespace ag {
 namespace {
@@ -168,6 +169,31 @@ TEST_F(WindowEndToEnd, AFrameGapCatchesUpFromTheLastFrameBeforeIt) {
     EXPECT_TRUE(WaitVisible(session, "OfflineReward.close"));
     EXPECT_FALSE(session.Paused());
     session.Shutdown();
+}
+
+TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    ASSERT_TRUE(WaitVisible(session, "menu.Fishing", 5.0));
+    ClickWidget(session, "menu.Fishing");
+    EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Sub);
+    EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Fishing);
+    ASSERT_TRUE(WaitVisible(session, "top.lobby"));
+    Shot(session, "screen_to_come.png");
+
+    ClickWidget(session, "top.lobby");
+    ASSERT_TRUE(WaitVisible(session, "menu.Ranged"));
+    StepUntil(session, [] { return false; }, 0.5);  // the menu has slid open
+    int announced = 0;
+    auto announcements = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe([&](const AnnounceMsg& m) {
+        if (m.msg == "Announce_WaitForUpdate") ++announced;
+    });
+    ClickWidget(session, "menu.Ranged");
+    EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Lobby);
+    EXPECT_EQ(announced, 1);
+    announcements.Dispose();
+    session.Shutdown();
+    EXPECT_EQ(session.ExitCode(), 0);
 }
 
 }  // namespace

@@ -139,6 +139,15 @@ TEST_F(BottomMenuTest, OpenOnTheLobbyHiddenOnTheSubScreenAndOpenedByTheMenuButto
     EXPECT_FLOAT_EQ(menu->_slider.value(), menu->_slider.maxValue);
 }
 
+TEST_F(BottomMenuTest, BackOnTheLobbyWhileClosingOpensAgain) {
+    ScreenManager::SetScreen(SkillType::Woodcutting);
+    FrameScheduler::Instance().Tick(0.05f);
+    ScreenManager::SetScreen(ScreenType::Lobby);
+    RunTweens();
+    EXPECT_TRUE(bottom->IsMenuActive());
+    EXPECT_FLOAT_EQ(menu->_slider.value(), menu->_slider.maxValue);
+}
+
 TEST_F(BottomMenuTest, ClosingOnTheLobbyKeepsTheMenuActive) {
     menu->_slider.PointerDown();
     menu->_slider.SetValue(0.6f);

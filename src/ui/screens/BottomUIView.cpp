@@ -26,6 +26,7 @@ Tween MagneticSlider::TweenToMin() { return TweenTo(_slider.minValue, &_onMinAct
 
 Tween MagneticSlider::TweenTo(float target, const std::function<void()>* action) {
     _tweener.Kill();
+    _tweenTarget = target;
     _tweener = Tweens::Float(_slider.value(), target, sec, [this](float v) { _slider.SetValue(v); });
     _tweener.OnComplete([action] {
         if (*action) (*action)();
@@ -91,7 +92,9 @@ void BottomUIView::Start() {
         });
     ScreenManager::ObservableScreenType()
         .Subscribe([this](const ScreenType& screen) {
-            if (screen == ScreenType::Lobby && !IsMenuActive())
+            // Back on the lobby before the menu finished closing, it opens
+            // again rather than staying shut.
+            if (screen == ScreenType::Lobby && (!IsMenuActive() || _sliderBottomMenu->IsClosing()))
                 TryOpen();
             else if (screen == ScreenType::Sub && IsMenuActive())
                 TryHide();

@@ -27,6 +27,9 @@ public:
     Tween TweenToMax();
     Tween TweenToMin();
 
+    // A tween toward the minimum is running.
+    bool IsClosing() const { return _tweener.IsActive() && _tweenTarget == _slider.minValue; }
+
     void SetMaxAction(std::function<void()> action) { _onMaxAction = std::move(action); }
     void SetMinAction(std::function<void()> action) { _onMinAction = std::move(action); }
 
@@ -42,6 +45,8 @@ public:
 
 private:
     Tween TweenTo(float target, const std::function<void()>* action);
+
+    float _tweenTarget = 0.0f;
 
     std::function<void()> _onMinAction;
     std::function<void()> _onMaxAction;

@@ -1,28 +1,14 @@
 #pragma once
-// A loaded game with the English texts, and widgets on objects of their own.
-#include <gtest/gtest.h>
-
+// UI tests of widgets on objects of their own.
 #include <functional>
 
-#include "core/persistence/UserDataContainer.h"
-#include "core/persistence/UserDataManager.h"
 #include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "support/GameFixture.h"
+#include "ui/UiTestSupport.h"
 
 namespace ag::test {
 
-class WidgetTest : public GameTest {
+class WidgetTest : public UiTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        LoadShippedDesignData();
-        CreateRootWithMemoryStore();
-        Localization::Instance().SetCurrentLanguage("english");
-    }
-
-    UserDataContainer& Data() { return *UserDataManager::GetData(); }
-
     // A widget on a new object, set up by `configure` and then started.
     template <class W>
     W& Make(std::function<void(W&)> configure = {}) {

@@ -372,11 +372,20 @@ TEST_F(ScreenTest, SkillViewButtonsFollowTheSubScreensSkill) {
         EXPECT_EQ(shown("skill.tokens"), c.tokens) << name;
     }
 
+    // Their popups come later: a click announces that instead of opening nothing.
     UIViewManager::ClearRequests();
     ScreenManager::SetScreen(SkillType::Woodcutting);
+    std::vector<AnnounceMsg> announced;
+    auto listen = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe(
+        [&](const AnnounceMsg& m) { announced.push_back(m); });
+    ASSERT_EQ(top.skillButtons[0]->viewName, "MasteryLevel");
     top.skillButtons[0]->button.Click();
-    ASSERT_EQ(UIViewManager::Requests().size(), 1u);
-    EXPECT_EQ(UIViewManager::Requests()[0].viewName, "MasteryLevel");
+    listen.Dispose();
+    EXPECT_TRUE(UIViewManager::Requests().empty());
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].isGreen);
+    EXPECT_EQ(announced[0].skillType, SkillType::Woodcutting);
+    EXPECT_EQ(announced[0].msg, "Announce_WaitForUpdate");
 }
 
 TEST_F(ScreenTest, TokenButtonCountsTheBanksTokensAndClaimsThemAll) {

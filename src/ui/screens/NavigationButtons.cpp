@@ -1,5 +1,6 @@
 #include "ui/screens/NavigationButtons.h"
 
+#include "core/Messages.h"
 #include "core/StreamExtensions.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
@@ -7,6 +8,7 @@
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
 #include "data/NameManager.h"
+#include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "tasks/TaskManager.h"
 #include "ui/UIViewManager.h"
@@ -76,7 +78,14 @@ void ButtonPlayPause::Apply() {
 
 // --- Buttons of the sub screen's skill ----------------------------------------------------
 
-void SkillViewButton::OnClick() { UIViewManager::ShowView(viewName); }
+void SkillViewButton::OnClick() {
+    // A popup still to come answers like a screen still to come.
+    if (!UIViewManager::HasViewFactory(viewName)) {
+        MessageBroker::Default().Publish(AnnounceMsg(true, ScreenManager::GetSkillType(), "Announce_WaitForUpdate"));
+        return;
+    }
+    UIViewManager::ShowView(viewName);
+}
 
 void SkillViewButton::Bind() {
     ScreenManager::ObservableSkillType()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <vector>
 
 #include "audio/SoundManager.h"
@@ -75,7 +76,10 @@ TEST_F(TabBarTest, MarkerBlendsBetweenTabsWhileThePagesMove) {
         float value;
         float expected;
     };
-    for (const Case& c : {Case{0.5f, 150.0f}, Case{1.25f, 225.0f}, Case{2.0f, 300.0f}, Case{0.0f, 100.0f}}) {
+    // A value that names no tab leaves the marker where the previous one put it.
+    for (const Case& c : {Case{0.5f, 150.0f}, Case{1.25f, 225.0f}, Case{2.0f, 300.0f}, Case{0.0f, 100.0f},
+                          Case{3.0f, 100.0f}, Case{-1.0f, 100.0f}, Case{1e10f, 100.0f}, Case{-1e10f, 100.0f},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 100.0f}}) {
         bar->MovingTab(c.value);
         EXPECT_FLOAT_EQ(MarkerX(), c.expected) << c.value;
     }

@@ -122,8 +122,10 @@ void MagneticScrollTabController::MovingTabComplete(int currentTab) {
 
 void MagneticScrollTabController::MovingTab(float value) {
     if (!Obj_TabMove) return;
+    // Only values whose integer part names a tab; checked before the cast so
+    // a value far out of range (or not a number) never reaches it.
+    if (!(value > -1.0f && value < static_cast<float>(Obj_TabBase.size()))) return;
     const int index = static_cast<int>(value);
-    if (index < 0 || static_cast<std::size_t>(index) >= Obj_TabBase.size()) return;
     Vector3 p = TabPosition(index);
     if (static_cast<std::size_t>(index) + 1 < Obj_TabBase.size()) {
         const float f = value - static_cast<float>(index);

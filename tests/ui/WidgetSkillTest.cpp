@@ -9,6 +9,8 @@
 #include "core/Messages.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/DataTask.h"
+#include "data/DesignData.h"
+#include "data/GameData.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "tasks/SmithingManager.h"
@@ -108,6 +110,19 @@ TEST_F(WidgetSkillTest, AnEmptyTargetKeyAddsNoMasteryRecord) {
     EXPECT_EQ(text._text.text, "");
     EXPECT_EQ(bar.value(), 0.0f);
     EXPECT_EQ(Skill(SkillType::Woodcutting).Mastery.Find(std::string()), nullptr);
+}
+
+TEST_F(WidgetSkillTest, MasteryBarMovedToAnotherSkillLeavesTheOldSkillsRecordsAlone) {
+    const std::string fishKey = GameData::GetAll<Contents_Fishing>().front()->Name;
+    auto& bar = Make<SliderSkillMastery>([](SliderSkillMastery& w) { w.SetSKillType(SkillType::Woodcutting, "NormalTree"); });
+    bar.SetSKillType(SkillType::Fishing, fishKey);
+    EXPECT_EQ(Skill(SkillType::Woodcutting).Mastery.Find(fishKey), nullptr);
+
+    DataSkill& fishing = Skill(SkillType::Fishing);
+    const int32_t span = fishing.GetCurrentMastery(fishKey).second;
+    ASSERT_GT(span, 1);
+    fishing.GetMastery(fishKey).AddExp(span / 2);
+    EXPECT_FLOAT_EQ(bar.value(), static_cast<float>(span / 2) / static_cast<float>(span));
 }
 
 TEST_F(WidgetSkillTest, ExperienceTextBindsOnlyOnLaterEnablingsOrWhenItsSkillIsSet) {

@@ -33,6 +33,9 @@ void SliderSkillExpRate::Bind() {
 // ---- SliderSkillMastery ---------------------------------------------------------
 
 void SliderSkillMastery::SetSKillType(SkillType skill, const std::string& target) {
+    // Let go of the binding to the old skill first: the new key reaching it
+    // would look up, and so add, a mastery record of that key in the old skill.
+    untilDisabled_.Dispose();
     _skillType = skill;
     _targetKey.SetValue(target);
     Rebind();

@@ -230,6 +230,11 @@ void GameSession::Shutdown() {
     if (!booted_ || shutDown_) return;
     shutDown_ = true;
     if (storeOpen_) {
+        // Frames do not tick in the background and quitting records its own
+        // time of leaving, so a run ended while away (closed from the
+        // taskbar, SIGTERM at a logout) first comes back: the catch-up
+        // covers the time since the pause and the shutdown save keeps it.
+        if (paused_) SetPaused(false);
         if (window_ && options_.screenshot && exitCode_ == 0 && !window_->DrawFrame(UICanvas::Get(), options_.screenshot)) {
             std::fprintf(stderr, "ashgrove: cannot write the screenshot %s\n", options_.screenshot->c_str());
             exitCode_ = 1;

@@ -210,8 +210,11 @@ bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>&
 
 bool GameWindow::DrawFrame(const std::function<void()>& content, const std::optional<std::string>& screenshotPath) {
     if (!window_) return false;
-    UpdateLayoutAndFonts();
+    // The backend creates its device objects, the font texture among them,
+    // on its first NewFrame; the fonts are rebuilt after it, so the texture
+    // it made is replaced rather than left behind.
     ImGui_ImplOpenGL3_NewFrame();
+    UpdateLayoutAndFonts();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
     draw::UiAutomation& automation = draw::UiAutomation::Instance();

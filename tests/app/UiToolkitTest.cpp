@@ -1,6 +1,8 @@
 // The drawing toolkit in a real offscreen window: buttons are clicked by the
 // automation's mouse exactly as by a player's, only when drawn, visible and
 // interactable, and screenshots show the frame the right way up.
+#include <GL/gl.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -10,6 +12,7 @@
 
 #include "app/GameWindow.h"
 #include "platform/UIElements.h"
+#include "ui/draw/Fonts.h"
 #include "ui/draw/UiAutomation.h"
 #include "ui/draw/UiDraw.h"
 
@@ -110,6 +113,36 @@ TEST_F(UiToolkit, AScreenshotShowsTheFrameUprightAtPixelSize) {
     EXPECT_EQ(rgb(w / 2, h - 5), draw::theme::Ground);
     EXPECT_GT(panelBottom, 150);  // the panel grew with its text, picture and bar
     stbi_image_free(pixels);
+}
+
+// The window's GL textures that are alive (names 1..255 cover every test here).
+int LiveTextures() {
+    int live = 0;
+    for (GLuint id = 1; id < 256; ++id) live += glIsTexture(id) == GL_TRUE;
+    return live;
+}
+
+TEST_F(UiToolkit, TheFontAtlasIsOneTextureRebuiltOnlyForAClearlyNewScale) {
+    SDL_Window* sdl = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(sdl, nullptr);
+    const auto normalPixels = [] { return draw::fonts::Get(draw::FontSize::Normal)->FontSize; };
+    struct Case {
+        int width, height;
+        float normalPixels;
+    };
+    const Case cases[] = {
+        {540, 960, 22.0f},
+        {556, 989, 22.0f},    // 3 per cent larger: the fonts are kept
+        {1080, 1920, 44.0f},  // twice the size: built again at twice the pixels
+        {1600, 960, 22.0f},   // wide: the height decides the scale
+    };
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(sdl, c.width, c.height);
+        Frames(2, [] { draw::Text("Aa"); });
+        EXPECT_FLOAT_EQ(normalPixels(), c.normalPixels) << c.width << "x" << c.height;
+        // No picture was drawn: the font atlas is the only texture, however often it was built.
+        EXPECT_EQ(LiveTextures(), 1) << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace

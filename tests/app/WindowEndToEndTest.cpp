@@ -171,6 +171,35 @@ TEST_F(WindowEndToEnd, AFrameGapCatchesUpFromTheLastFrameBeforeIt) {
     session.Shutdown();
 }
 
+TEST_F(WindowEndToEnd, QuittingInTheBackgroundCatchesUpTheTimeAwayBeforeTheShutdownSave) {
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+    ClickWidget(session, "menu.Woodcutting");
+    ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
+    ClickWidget(session, "wood.card.NormalTree");
+    session.Frame();
+
+    PlatformLog::StartCapture();
+    // Minimized for an hour, then closed from outside (the taskbar, a logout's SIGTERM).
+    session.SetPaused(true);
+    clock->Advance(3600.0);
+    session.RequestQuit();
+    EXPECT_FALSE(session.Frame());
+    session.Shutdown();
+    EXPECT_EQ(session.ExitCode(), 0);
+    // The line index of the first line containing `fragment`, or -1.
+    const auto lineOf = [](std::string_view fragment) {
+        const auto& lines = PlatformLog::Captured();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(fragment) != std::string::npos) return static_cast<long>(i);
+        return -1L;
+    };
+    const long reward = lineOf("TryGetOfflineReward Woodcutting 3600");
+    ASSERT_GE(reward, 0) << "the hour in the background was not caught up";
+    EXPECT_LT(reward, lineOf("Shutdown: quitting"));
+}
+
 TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));

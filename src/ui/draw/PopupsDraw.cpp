@@ -23,13 +23,15 @@ std::unordered_map<const UIViewBase*, float>& PanelHeights() {
 
 void DrawTitleRow(UIViewBase& view, float innerWidth) {
     PushFont(FontSize::Large);
+    // The row starts at the panel's inner left edge, not at the window's.
+    const float rowLeft = ImGui::GetCursorPosX();
     const float rowTop = ImGui::GetCursorPosY();
     if (!view.title.empty()) {
         ImGui::SetCursorPosY(rowTop + (Px(kCloseSize) - ImGui::GetTextLineHeight()) * 0.5f);
         Text(view.title, theme::Accent);
     }
     PopFont();
-    ImGui::SetCursorPos(ImVec2(ImGui::GetCursorStartPos().x + innerWidth - Px(kCloseSize), rowTop));
+    ImGui::SetCursorPos(ImVec2(rowLeft + innerWidth - Px(kCloseSize), rowTop));
     Button(view._btnHide, "X", Px(ImVec2(kCloseSize, kCloseSize)));
     if (view.title.empty()) return;
     // A rule under the title, as wide as the panel's content.

@@ -23,8 +23,11 @@
 #include "ui/widgets/TextSkillExpRate.h"
 #include "ui/widgets/TextSkillLevel.h"
 #include "ui/widgets/TextSkillMastery.h"
+#include "ui/widgets/TextSkillMasteryLevel.h"
 #include "ui/widgets/TextTotalLevel.h"
 #include "ui/WidgetTestSupport.h"
+#include "util/Format.h"
+#include "util/LocalizeFormat.h"
 
 namespace ag {
 namespace {
@@ -123,6 +126,29 @@ TEST_F(WidgetSkillTest, MasteryBarMovedToAnotherSkillLeavesTheOldSkillsRecordsAl
     ASSERT_GT(span, 1);
     fishing.GetMastery(fishKey).AddExp(span / 2);
     EXPECT_FLOAT_EQ(bar.value(), static_cast<float>(span / 2) / static_cast<float>(span));
+}
+
+TEST_F(WidgetSkillTest, MasteryWidgetsOfTheSubScreensSkillTakeANewTaskOfTheSkillNowShown) {
+    const std::string fishKey = GameData::GetAll<Contents_Fishing>().front()->Name;
+    ScreenManager::Instance().skillType.SetValue(static_cast<int32_t>(SkillType::Woodcutting));
+    auto& text = Make<TextSkillMastery>([](TextSkillMastery& w) { w.SetTargetKey("NormalTree"); });
+    auto& level = Make<TextSkillMasteryLevel>([](TextSkillMasteryLevel& w) { w.SetTargetKey("NormalTree"); });
+    auto& bar = Make<SliderSkillMastery>([](SliderSkillMastery& w) { w.SetTargetKey("NormalTree"); });
+
+    ScreenManager::Instance().skillType.SetValue(static_cast<int32_t>(SkillType::Fishing));
+    text.SetTargetKey(fishKey);
+    level.SetTargetKey(fishKey);
+    bar.SetTargetKey(fishKey);
+    EXPECT_EQ(Skill(SkillType::Woodcutting).Mastery.Find(fishKey), nullptr);
+
+    DataSkill& fishing = Skill(SkillType::Fishing);
+    const int32_t span = fishing.GetCurrentMastery(fishKey).second;
+    ASSERT_GT(span, 1);
+    fishing.GetMastery(fishKey).AddExp(span / 2);
+    const float share = static_cast<float>(span / 2) / static_cast<float>(span);
+    EXPECT_FLOAT_EQ(bar.value(), share);
+    EXPECT_EQ(text._text.text, Format("{0:N0}%", share * 100.0f));
+    EXPECT_EQ(level._text.text, LocalizeFormat("Text_MasteryLevel2", fishing.GetMastery(fishKey).Level.Value()));
 }
 
 TEST_F(WidgetSkillTest, ExperienceTextBindsOnlyOnLaterEnablingsOrWhenItsSkillIsSet) {

@@ -42,13 +42,14 @@ void SliderSkillMastery::SetSKillType(SkillType skill, const std::string& target
 }
 
 void SliderSkillMastery::Bind() {
-    const SkillType skill = ResolveWidgetSkill(_skillType, _forceSetting);
-    if (skill == SkillType{}) return;
-    _targetKey.Subscribe([this, skill](const std::optional<std::string>& value) {
+    if (ResolveWidgetSkill(_skillType, _forceSetting) == SkillType{}) return;
+    _targetKey.Subscribe([this](const std::optional<std::string>& value) {
         expObservable_.Dispose();
         const std::string key = value.value_or(std::string());
+        // Read again for each task: the sub screen may have moved to another skill.
+        const SkillType skill = ResolveWidgetSkill(_skillType, _forceSetting);
         // No task chosen: nothing to show (and no empty mastery record to create).
-        if (key.empty()) return;
+        if (key.empty() || skill == SkillType{}) return;
         expObservable_ = Skill(skill).GetMastery(key).Exp.Subscribe([this, skill, key](int32_t) { Render(skill, key); });
     }).AddTo(untilDisabled_);
     Subscription::FromAction([this] { expObservable_.Dispose(); }).AddTo(untilDisabled_);

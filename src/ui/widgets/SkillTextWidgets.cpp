@@ -79,11 +79,12 @@ void TextSkillLevel::Bind() {
 // ---- TextSkillMastery -----------------------------------------------------------
 
 void TextSkillMastery::Bind() {
-    const SkillType skill = ResolveWidgetSkill(_skillType, _forceSetting);
-    if (skill == SkillType{}) return;
-    SubscribeKey(_targetKey, [this, skill](const std::string& key) {
+    if (ResolveWidgetSkill(_skillType, _forceSetting) == SkillType{}) return;
+    SubscribeKey(_targetKey, [this](const std::string& key) {
         observableExp_.Dispose();
-        if (key.empty()) return;
+        // Read again for each task: the sub screen may have moved to another skill.
+        const SkillType skill = ResolveWidgetSkill(_skillType, _forceSetting);
+        if (key.empty() || skill == SkillType{}) return;
         observableExp_ = Skill(skill).GetMastery(key).Exp.Subscribe([this, skill, key](int32_t) { Render(skill, key); });
     }).AddTo(untilDisabled_);
     Subscription::FromAction([this] { observableExp_.Dispose(); }).AddTo(untilDisabled_);
@@ -103,11 +104,12 @@ void TextSkillMastery::Render(SkillType skill, const std::string& key) {
 // ---- TextSkillMasteryLevel ------------------------------------------------------
 
 void TextSkillMasteryLevel::Bind() {
-    const SkillType skill = ResolveWidgetSkill(_skillType);
-    if (skill == SkillType{}) return;
-    SubscribeKey(_targetKey, [this, skill](const std::string& key) {
+    if (ResolveWidgetSkill(_skillType) == SkillType{}) return;
+    SubscribeKey(_targetKey, [this](const std::string& key) {
         observableExp_.Dispose();
-        if (key.empty()) return;
+        // Read again for each task: the sub screen may have moved to another skill.
+        const SkillType skill = ResolveWidgetSkill(_skillType);
+        if (key.empty() || skill == SkillType{}) return;
         observableExp_ = Skill(skill).GetMastery(key).Exp.Subscribe([this, skill, key](int32_t) {
             LocalizeFormat(_text, "Text_MasteryLevel2", Skill(skill).GetMastery(key).Level.Value());
         });

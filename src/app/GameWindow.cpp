@@ -190,16 +190,20 @@ void GameWindow::UpdateLayoutAndFonts() {
     const float density = w > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(w) : 1.0f;
     const float pixelsPerUnit = layout.scale * (density > 0.0f ? density : 1.0f);
     const std::string file = draw::fonts::CurrentFontFile();
-    if (!draw::fonts::NeedsRebuild(fontScale_, pixelsPerUnit) && file == fontFile_) return;
     ImGuiIO& io = ImGui::GetIO();
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    draw::fonts::Build(*io.Fonts, file, pixelsPerUnit);
-    ImGui_ImplOpenGL3_CreateFontsTexture();
-    io.FontDefault = draw::fonts::Get(draw::FontSize::Normal);
-    io.FontGlobalScale = density > 0.0f ? 1.0f / density : 1.0f;
-    // The fonts were built for this scale: a later small change keeps them.
-    fontScale_ = pixelsPerUnit;
-    fontFile_ = file;
+    if (draw::fonts::NeedsRebuild(fontScale_, pixelsPerUnit) || file != fontFile_) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        draw::fonts::Build(*io.Fonts, file, pixelsPerUnit);
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        io.FontDefault = draw::fonts::Get(draw::FontSize::Normal);
+        // The fonts were built for this scale: a later small change keeps them.
+        fontScale_ = pixelsPerUnit;
+        fontFile_ = file;
+    }
+    // Drawn at the canvas scale whatever they were built for: a small change
+    // of scale, or a screen of another density at the same pixels per unit,
+    // keeps the atlas but not the size of the text.
+    io.FontGlobalScale = layout.scale / fontScale_;
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {

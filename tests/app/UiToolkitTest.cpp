@@ -138,8 +138,14 @@ TEST_F(UiToolkit, TheFontAtlasIsOneTextureRebuiltOnlyForAClearlyNewScale) {
     };
     for (const Case& c : cases) {
         SDL_SetWindowSize(sdl, c.width, c.height);
-        Frames(2, [] { draw::Text("Aa"); });
+        float drawnSize = 0.0f;
+        Frames(2, [&] {
+            draw::Text("Aa");
+            drawnSize = ImGui::GetFontSize();
+        });
         EXPECT_FLOAT_EQ(normalPixels(), c.normalPixels) << c.width << "x" << c.height;
+        // The text follows the canvas scale even while the atlas is kept.
+        EXPECT_NEAR(drawnSize, draw::Px(22.0f), 0.01f) << c.width << "x" << c.height;
         // No picture was drawn: the font atlas is the only texture, however often it was built.
         EXPECT_EQ(LiveTextures(), 1) << c.width << "x" << c.height;
     }

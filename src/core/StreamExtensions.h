@@ -71,13 +71,13 @@ Observable<Unit> ObserveChange(ReactiveDictionary<K, V>& dictionary, bool notify
     });
 }
 
-// The clicks of `button`. Every click plays the button sound, also one that is
-// then dropped; with a quiet period, a click that passes drops the clicks of
-// the next `throttleFirstSecond` seconds (frame clock).
+// The clicks of `button`. Every click plays the button sound (when the sound
+// manager exists; a click never creates it), also one that is then dropped;
+// with a quiet period, a click that passes drops the clicks of the next
+// `throttleFirstSecond` seconds (frame clock).
 inline Observable<Unit> OnClickSoundAsObservable(UIButton& button, double throttleFirstSecond = 0.25) {
     Observable<Unit> clicks = button.OnClick().Select([](const Unit& u) {
-        if (auto* root = detail::ManagerRootObject(); root && !root->IsDestroying())
-            SoundManager::Instance().PlaySfx(SFX::button_click);
+        if (SoundManager* sound = SoundManager::Existing()) sound->PlaySfx(SFX::button_click);
         return u;
     });
     return throttleFirstSecond != 0 ? clicks.ThrottleFirst(throttleFirstSecond) : clicks;

@@ -88,6 +88,7 @@ TEST_F(CommonViewsTest, CheckOkRunsTheCallbackAndHidesCancelOnlyHides) {
 }
 
 TEST_F(CommonViewsTest, ClicksWithinAQuarterSecondAreDroppedButStillSound) {
+    SoundManager::Instance();
     UIViewCheck* check = ShowCheck({Counter()});
     const auto clicksHeard = [] {
         const auto& played = SoundManager::Instance().PlayedEffects();
@@ -103,6 +104,14 @@ TEST_F(CommonViewsTest, ClicksWithinAQuarterSecondAreDroppedButStillSound) {
     check->_btnOK.Click();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(clicksHeard(), 3);
+}
+
+TEST_F(CommonViewsTest, AClickBeforeTheSoundManagerExistsPassesWithoutMakingOne) {
+    ASSERT_EQ(SoundManager::Existing(), nullptr);
+    UIViewCheck* check = ShowCheck({Counter()});
+    check->_btnOK.Click();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(SoundManager::Existing(), nullptr);
 }
 
 TEST_F(CommonViewsTest, DoubleCheckShowsAmountAndGoldAndSellsOnce) {

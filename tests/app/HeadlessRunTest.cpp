@@ -64,6 +64,7 @@ TEST_F(HeadlessRun, BootsSavesAndReloadsInOrder) {
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << log;
         at = found;
     }
+    EXPECT_EQ(log.find("Window:"), std::string::npos) << "a headless run opened a window";
     const std::string document = StoredDocument(dir / "prefs.sqlite3");
     EXPECT_EQ(document.rfind("{\"UserName\":{\"Value\":\"\",\"HasValue\":true},\"Inventory\":", 0), 0u) << document;
 

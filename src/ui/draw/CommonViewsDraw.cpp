@@ -1,5 +1,7 @@
 // The content of the confirmation popups: the description, then the
 // confirming button beside the cancel button.
+#include <algorithm>
+
 #include "ui/UIViewCheck.h"
 #include "ui/UIViewDoubleCheck.h"
 #include "ui/draw/UiDraw.h"
@@ -34,10 +36,11 @@ void ButtonRow(UIButton& cancel, const std::string& cancelLabel, UIButton& confi
     const ImVec2 size((width - spacing) * 0.5f, Px(kButtonHeight));
     Button(cancel, cancelLabel, size);
     ImGui::SameLine();
-    ImGui::PushStyleColor(ImGuiCol_Button, theme::AccentDark);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme::Accent);
     Button(confirm, confirmLabel, size);
-    ImGui::PopStyleColor(2);
+    // The confirming button carries the accent border (the button draws its
+    // own fill, so style colours would not reach it).
+    ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), theme::Accent,
+                                        std::min(Px(10), size.y * 0.5f), 0, Px(2.0f));
 }
 
 }  // namespace

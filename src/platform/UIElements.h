@@ -41,9 +41,10 @@ public:
     float maxValue = 1.0f;
 
     float value() const { return value_; }
-    // Clamped into [minValue, maxValue]; a change is published.
+    // Clamped into the range (whichever way round its ends are set); a change
+    // is published.
     void SetValue(float v) {
-        const float clamped = std::clamp(v, minValue, maxValue);
+        const float clamped = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
         if (clamped == value_) return;
         value_ = clamped;
         changes_.OnNext(value_);

@@ -32,7 +32,8 @@ public:
     // failed boot (exit status 1). With `draw` false the frame ticks but
     // nothing is drawn (tests step through long waits faster).
     bool Frame(bool draw = true);
-    // Ends the run (once); safe to call after a failed Boot.
+    // Ends the run (once); safe to call after a failed Boot. A run ended
+    // while in the background comes back first, so the catch-up is saved.
     void Shutdown();
     int ExitCode() const { return exitCode_; }
 

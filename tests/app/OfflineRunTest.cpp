@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 
 #include "app/BinaryRun.h"
@@ -64,7 +65,9 @@ protected:
             Json& task = doc["Task"];
             task["CurrentSkillType"]["Value"] = 9;
             task["CurrentTaskInfo"]["Value"] = "NormalTree";
-            ag::DateTime away = ag::DateTime::SystemNow().AddSeconds(-hours * 3600.0);
+            // Half a cut more, so the delay before the run measures it
+            // leaves the count of whole cuts well inside one cut.
+            ag::DateTime away = ag::DateTime::SystemNow().AddSeconds(-hours * 3600.0 - 1.5);
             task["LatestFocusTime"]["Value"] = away.ToJsonText();
             store.Put(doc.dump());
         }
@@ -83,12 +86,23 @@ int64_t ItemCount(const Json& doc, const char* item) {
     return items.contains(item) ? items[item]["Count"]["Value"].get<int64_t>() : 0;
 }
 
+// The seconds the run caught up on, as logged, or -1.
+double CaughtUpSeconds(const std::string& output) {
+    std::smatch m;
+    static const std::regex line("TryGetOfflineReward Woodcutting ([0-9]+\\.[0-9]+)");
+    return std::regex_search(output, m, line) ? std::stod(m[1].str()) : -1.0;
+}
+
 // NormalTree: 3-second cuts, 1 log and 9 experience a cut, a 0.5 % nest.
 TEST_F(OfflineRun, TwoHoursAwayCutTheExpectedAmountsOfTheFirstTree) {
     std::string output;
     Json doc = RunAway(2.0, &output);
-    EXPECT_NE(output.find("TryGetOfflineReward Woodcutting 7200."), std::string::npos) << output;
-    const int cuts = 7200 / 3;
+    // The time away is measured when the run starts, a moment after the
+    // document was written (longer on a loaded machine or under sanitizers).
+    const double seconds = CaughtUpSeconds(output);
+    ASSERT_GE(seconds, 7200.0) << output;
+    ASSERT_LT(seconds, 7260.0) << output;
+    const int cuts = static_cast<int>(seconds / 3.0);
     EXPECT_EQ(ItemCount(doc, "NormalLogs"), cuts);
     EXPECT_EQ(ItemCount(doc, "BirdsNest"), static_cast<int>(0.005f * cuts));
     EXPECT_EQ(doc["Skillset"]["Skills"]["Woodcutting"]["Exp"]["Value"].get<int>(), cuts * 9);

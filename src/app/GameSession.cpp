@@ -122,14 +122,15 @@ double GameSession::FrameTime() const { return FrameScheduler::Instance().FrameT
 
 bool GameSession::Frame(bool draw) {
     if (!booted_ || shutDown_ || exitCode_ != 0) return false;
-    if (g_stopRequested || quitRequested_) return false;
-    if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
-    // A failed boot (invalid design data above all) is fatal.
+    // A failed boot (invalid design data above all) is fatal, also when the
+    // run would end now anyway: it never reports success.
     if (title_.Failure()) {
         std::fprintf(stderr, "%s\n", title_.Failure()->c_str());
         exitCode_ = 1;
         return false;
     }
+    if (g_stopRequested || quitRequested_) return false;
+    if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
 
     const bool stepped = options_.headless || options_.offscreen;
     if (window_) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,6 +94,19 @@ TEST_F(HeadlessRun, InvalidDesignDataIsFatalWithOneLine) {
     std::ofstream(dir / "broken.json") << "{\"Item\": 3}";
     BinaryRun r = RunBinary("--check-data " + (dir / "broken.json").string());
     EXPECT_EQ(r.status, 1) << r.output;
+}
+
+TEST_F(HeadlessRun, BrokenDesignDataEndsAGameRunWithStatusOneEvenWhenItWouldEndAtOnce) {
+    const fs::path resources = dir / "resources";
+    fs::create_directories(resources);
+    std::ofstream(resources / "gde_data.json") << "{\"Item\": 3}";
+    ::setenv("ASHGROVE_RESOURCES", resources.c_str(), 1);
+    for (const char* quitAfter : {"5", "0"}) {
+        BinaryRun r = RunBinary("--headless --quit-after " + std::string(quitAfter) + " --data-dir " +
+                                (dir / "data").string());
+        EXPECT_EQ(r.status, 1) << "--quit-after " << quitAfter << "\n" << r.output;
+    }
+    ::unsetenv("ASHGROVE_RESOURCES");
 }
 
 TEST_F(HeadlessRun, ShippedDesignDataIsValid) {

@@ -71,6 +71,9 @@ bool OpenStore(const std::string& path) {
 
 // Frames in a window without vsync are capped at this rate.
 constexpr double kWindowFrameSeconds = 1.0 / 60.0;
+// With vsync the swap paces the frames; this floor only keeps a driver that
+// accepts vsync without waiting from spinning a core.
+constexpr double kVsyncFloorSeconds = 1.0 / 240.0;
 
 }  // namespace
 
@@ -168,8 +171,8 @@ void GameSession::DrawIfVisible() {
 }
 
 float GameSession::MeasuredFrameSeconds() {
-    if (!window_->HasVsync() && frameClockValid_) {
-        const double due = lastFrameClock_ + kWindowFrameSeconds;
+    if (frameClockValid_) {
+        const double due = lastFrameClock_ + (window_->HasVsync() ? kVsyncFloorSeconds : kWindowFrameSeconds);
         const double now = MonotonicSecondsWithSuspend();
         if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
     }

@@ -45,6 +45,21 @@ private:
     BindTiming timing_;
 };
 
+// A bound widget about one skill: `_skillType` (0: the current sub screen's
+// skill) and the owner's setter, which binds the widget again.
+class SkillBoundWidget : public BoundWidget {
+public:
+    SkillType _skillType{};
+
+    void SetSkillType(SkillType skill) {
+        _skillType = skill;
+        Rebind();
+    }
+
+protected:
+    using BoundWidget::BoundWidget;
+};
+
 // `skill` when it is set; otherwise 0 with `forceSetting`, else the skill of the
 // current sub screen.
 SkillType ResolveWidgetSkill(SkillType skill, bool forceSetting = false);

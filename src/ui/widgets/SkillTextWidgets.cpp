@@ -35,11 +35,6 @@ Subscription SubscribeKey(StringReactiveProperty& key, std::function<void(const 
 
 // ---- TextSkillExp ---------------------------------------------------------------
 
-void TextSkillExp::SetSkillType(SkillType skill) {
-    _skillType = skill;
-    Rebind();
-}
-
 void TextSkillExp::Bind() {
     const SkillType skill = ResolveWidgetSkill(_skillType);
     if (skill == SkillType{}) return;

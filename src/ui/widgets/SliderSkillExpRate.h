@@ -5,17 +5,11 @@
 
 namespace ag {
 
-class SliderSkillExpRate : public BoundWidget {
+class SliderSkillExpRate : public SkillBoundWidget {
 public:
-    SkillType _skillType{};
 
     UISlider _slider;
     float value() const { return _slider.value(); }
-
-    void SetSkillType(SkillType skill) {
-        _skillType = skill;
-        Rebind();
-    }
 
 protected:
     void Bind() override;

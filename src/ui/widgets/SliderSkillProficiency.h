@@ -5,18 +5,12 @@
 
 namespace ag {
 
-class SliderSkillProficiency : public BoundWidget {
+class SliderSkillProficiency : public SkillBoundWidget {
 public:
-    SkillType _skillType{};
     bool _forceSetting = false;
 
     UISlider _slider;
     float value() const { return _slider.value(); }
-
-    void SetSkillType(SkillType skill) {
-        _skillType = skill;
-        Rebind();
-    }
 
 protected:
     void Bind() override;

@@ -6,15 +6,11 @@
 
 namespace ag {
 
-class TextSkillExp : public BoundWidget {
+class TextSkillExp : public SkillBoundWidget {
 public:
-    TextSkillExp() : BoundWidget(BindTiming::OnEnableOnly) {}
-
-    SkillType _skillType{};
+    TextSkillExp() : SkillBoundWidget(BindTiming::OnEnableOnly) {}
 
     TextElement _text;
-
-    void SetSkillType(SkillType skill);
 
 protected:
     void Bind() override;

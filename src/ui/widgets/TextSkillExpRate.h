@@ -7,14 +7,8 @@
 
 namespace ag {
 
-class TextSkillExpRate : public BoundWidget {
+class TextSkillExpRate : public SkillBoundWidget {
 public:
-    SkillType _skillType{};
-
-    void SetSkillType(SkillType skill) {
-        _skillType = skill;
-        Rebind();
-    }
 
     TextElement _text;
 

@@ -6,18 +6,12 @@
 
 namespace ag {
 
-class TextSkillLevel : public BoundWidget {
+class TextSkillLevel : public SkillBoundWidget {
 public:
-    SkillType _skillType{};
     bool _localize = false;
     bool _isShowMax = false;
 
     TextElement _text;
-
-    void SetSkillType(SkillType skill) {
-        _skillType = skill;
-        Rebind();
-    }
 
 protected:
     void Bind() override;

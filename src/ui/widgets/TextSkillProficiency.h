@@ -8,16 +8,10 @@
 
 namespace ag {
 
-class TextSkillProficiency : public BoundWidget {
+class TextSkillProficiency : public SkillBoundWidget {
 public:
-    SkillType _skillType{};
     bool _localize = false;
     bool _forceSetting = false;
-
-    void SetSkillType(SkillType skill) {
-        _skillType = skill;
-        Rebind();
-    }
 
     TextElement _text;
 

@@ -71,6 +71,15 @@ protected:
         ASSERT_TRUE(StepUntil(session, [] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
         session.Frame();
     }
+    // Boots, opens woodcutting from the menu and starts the first tree.
+    void StartCuttingTheFirstTree(GameSession& session) {
+        ASSERT_TRUE(session.Boot(Options()));
+        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+        ClickWidget(session, "menu.Woodcutting");
+        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
+        ClickWidget(session, "wood.card.NormalTree");
+        session.Frame();
+    }
     void Shot(GameSession& session, const std::string& name) {
         EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name;
     }
@@ -153,12 +162,7 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
 
 TEST_F(WindowEndToEnd, AFrameGapCatchesUpFromTheLastFrameBeforeIt) {
     GameSession session;
-    ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
-    ClickWidget(session, "menu.Woodcutting");
-    ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
-    ClickWidget(session, "wood.card.NormalTree");
-    session.Frame();
+    ASSERT_NO_FATAL_FAILURE(StartCuttingTheFirstTree(session));
 
     PlatformLog::StartCapture();
     // The machine sleeps for an hour between two frames.
@@ -173,12 +177,7 @@ TEST_F(WindowEndToEnd, AFrameGapCatchesUpFromTheLastFrameBeforeIt) {
 
 TEST_F(WindowEndToEnd, QuittingInTheBackgroundCatchesUpTheTimeAwayBeforeTheShutdownSave) {
     GameSession session;
-    ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
-    ClickWidget(session, "menu.Woodcutting");
-    ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
-    ClickWidget(session, "wood.card.NormalTree");
-    session.Frame();
+    ASSERT_NO_FATAL_FAILURE(StartCuttingTheFirstTree(session));
 
     PlatformLog::StartCapture();
     // Minimized for an hour, then closed from outside (the taskbar, a logout's SIGTERM).

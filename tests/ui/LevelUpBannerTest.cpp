@@ -8,21 +8,17 @@
 #include "core/persistence/UserDataManager.h"
 #include "platform/FrameScheduler.h"
 #include "platform/GameObject.h"
-#include "platform/Localization.h"
 #include "platform/MessageBroker.h"
-#include "support/GameFixture.h"
+#include "ui/UiTestSupport.h"
 #include "ui/notices/ToastLevelUp.h"
 
 namespace ag {
 namespace {
 
-class LevelUpBannerTest : public test::GameTest {
+class LevelUpBannerTest : public test::UiTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        test::LoadShippedDesignData();
-        test::CreateRootWithMemoryStore();
-        Localization::Instance().SetCurrentLanguage("english");
+        UiTest::SetUp();
         GameObject* object = GameObject::CreateRoot("ToastLevelUp");
         banner = object->AddComponent<ToastLevelUp>();
         object->StartComponents();

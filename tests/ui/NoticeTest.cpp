@@ -12,9 +12,7 @@
 #include "items/ItemManager.h"
 #include "platform/FrameScheduler.h"
 #include "platform/GameObject.h"
-#include "platform/Localization.h"
 #include "platform/MessageBroker.h"
-#include "support/GameFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/notices/ToastLevelUp.h"
 #include "ui/notices/ToastNotice.h"
@@ -23,13 +21,10 @@
 namespace ag {
 namespace {
 
-class NoticeTest : public test::GameTest {
+class NoticeTest : public test::UiTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        test::LoadShippedDesignData();
-        test::CreateRootWithMemoryStore();
-        Localization::Instance().SetCurrentLanguage("english");
+        UiTest::SetUp();
         ToastNoticeItem::RegisterTemplate();
         GameObject* object = GameObject::CreateRoot("ToastNotice");
         list = object->AddComponent<ToastNotice>();

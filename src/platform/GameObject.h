@@ -108,11 +108,16 @@ public:
         for (const auto& child : children_)
             if (!child->destroying_) child->GetComponentsInChildren(out, includeInactive);
     }
+    // The first of them, without collecting the rest.
     template <class C>
     C* GetComponentInChildren(bool includeInactive = false) const {
-        std::vector<C*> found;
-        GetComponentsInChildren(found, includeInactive);
-        return found.empty() ? nullptr : found.front();
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<C*>(c.get())) return typed;
+        for (const auto& child : children_)
+            if (!child->destroying_)
+                if (C* found = child->GetComponentInChildren<C>(includeInactive)) return found;
+        return nullptr;
     }
 
 private:

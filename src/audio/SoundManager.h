@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "data/Enums.h"
 
 namespace ag {

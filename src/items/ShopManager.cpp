@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataShopPurchased.h"
@@ -244,13 +244,5 @@ bool ShopManager::IsPurchased(std::string_view key) const {
 }
 
 bool ShopManager::IsPurchased(const Shop_Item& data) const { return IsPurchased(data.Name); }
-
-const Shop_Item* ShopManager::GetShopData(std::string_view key, int32_t index) {
-    const Shop_Item* base = GameData::Get<Shop_Item>(key);
-    if (!base) return nullptr;
-    for (const Shop_Item* entry : GameData::GetAll<Shop_Item>())
-        if (entry->Type == base->Type && entry->Shop_Index == base->Shop_Index && entry->Index == index) return entry;
-    return nullptr;
-}
 
 }  // namespace ag

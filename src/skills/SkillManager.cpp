@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkillset.h"
@@ -15,9 +15,9 @@
 #include "data/GameData.h"
 #include "items/ItemManager.h"
 #include "platform/MessageBroker.h"
-#include "skills/LevelTable.h"
-#include "skills/PoolCheckpoints.h"
-#include "tasks/DataOfflineReward.h"
+#include "data/LevelTable.h"
+#include "data/PoolCheckpoints.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
 

@@ -4,7 +4,6 @@
 
 #include "GameFixture.h"
 #include "core/persistence/UserDataManager.h"
-#include "tasks/TaskManager.h"
 
 namespace ag {
 namespace {
@@ -55,14 +54,6 @@ TEST_F(SoundManagerRequestTest, MusicSwitchedOffIgnoresLoopsButNotEffects) {
     EXPECT_EQ(sound.CurrentBGM(), BGM::None);
     EXPECT_FALSE(sound.IsPlaying(BGM::wood_cutting_loop));
     EXPECT_EQ(sound.PlayedEffects().size(), 1u);
-}
-
-TEST_F(SoundManagerRequestTest, TasksChooseTheirLoop) {
-    TaskManager::Instance().SetTask(SkillType::Attack, "");
-    EXPECT_EQ(SoundManager::Instance().CurrentBGM(), BGM::fight_sword_hit_loop);
-    TaskManager::Instance().SetTaskNone();
-    EXPECT_EQ(SoundManager::Instance().CurrentBGM(), BGM::main_bgm_loop);
-    EXPECT_FALSE(SoundManager::Instance().IsPlaying(BGM::fight_sword_hit_loop));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataSkill.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/DataTask.h"
@@ -20,9 +20,10 @@
 #include "support/GameFixture.h"
 #include "tasks/TaskManager.h"
 #include "tasks/WoodcuttingManager.h"
+#include "ui/ViewRegistration.h"
 #include "ui/UICanvas.h"
 #include "ui/screens/ScreenManager.h"
-#include "ui/skills/UIViewWoodcutting.h"
+#include "ui/views/woodcutting/UIViewWoodcutting.h"
 #include "ui/widgets/ImageEXP.h"
 #include "ui/widgets/ImageItem.h"
 #include "ui/widgets/ImageSecond.h"
@@ -76,7 +77,9 @@ protected:
                                            {"Name_OakTree", "Oak Tree"},
                                            {"Name_WillowTree", "Willow Tree"}});
         holder = GameObject::CreateRoot("ScreenHolder");
-        screen = dynamic_cast<UIViewWoodcutting*>(CreateWoodcuttingScreen(*holder));
+        const ScreenRegistry::Factory* factory = ScreenRegistry::Find(SkillType::Woodcutting);
+        ASSERT_NE(factory, nullptr);
+        screen = dynamic_cast<UIViewWoodcutting*>((*factory)(*holder));
         ASSERT_NE(screen, nullptr);
         holder->StartComponents();
         screen->Initialize();

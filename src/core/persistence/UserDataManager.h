@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/persistence/UserDataContainer.h"
 #include "platform/Disposable.h"
 #include "platform/KeyValueStore.h"

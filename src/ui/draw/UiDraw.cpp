@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/draw/Fonts.h"
+#include "util/LocalizeFormat.h"
 #include "ui/draw/TextureCache.h"
 #include "ui/draw/UiAutomation.h"
 
@@ -472,6 +473,11 @@ void ClippedText(const std::string& text, float width, ImU32 colour) {
         }
     }
     Text(cut + "...", colour);
+}
+
+bool StopButton(SkillTaskUIView& screen, float width) {
+    if (!screen.IsOwnTaskRunning()) return false;
+    return Button(screen._btnStop, LocalizeFormat("Text_Stop"), Px(ImVec2(width, 44.0f)));
 }
 
 }  // namespace ag::draw

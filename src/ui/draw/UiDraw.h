@@ -15,6 +15,7 @@
 
 #include "data/ImageManager.h"
 #include "platform/UIElements.h"
+#include "ui/screens/SkillTaskUIView.h"
 #include "util/GameUtils.h"
 
 namespace ag::draw {
@@ -106,6 +107,10 @@ bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::
                 float height, bool highlight);
 // One line of text cut with an ellipsis to `width` logical units.
 void ClippedText(const std::string& text, float width, ImU32 colour);
+
+// The screen's Stop button, a full-width pill of `width` logical units, drawn
+// only while the screen's own task runs. Returns whether it was clicked.
+bool StopButton(SkillTaskUIView& screen, float width);
 
 // --- The frame side: the window sets these up; draw code does not call them. ---
 

@@ -257,6 +257,7 @@ UIViewWoodcutting* UIViewWoodcutting::Build(GameObject& object) {
     GameObject* panel = GameObject::Create("CurrentWoodcutting", &object);
     screen->_currentWoodcutting = UIItemCurrentWoodcutting::Create(*panel);
     screen->content = GameObject::Create("Content", &object);
+    screen->BindStopButton("woodcutting", {SkillType::Woodcutting});
     return screen;
 }
 

@@ -200,6 +200,9 @@ void DrawWoodcuttingScreen(UIViewWoodcutting& screen) {
         if (panel->_sliderTask) cutProgress = panel->_sliderTask->value();
         ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
     }
+    if (StopButton(screen, width) || screen.IsOwnTaskRunning()) {
+        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    }
 
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("wood.grid", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);

@@ -1,5 +1,6 @@
 #include "core/persistence/UserDataManager.h"
 
+#include <stdexcept>
 #include <exception>
 
 #include "core/persistence/UserDataJson.h"
@@ -21,6 +22,12 @@ std::shared_ptr<IKeyValueStore> UserDataManager::Store() {
 UserDataContainer* UserDataManager::GetData() {
     UserDataManager* manager = Existing();
     return manager ? manager->Data.get() : nullptr;
+}
+
+UserDataContainer& UserDataManager::Document() {
+    UserDataContainer* data = GetData();
+    if (!data) throw std::logic_error("the player document is not loaded");
+    return *data;
 }
 
 void UserDataManager::Initialize() {

@@ -59,7 +59,9 @@ void UserDataManager::Load() {
         if (store->HasKey(StorageKey)) {
             stored = store->Get(StorageKey);
             Data = UserDataJson::Read(stored.value_or(std::string()));
-            PlatformLog::Info("UserData Load / " + *stored);
+            // The whole document only in the log file.
+            PlatformLog::Info("UserData Load (" + std::to_string(stored->size()) + " characters)");
+            PlatformLog::Debug("UserData Load / " + *stored);
         } else {
             Data = std::make_shared<UserDataContainer>();
             PlatformLog::Info("UserData New User");

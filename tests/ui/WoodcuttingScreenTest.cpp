@@ -200,7 +200,7 @@ TEST_F(WoodcuttingScreenTest, ThePanelShowsEveryTreeBeingCutWithTheSlowestTimeAn
     EXPECT_EQ(Panel()._uiSecond->second, 0.0f);
     EXPECT_EQ(Panel()._uiExp->_textCount.text, "0");
     EXPECT_FALSE(Panel()._goProgress[0]->activeSelf());
-    EXPECT_TRUE(Panel()._goReadyToProgress[0]->activeSelf());
+    EXPECT_FALSE(Panel().IsCutting());
 
     AllowTrees(3);
     Click("NormalTree");
@@ -209,7 +209,7 @@ TEST_F(WoodcuttingScreenTest, ThePanelShowsEveryTreeBeingCutWithTheSlowestTimeAn
 
     UIItemCurrentWoodcutting& panel = Panel();
     EXPECT_TRUE(panel._goProgress[0]->activeSelf());
-    EXPECT_FALSE(panel._goReadyToProgress[0]->activeSelf());
+    EXPECT_TRUE(panel.IsCutting());
     ASSERT_EQ(panel.VisibleSlotCount(), 2);
     EXPECT_EQ(panel._uiItems[0]->itemType, ItemType::NormalLogs);
     EXPECT_EQ(panel._uiItems[0]->_textCount.text, "1");

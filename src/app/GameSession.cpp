@@ -22,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "tasks/TaskManager.h"
+#include "ui/draw/DeveloperPanel.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
 #include "ui/draw/UiAutomation.h"
@@ -120,6 +121,7 @@ bool GameSession::Boot(const CommandLine& options) {
     gaps_ = FrameGapDetector(static_cast<float>(kWindowFrameSeconds));
     bootFrameTime_ = FrameScheduler::Instance().FrameTime();
     RegisterLobbyScene();
+    draw::DeveloperPanel::SetOpen(options.developer);
     title_.Start();
     return true;
 }
@@ -162,6 +164,7 @@ bool GameSession::Step(bool draw) {
         if (notices.paused) SetPaused(*notices.paused);
         // The back key closes the top popup that allows it.
         if (notices.back) UIViewManager::HideTop();
+        if (notices.developer) draw::DeveloperPanel::Toggle();
     }
     if (paused_) {
         // In the background nothing ticks; the return catches up instead.

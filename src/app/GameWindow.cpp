@@ -137,6 +137,7 @@ WindowNotices GameWindow::PollEvents() {
         if (e.type == SDL_KEYDOWN && !e.key.repeat &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
             notices.back = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) notices.developer = true;
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != id) continue;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: notices.quit = true; break;

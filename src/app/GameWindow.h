@@ -18,6 +18,8 @@ struct WindowNotices {
     bool quit = false;
     // The back key (Escape, or a device's back button) was pressed.
     bool back = false;
+    // F12 was pressed: the developer panel opens or closes.
+    bool developer = false;
     // Set when the window went to the background (minimized, hidden, focus
     // lost) or came back; empty when nothing changed.
     std::optional<bool> paused;

@@ -10,6 +10,8 @@
 
 #include "app/GameRun.h"
 #include "app/GameWindow.h"
+#include "audio/SoundManager.h"
+#include "audio/backend/SdlMixerBackend.h"
 #include "core/GameManager.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
@@ -112,6 +114,9 @@ bool GameSession::Boot(const CommandLine& options) {
             exitCode_ = 1;
             return false;
         }
+        // Sound comes with the window; without a device the game plays silently.
+        audio_ = SdlMixerBackend::Open();
+        SoundManager::SetBackend(audio_);
     }
 
     gaps_ = FrameGapDetector(static_cast<float>(kWindowFrameSeconds));
@@ -251,6 +256,8 @@ void GameSession::Shutdown() {
         GameObject::DestroyAll();
         Tweens::KillAll();
     }
+    SoundManager::SetBackend(nullptr);
+    audio_.reset();
     if (window_) window_->Close();
     window_.reset();
     if (storeOpen_) {

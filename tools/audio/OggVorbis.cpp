@@ -22,7 +22,24 @@ int SerialFor(const std::string& title) {
 
 }  // namespace
 
-std::string VorbisVendor() { return vorbis_version_string(); }
+std::string VorbisVendor() {
+    // The comment header: type byte, "vorbis", the vendor's length (32-bit
+    // little-endian), the vendor.
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    ogg_packet packet;
+    std::string vendor;
+    if (vorbis_commentheader_out(&vc, &packet) == 0) {
+        if (packet.bytes >= 11) {
+            const unsigned char* p = packet.packet;
+            const std::size_t length = p[7] | (p[8] << 8) | (p[9] << 16) | (static_cast<std::size_t>(p[10]) << 24);
+            if (11 + length <= static_cast<std::size_t>(packet.bytes)) vendor.assign(reinterpret_cast<const char*>(p + 11), length);
+        }
+        ogg_packet_clear(&packet);
+    }
+    vorbis_comment_clear(&vc);
+    return vendor;
+}
 
 std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& samples, int sampleRate, float quality,
                                      const std::string& title) {

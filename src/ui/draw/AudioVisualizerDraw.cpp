@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "audio/AudioVisualizer.h"
@@ -11,9 +12,16 @@
 namespace ag::draw {
 namespace {
 
-// A bar's scale at which it fills the display's height; the smallest bar
-// (the visualizer's minimum size) stays a sliver above the baseline.
-constexpr float kFullScale = 2.5f;
+// A bar's scale at which it fills the display's height. Heights follow the
+// logarithm of the scale over the visualizer's minimum size, like a level
+// meter, so quiet upper bands still move; the minimum stays a sliver.
+constexpr float kFullScale = 3.0f;
+constexpr float kSliver = 0.04f;
+
+float HeightFraction(float scale, float minSize) {
+    if (!(scale > minSize) || !(minSize > 0.0f)) return kSliver;
+    return std::clamp(std::log(scale / minSize) / std::log(kFullScale / minSize), kSliver, 1.0f);
+}
 
 }  // namespace
 
@@ -26,7 +34,7 @@ void DrawAudioVisualizer(const AudioVisualizer& visualizer, float width, float h
         const float step = size.x / static_cast<float>(bars);
         const float gap = std::min(Px(1.0f), step * 0.3f);
         for (int i = 0; i < bars; ++i) {
-            const float fraction = std::clamp(visualizer.BarScale(i) / kFullScale, 0.0f, 1.0f);
+            const float fraction = HeightFraction(visualizer.BarScale(i), visualizer.minSize);
             const float x = min.x + step * static_cast<float>(i);
             const float top = min.y + size.y * (1.0f - fraction);
             dl->AddRectFilled(ImVec2(x, top), ImVec2(x + step - gap, min.y + size.y),

@@ -22,11 +22,14 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "audio/AudioVisualizer.h"
 #include "audio/SoundManager.h"
 #include "audio/backend/SdlMixerBackend.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/EnumHelper.h"
+#include "ui/draw/UiAutomation.h"
 
 namespace ag {
 namespace {
@@ -89,16 +92,86 @@ double Correlation(const std::vector<float>& a, const std::vector<float>& b, int
     return ab / std::sqrt(aa * bb);
 }
 
+float Peak(const std::vector<float>& s) {
+    float p = 0;
+    for (float v : s) p = std::max(p, std::fabs(v));
+    return p;
+}
+
+// SDL's disk audio driver for the lifetime of the object: the next device
+// opened writes its mixed output (48 kHz, 16-bit stereo) to a file.
+class DiskAudio {
+public:
+    DiskAudio() : file_(fs::path(ASHGROVE_BUILD_DIR) / ("audio-disk-" + std::to_string(getpid()) + ".raw")) {
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) oldDriver_ = driver;
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    }
+    ~DiskAudio() {
+        if (oldDriver_)
+            setenv("SDL_AUDIODRIVER", oldDriver_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        std::error_code ec;
+        fs::remove(file_, ec);
+    }
+    DiskAudio(const DiskAudio&) = delete;
+    DiskAudio& operator=(const DiskAudio&) = delete;
+
+    // Frames written so far.
+    std::size_t WrittenFrames() const {
+        std::error_code ec;
+        const auto size = fs::file_size(file_, ec);
+        return ec ? 0 : static_cast<std::size_t>(size) / 4;
+    }
+    // The written output from frame `from` on, mono.
+    std::vector<float> Written(std::size_t from, std::size_t count) const {
+        std::ifstream in(file_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from * 4));
+        std::vector<int16_t> raw(count * 2);
+        in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size() * 2));
+        raw.resize(static_cast<std::size_t>(in.gcount()) / 2);
+        std::vector<float> mono(raw.size() / 2);
+        for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = (raw[2 * i] + raw[2 * i + 1]) / 65536.0f;
+        return mono;
+    }
+
+private:
+    fs::path file_;
+    std::optional<std::string> oldDriver_;
+};
+
+// How well the average spectrum of `heard` matches the theme with `loop` on
+// top (correlation of log magnitudes over the bins up to about 19 kHz).
+double MatchWithTheme(const std::vector<float>& heard, const std::string& loop) {
+    static const std::vector<float> theme = AverageSpectrum(DecodeItem("main_bgm_loop"));
+    const auto skill = AverageSpectrum(DecodeItem(loop));
+    std::vector<float> both(kBins);
+    for (int k = 0; k < kBins; ++k) both[k] = theme[k] + skill[k];
+    return Correlation(AverageSpectrum(heard), both, 1, 800);
+}
+
+// The output carries the woodcutting loop over the theme: it matches that
+// pair well, and clearly better than the theme alone or with any other loop.
+void ExpectWoodcuttingLoop(const std::vector<float>& heard) {
+    const double wood = MatchWithTheme(heard, "wood_cutting_loop");
+    EXPECT_GT(wood, 0.95);
+    EXPECT_GT(wood, Correlation(AverageSpectrum(heard), AverageSpectrum(DecodeItem("main_bgm_loop")), 1, 800) + 0.05);
+    for (BGM other : EnumHelper<BGM>::AllValues()) {
+        if (other == BGM::None || other == BGM::main_bgm_loop || other == BGM::wood_cutting_loop) continue;
+        const std::string& name = EnumHelper<BGM>::ToEnumString(other);
+        EXPECT_GT(wood, MatchWithTheme(heard, name) + 0.03) << name;
+    }
+}
+
 class AudioDeviceTest : public test::GameTest {
 protected:
     void SetUp() override {
         test::GameTest::SetUp();
         test::LoadShippedDesignData();
         test::CreateRootWithMemoryStore();
-        diskFile_ = fs::path(ASHGROVE_BUILD_DIR) / ("audio-disk-" + std::to_string(getpid()) + ".raw");
-        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) oldDriver_ = driver;
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", diskFile_.c_str(), 1);
+        disk_ = std::make_unique<DiskAudio>();
         device_ = SdlMixerBackend::Open();
         ASSERT_NE(device_, nullptr);
         ASSERT_EQ(device_->OutputSampleRate(), kRate);
@@ -108,52 +181,22 @@ protected:
         test::ResetGame();
         SoundManager::SetBackend(nullptr);
         device_.reset();
-        if (oldDriver_)
-            setenv("SDL_AUDIODRIVER", oldDriver_->c_str(), 1);
-        else
-            unsetenv("SDL_AUDIODRIVER");
-        unsetenv("SDL_DISKAUDIOFILE");
-        std::error_code ec;
-        fs::remove(diskFile_, ec);
+        disk_.reset();
         test::GameTest::TearDown();
     }
 
-    // Frames written to the disk file so far.
-    std::size_t WrittenFrames() const {
-        std::error_code ec;
-        const auto size = fs::file_size(diskFile_, ec);
-        return ec ? 0 : static_cast<std::size_t>(size) / 4;
-    }
-    // The written output from frame `from` on, mono.
-    std::vector<float> Written(std::size_t from, std::size_t count) const {
-        std::ifstream in(diskFile_, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(from * 4));
-        std::vector<int16_t> raw(count * 2);
-        in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size() * 2));
-        raw.resize(static_cast<std::size_t>(in.gcount()) / 2);
-        std::vector<float> mono(raw.size() / 2);
-        for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = (raw[2 * i] + raw[2 * i + 1]) / 65536.0f;
-        return mono;
-    }
+    std::size_t WrittenFrames() const { return disk_->WrittenFrames(); }
+    std::vector<float> Written(std::size_t from, std::size_t count) const { return disk_->Written(from, count); }
     std::vector<float> Latest(std::size_t count) const {
         std::vector<float> out(count);
         device_->ReadOutput(out);
         return out;
     }
 
-    fs::path diskFile_;
-    std::optional<std::string> oldDriver_;
+    std::unique_ptr<DiskAudio> disk_;
     std::shared_ptr<SdlMixerBackend> device_;
 };
 
-float Peak(const std::vector<float>& s) {
-    float p = 0;
-    for (float v : s) p = std::max(p, std::fabs(v));
-    return p;
-}
-
-// The output's average spectrum matches the theme with the woodcutting loop
-// better than the theme with any other loop.
 TEST_F(AudioDeviceTest, WhileWoodcuttingTheOutputCarriesTheWoodcuttingLoop) {
     EXPECT_EQ(device_->LoadedItems(), 19);
     SoundManager& sound = SoundManager::Instance();
@@ -166,21 +209,7 @@ TEST_F(AudioDeviceTest, WhileWoodcuttingTheOutputCarriesTheWoodcuttingLoop) {
     ASSERT_GE(out.size(), static_cast<std::size_t>(4 * kRate - 4096));
     EXPECT_GT(Peak(out), 0.2f);
 
-    const auto heard = AverageSpectrum(out);
-    const auto theme = AverageSpectrum(DecodeItem("main_bgm_loop"));
-    auto match = [&](const std::string& loop) {
-        const auto skill = AverageSpectrum(DecodeItem(loop));
-        std::vector<float> both(kBins);
-        for (int k = 0; k < kBins; ++k) both[k] = theme[k] + skill[k];
-        return Correlation(heard, both, 1, 800);
-    };
-    const double wood = match("wood_cutting_loop");
-    EXPECT_GT(wood, 0.95);
-    EXPECT_GT(wood, Correlation(heard, theme, 1, 800) + 0.05);
-    for (BGM other : EnumHelper<BGM>::AllValues()) {
-        if (other == BGM::None || other == BGM::main_bgm_loop || other == BGM::wood_cutting_loop) continue;
-        EXPECT_GT(wood, match(EnumHelper<BGM>::ToEnumString(other)) + 0.03) << EnumHelper<BGM>::ToEnumString(other);
-    }
+    ExpectWoodcuttingLoop(out);
 }
 
 TEST_F(AudioDeviceTest, MusicSwitchedOffLeavesOnlyEffects) {
@@ -241,6 +270,52 @@ TEST_F(AudioDeviceTest, TheDisplayReadsThePitchOfAToneInTheOutput) {
         const auto highest = std::max_element(display.visualScale.begin(), display.visualScale.end());
         EXPECT_EQ(highest - display.visualScale.begin(), bar) << freq;
     }
+}
+
+// The game in an offscreen window with the disk driver: the session installs
+// the device, and starting the first tree from the woodcutting screen puts the
+// woodcutting loop over the theme.
+TEST(AudioWindowRunTest, CuttingTheFirstTreePlaysTheWoodcuttingLoop) {
+    test::ResetGame();
+    const fs::path dir = fs::temp_directory_path() / ("ashgrove-audio-run-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    {
+        DiskAudio disk;
+        GameSession session;
+        CommandLine options;
+        options.dataDir = dir.string();
+        options.offscreen = true;
+        ASSERT_TRUE(session.Boot(options));
+        ASSERT_NE(SoundManager::Backend(), nullptr);
+        auto& automation = draw::UiAutomation::Instance();
+        auto stepUntil = [&](const std::function<bool()>& done) {
+            for (int frame = 0; frame < 2000 && !done(); ++frame)
+                if (!session.Frame()) break;
+            return done();
+        };
+        auto click = [&](const char* id) {
+            ASSERT_TRUE(stepUntil([&] { return automation.IsVisible(id); })) << id;
+            ASSERT_TRUE(automation.Click(id)) << id;
+            ASSERT_TRUE(stepUntil([&] { return !automation.Busy(); }));
+            session.Frame();
+        };
+        click("menu.Woodcutting");
+        click("wood.card.NormalTree");
+        EXPECT_EQ(SoundManager::Instance().CurrentBGM(), BGM::wood_cutting_loop);
+        // Frames at about the window's pace while the device plays a whole loop.
+        const std::size_t start = disk.WrittenFrames() + kRate / 2;
+        ASSERT_TRUE(Eventually([&] {
+            session.Frame(false);
+            return disk.WrittenFrames() >= start + 4 * kRate;
+        }, 20.0));
+        const std::vector<float> out = disk.Written(start, 4 * kRate);
+        EXPECT_GT(Peak(out), 0.2f);
+        ExpectWoodcuttingLoop(out);
+        session.Shutdown();
+        EXPECT_EQ(SoundManager::Backend(), nullptr);
+    }
+    test::ResetGame();
+    fs::remove_all(dir);
 }
 
 TEST(AudioDeviceOpenTest, WithoutADeviceTheGamePlaysInSilence) {

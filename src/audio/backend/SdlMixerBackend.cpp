@@ -25,8 +25,6 @@ constexpr int kFadeOutMs = 200;
 
 // SDL2_mixer keeps one global mixer: one device object at a time.
 bool g_open = false;
-// The next effect channel to use (main thread only).
-int g_nextEffect = 0;
 
 int LoopChannel(std::string_view name) {
     BGM bgm;
@@ -61,7 +59,6 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
         return nullptr;
     }
     g_open = true;
-    g_nextEffect = 0;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
@@ -114,6 +111,7 @@ AudioHandle SdlMixerBackend::PlayLoop(std::string_view name) {
     // Halting clears the channel's effects (and a loop still fading out), so
     // the gain below is the only one.
     Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
     Mix_RegisterEffect(channel, &SdlMixerBackend::ApplyGain, nullptr, &musicGain_);
     if (Mix_FadeInChannel(channel, chunk->second, -1, kFadeInMs) < 0) {
         Mix_UnregisterAllEffects(channel);
@@ -134,9 +132,10 @@ void SdlMixerBackend::PlayEffect(std::string_view name) {
     const auto chunk = chunks_.find(name);
     if (chunk == chunks_.end()) return;
     // Effects take the channels in turn; the one reused is the oldest effect.
-    const int channel = kLoopChannels + g_nextEffect;
-    g_nextEffect = (g_nextEffect + 1) % kEffectChannels;
+    const int channel = kLoopChannels + nextEffect_;
+    nextEffect_ = (nextEffect_ + 1) % kEffectChannels;
     Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
     Mix_RegisterEffect(channel, &SdlMixerBackend::ApplyGain, nullptr, &effectsGain_);
     if (Mix_PlayChannel(channel, chunk->second, 0) < 0) Mix_UnregisterAllEffects(channel);
 }

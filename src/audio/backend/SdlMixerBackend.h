@@ -53,6 +53,8 @@ private:
     std::map<std::string, int, std::less<>> loopChannels_;
     int sampleRate_ = 0;
     int outputChannels_ = 2;
+    // The effect channel to use next (effects take them in turn).
+    int nextEffect_ = 0;
     bool initialisedAudio_ = false;
     std::atomic<float> musicGain_{1.0f};
     std::atomic<float> effectsGain_{1.0f};

@@ -131,13 +131,13 @@ Buffer MainTheme() {
             });
         }
         // The root, plucked softly on the first and third beat.
-        for (double at : {0.0, 2 * beat}) b.Render(start + at, 1.2, Bell(Note(chords[c][0] - 12), 0.45, 0.14));
+        for (double at : {0.0, 2 * beat}) b.Render(start + at, 2.5, Bell(Note(chords[c][0] - 12), 0.45, 0.14));
     }
     // A pentatonic lullaby over the chords, one note a beat with rests.
     const std::vector<std::pair<int, int>> melody = {{0, 76},  {1, 79},  {2, 76},  {3, 72},  {4, 72},
                                                      {5, 76},  {6, 74},  {8, 72},  {9, 69},  {10, 72},
                                                      {11, 77}, {12, 74}, {13, 71}, {14, 67}};
-    for (const auto& [at, note] : melody) b.Render(at * beat, 1.8, Bell(Note(note), 0.5, 0.11));
+    for (const auto& [at, note] : melody) b.Render(at * beat, 3.0, Bell(Note(note), 0.5, 0.11));
     b.Normalise(kThemePeak);
     return b;
 }
@@ -242,12 +242,12 @@ Buffer BlackSmithing() {
     const std::vector<Partial> tap = {{1.0, 1.0, 0.45}, {2.76, 0.5, 0.25}, {5.40, 0.3, 0.15}, {8.93, 0.15, 0.1}};
     for (int i = 0; i < 4; ++i) {
         const double at = 0.1 + i;
-        b.Render(at, 2.0, Ring(1180, anvil, 0.3));
+        b.Render(at, 4.0, Ring(1180, anvil, 0.3));
         b.Render(at, 0.05, Burst(rng, Biquad::BandPass(3000, 1.0), 0.0003, 0.01, 0.8));
         b.Render(at, 0.25, Thunk(150, 100, 0.02, 0.04, 0.3));
     }
     // The hammer bounces on the anvil between blows.
-    for (double at : {0.6, 0.78, 2.6, 2.78}) b.Render(at, 1.0, Ring(1180, tap, 0.1));
+    for (double at : {0.6, 0.78, 2.6, 2.78}) b.Render(at, 2.5, Ring(1180, tap, 0.1));
     b.Normalise(kSkillPeak);
     return b;
 }
@@ -275,7 +275,7 @@ Buffer RuneCraft() {
     Rng rng(82);
     const int sparkle[] = {81, 84, 86, 88, 91, 93};
     for (int i = 0; i < 10; ++i)
-        b.Render(rng.Range(0, length), 1.0, Bell(Note(sparkle[rng.Next() % 6]), 0.25, 0.07));
+        b.Render(rng.Range(0, length), 1.5, Bell(Note(sparkle[rng.Next() % 6]), 0.25, 0.07));
     b.Normalise(kSkillPeak);
     return b;
 }
@@ -288,10 +288,10 @@ Buffer SwordFight() {
     for (double at : {0.3, 1.1, 1.6, 2.5, 3.3}) {
         const double pitch = rng.Range(0.97, 1.03);
         b.Render(at - 0.12, 0.12, Sweep(rng, 800, 3000, 1.5, 0.12, 1.0));
-        b.Render(at, 0.8, Ring(2800 * pitch, blade, 0.25));
+        b.Render(at, 1.5, Ring(2800 * pitch, blade, 0.25));
         b.Render(at, 0.03, Burst(rng, Biquad::HighPass(4000, 0.7), 0.0002, 0.006, 0.8));
     }
-    for (double at : {0.0, 2.0}) b.Render(at, 0.8, Thunk(90, 70, 0.05, 0.2, 0.35));
+    for (double at : {0.0, 2.0}) b.Render(at, 1.2, Thunk(90, 70, 0.05, 0.2, 0.35));
     b.Normalise(kSkillPeak);
     return b;
 }
@@ -301,7 +301,7 @@ Buffer ArrowFight() {
     Rng rng(101);
     for (int i = 0; i < 4; ++i) {
         const double at = 0.2 + i;
-        b.Render(at, 0.4, Pluck(rng, 196 * rng.Range(0.98, 1.02), 0.996, 0.35));
+        b.Render(at, 0.6, Pluck(rng, 196 * rng.Range(0.98, 1.02), 0.996, 0.35));
         b.Render(at + 0.05, 0.3, Sweep(rng, 2500, 900, 2.0, 0.3, 1.2));
         const double hit = at + 0.4;
         b.Render(hit, 0.3, Thunk(160, 80, 0.02, 0.05, 0.6));
@@ -332,9 +332,9 @@ Buffer MagicFight() {
             b.Render(at + rng.Range(0, 0.8), 0.08, Bubble(rng.Range(2000, 6000), 0.3, 0.03, 0.05));
         // The impact: a falling boom and a shimmering tail.
         const double hit = at + 0.85;
-        b.Render(hit, 1.0, Thunk(120, 45, 0.1, 0.35, 0.6));
-        b.Render(hit, 0.5, Burst(rng, Biquad::LowPass(500, 0.7), 0.002, 0.15, 1.2));
-        b.Render(hit, 1.0, [](double t) {
+        b.Render(hit, 1.15, Thunk(120, 45, 0.1, 0.35, 0.6));
+        b.Render(hit, 1.0, Burst(rng, Biquad::LowPass(500, 0.7), 0.002, 0.15, 1.2));
+        b.Render(hit, 2.0, [](double t) {
             double s = 0;
             for (double f : {880.0, 1320.0, 1760.0}) s += std::sin(kTwoPi * f * t);
             return 0.08 / 3 * Strike(t, 0.01, 0.8) * (0.6 + 0.4 * std::sin(kTwoPi * 7 * t)) * s;
@@ -350,7 +350,7 @@ Buffer Effect(double seconds, double peak, const std::function<void(Buffer&, Rng
     Buffer b(seconds, false);
     Rng rng(seed);
     draw(b, rng);
-    b.FadeEnds(0.002);
+    b.FadeEnds(0.005);
     b.Normalise(peak);
     return b;
 }
@@ -364,9 +364,9 @@ Buffer ButtonClick() {
 }
 
 Buffer CoinGet() {
-    return Effect(0.7, 0.5, [](Buffer& b, Rng&) {
-        b.Render(0.002, 0.6, Bell(Note(83), 0.15, 0.5));
-        b.Render(0.07, 0.6, Bell(Note(88), 0.25, 0.6));
+    return Effect(1.2, 0.5, [](Buffer& b, Rng&) {
+        b.Render(0.002, 1.0, Bell(Note(83), 0.15, 0.5));
+        b.Render(0.07, 1.1, Bell(Note(88), 0.25, 0.6));
     }, 2);
 }
 
@@ -428,8 +428,8 @@ const std::map<std::string, std::function<Buffer()>, std::less<>>& Recipes() {
         {"coin_get", CoinGet},
         {"product_get", ProductGet},
         {"product_not_enough", ProductNotEnough},
-        {"tutorial_complete", [] { return Arpeggio(1.4, 0.5, {72, 76, 79, 84}, 0.12, 0.5, 5); }},
-        {"level_up", [] { return Arpeggio(1.2, 0.55, {67, 72, 76, 79, 84}, 0.07, 0.4, 6); }},
+        {"tutorial_complete", [] { return Arpeggio(2.0, 0.5, {72, 76, 79, 84}, 0.12, 0.4, 5); }},
+        {"level_up", [] { return Arpeggio(1.8, 0.55, {67, 72, 76, 79, 84}, 0.07, 0.35, 6); }},
         {"tap_equip", TapEquip},
         {"hp_decrease", HpDecrease},
     };

@@ -45,12 +45,18 @@ public:
 
     // Renders `voice(t)` (t: seconds since the event's start) for `seconds`
     // from `start`. The voice is called once per sample in order, so it may
-    // keep state (phases, delay lines).
+    // keep state (phases, delay lines). The last 5 ms fade out, so a tail
+    // cut short ends smoothly instead of with a click.
     template <class Voice>
     void Render(double start, double seconds, Voice&& voice) {
         const long first = std::lround(start * kSampleRate);
         const long count = std::lround(seconds * kSampleRate);
-        for (long k = 0; k < count; ++k) Add(first + k, voice(static_cast<double>(k) / kSampleRate));
+        const long fade = std::min(count, static_cast<long>(kSampleRate / 200));
+        for (long k = 0; k < count; ++k) {
+            double v = voice(static_cast<double>(k) / kSampleRate);
+            if (k >= count - fade) v *= 0.5 + 0.5 * std::cos(kPi * static_cast<double>(k - (count - fade)) / fade);
+            Add(first + k, v);
+        }
     }
 
     void Mix(const Buffer& other, double gain) {

@@ -8,7 +8,7 @@
 
 #include "BenchGame.h"
 #include "combat/BattleManager.h"
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "data/DesignData.h"
 #include "tasks/TaskManager.h"
 

@@ -31,6 +31,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* seedOpt = app.add_option("--seed", seed, "seed of the shared random generator")->check(CLI::NonNegativeNumber);
     auto* check = app.add_option("--check-data", checkFile, "validate design data (the shipped file, or FILE) and exit")
                       ->expected(0, 1);
+    app.add_flag("--verbose", cl.verbose, "show every log line in the terminal, not only warnings and errors");
 
     ParseResult result;
     try {

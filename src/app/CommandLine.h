@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     bool checkData = false;
     std::optional<std::string> checkDataFile;
+    bool verbose = false;  // the terminal shows every log line, not only warnings and errors
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/GameSession.h"
+#include "combat/BattleManager.h"
 #include "core/GameManager.h"
 #include "core/SceneTitle.h"
 #include "platform/Log.h"
@@ -10,6 +11,7 @@
 namespace ag {
 
 void RegisterLobbyScene() {
+    RegisterBattleTaskDispatch();
     SceneLoad::RegisterScene("SceneLobby", [] {
         GameManager::CreateRoot();
         PlatformLog::Info("SceneLobby: root created, managers initialized");

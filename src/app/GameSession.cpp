@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <thread>
 
@@ -91,7 +92,9 @@ bool GameSession::Boot(const CommandLine& options) {
         return false;
     }
     const std::string dir = options.dataDir;
-    if (!PlatformLog::OpenFile(dir + "/ashgrove.log"))
+    PlatformLog::SetVerbose(options.verbose);
+    // One file per run; the last five runs are kept.
+    if (!PlatformLog::OpenRunFile(dir + "/ashgrove.log", 5))
         std::fprintf(stderr, "ashgrove: cannot open %s/ashgrove.log; logging to standard error only\n", dir.c_str());
     if (options.seed) RandomSource::Seed(*options.seed);
     // The game clock reads the system time once; do it at launch.
@@ -129,6 +132,20 @@ bool GameSession::Boot(const CommandLine& options) {
 double GameSession::FrameTime() const { return FrameScheduler::Instance().FrameTime() - bootFrameTime_; }
 
 bool GameSession::Frame(bool draw) {
+    // An exception that escapes a frame ends the run as a failure, but in
+    // order: it is logged, and the shutdown that follows saves the document.
+    try {
+        return Step(draw);
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Frame: the run ends on an uncaught exception: ") + e.what());
+    } catch (...) {
+        PlatformLog::Error("Frame: the run ends on an uncaught exception of an unknown type");
+    }
+    exitCode_ = 1;
+    return false;
+}
+
+bool GameSession::Step(bool draw) {
     if (!booted_ || shutDown_ || exitCode_ != 0) return false;
     // A failed boot (invalid design data above all) is fatal, also when the
     // run would end now anyway: it never reports success.
@@ -238,6 +255,28 @@ bool GameSession::SaveScreenshot(const std::string& path) {
 void GameSession::Shutdown() {
     if (!booted_ || shutDown_) return;
     shutDown_ = true;
+    try {
+        Teardown();
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Shutdown: failed on an exception: ") + e.what());
+        exitCode_ = 1;
+    } catch (...) {
+        PlatformLog::Error("Shutdown: failed on an exception of an unknown type");
+        exitCode_ = 1;
+    }
+    // The sound device goes before the window (and SDL) it came with.
+    SoundManager::SetBackend(nullptr);
+    audio_.reset();
+    if (window_) window_->Close();
+    window_.reset();
+    if (storeOpen_) {
+        PlatformLog::Info("Shutdown: done");
+        UserDataManager::SetStore(nullptr);
+    }
+    storeOpen_ = false;
+}
+
+void GameSession::Teardown() {
     if (storeOpen_) {
         // Frames do not tick in the background and quitting records its own
         // time of leaving, so a run ended while away (closed from the
@@ -256,15 +295,6 @@ void GameSession::Shutdown() {
         GameObject::DestroyAll();
         Tweens::KillAll();
     }
-    SoundManager::SetBackend(nullptr);
-    audio_.reset();
-    if (window_) window_->Close();
-    window_.reset();
-    if (storeOpen_) {
-        PlatformLog::Info("Shutdown: done");
-        UserDataManager::SetStore(nullptr);
-    }
-    storeOpen_ = false;
 }
 
 }  // namespace ag

@@ -29,8 +29,9 @@ public:
     // False when the run cannot start; ExitCode() then tells the status.
     bool Boot(const CommandLine& options);
     // One frame. False when the run should end: a quit request (window
-    // closed, SIGINT/SIGTERM, RequestQuit), --quit-after reached, or a
-    // failed boot (exit status 1). With `draw` false the frame ticks but
+    // closed, SIGINT/SIGTERM, RequestQuit), --quit-after reached, a
+    // failed boot or an exception escaping the frame (exit status 1; the
+    // exception is logged and Shutdown still saves). With `draw` false the frame ticks but
     // nothing is drawn (tests step through long waits faster).
     bool Frame(bool draw = true);
     // Ends the run (once); safe to call after a failed Boot. A run ended
@@ -57,6 +58,10 @@ public:
     void ReturnAfterGap(double seconds);
 
 private:
+    // Frame without the guard against exceptions.
+    bool Step(bool draw);
+    // The part of Shutdown that runs game code: quit notice, views, root (the save).
+    void Teardown();
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();

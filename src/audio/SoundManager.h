@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "audio/IAudioBackend.h"
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "data/Enums.h"
 
 namespace ag {

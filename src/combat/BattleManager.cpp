@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
@@ -18,7 +18,7 @@
 #include "data/GameData.h"
 #include "items/ItemManager.h"
 #include "skills/SkillManager.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "util/Format.h"
 #include "util/GameUtils.h"
@@ -483,6 +483,10 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
                           player.AttackTime.Value(), player.HPRegenerateTime.Value()));
     GameUtils::Log(Format("#Battle# 몬스터 HP: {0}, AttackTime: {1}, HPRegenerateTime: {2}", monsterHp,
                           enemy.AttackTime.Value(), enemy.HPRegenerateTime.Value()));
+}
+
+void RegisterBattleTaskDispatch() {
+    TaskSkillRegistry::RegisterBattle([]() -> ITaskBattleManager& { return BattleManager::Instance(); });
 }
 
 }  // namespace ag

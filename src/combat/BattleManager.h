@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "combat/Status.h"
-#include "core/AbstractManager.h"
+#include "stats/Status.h"
+#include "platform/AbstractManager.h"
 #include "platform/Observable.h"
 #include "tasks/ITaskSkillManager.h"
 
@@ -85,5 +85,10 @@ private:
     std::map<std::string, std::unique_ptr<Monster>> monsterCache_;
     Monster* currentMonster_ = nullptr;
 };
+
+// Joins the battle engine to the task dispatch, so fights run as the current
+// task. The program calls it once at start (the dispatch keeps it across game
+// resets); calling it again changes nothing.
+void RegisterBattleTaskDispatch();
 
 }  // namespace ag

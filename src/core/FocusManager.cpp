@@ -1,7 +1,8 @@
 #include "core/FocusManager.h"
 
 #include "platform/Application.h"
-#include "tasks/TaskManager.h"
+#include "core/Messages.h"
+#include "platform/MessageBroker.h"
 #include "util/GameUtils.h"
 
 namespace ag {
@@ -20,7 +21,7 @@ void FocusManager::Dispose() { subscriptions_.Dispose(); }
 
 void FocusManager::ApplicationPause(bool pause) {
     isPaused_ = pause;
-    if (pause) TaskManager::Instance().SetLatestFocusTime(GameUtils::GetGameTime());
+    if (pause) MessageBroker::Default().Publish(FocusLeft{});
     GameUtils::Log(std::string("OnApplicationPause ") + (pause ? "True" : "False"));
 }
 
@@ -32,6 +33,6 @@ void FocusManager::ApplicationFocus(bool focus) {
     }
 }
 
-void FocusManager::OnFocused() { TaskManager::Instance().TryGetOfflineReward(); }
+void FocusManager::OnFocused() { MessageBroker::Default().Publish(FocusReturned{}); }
 
 }  // namespace ag

@@ -1,8 +1,9 @@
 #pragma once
-// Watches the application going to the background and coming back: leaving
-// records the game time as the task's latest focus time; returning after a
-// pause asks the task manager to catch up on the time away.
-#include "core/AbstractManager.h"
+// Watches the application going to the background and coming back, and says
+// so on the event bus: leaving publishes FocusLeft (the task records the game
+// time as its latest focus time); returning after a pause publishes
+// FocusReturned (the task catches up on the time away).
+#include "platform/AbstractManager.h"
 #include "platform/Disposable.h"
 
 namespace ag {

@@ -4,7 +4,7 @@
 // destroys every manager under it.
 #include <functional>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "platform/Disposable.h"
 
 namespace ag {

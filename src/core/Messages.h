@@ -3,6 +3,7 @@
 // on delivery and never stored; every field is set by the constructor. Handlers receive them
 // as const references, so a subscriber cannot change what the next subscriber sees.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 namespace ag {
 
 class UIViewBase;
+class DataOfflineReward;
 
 // The player document is loaded; published once by GameManager.
 struct ManagerInitialized {};
@@ -86,6 +88,32 @@ struct SkillProficiencyUpdate {
     SkillType skillType;
     int32_t level;
     bool isUpgrade;
+};
+
+// ---- Messages of our own: rules tell the views (and each other) what happened ----
+
+// The application went to the background or is quitting: the moment of leaving
+// counts as the task's latest focus time.
+struct FocusLeft {};
+
+// The application came back after a pause: the time away is caught up.
+struct FocusReturned {};
+
+// The player's summed stat totals were rebuilt from their sources (at start and
+// after a shop purchase changed them); values derived from a total follow.
+struct StatusTotalsUpdated {};
+
+// An offline catch-up produced something to show; the views open "OfflineReward".
+struct OfflineRewardReady {
+    explicit OfflineRewardReady(std::shared_ptr<DataOfflineReward> reward) : reward(std::move(reward)) {}
+    std::shared_ptr<DataOfflineReward> reward;
+};
+
+// The player was defeated; `lostItemKey` names the equipment lost (empty when the
+// drawn slot held nothing). The views open "CombatDefeat".
+struct CombatDefeated {
+    explicit CombatDefeated(std::string lostItemKey) : lostItemKey(std::move(lostItemKey)) {}
+    std::string lostItemKey;
 };
 
 }  // namespace ag

@@ -3,7 +3,7 @@
 #include "data/EnumHelper.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
-#include "items/ShopManager.h"
+#include "data/ShopSeries.h"
 #include "platform/Resources.h"
 
 namespace ag {
@@ -118,13 +118,13 @@ std::optional<Image> ImageManager::GetImage(CookingTabType tab, int32_t index) {
         default:
             return std::nullopt;
     }
-    const Shop_Item* entry = ShopManager::GetShopData(chain, index);
+    const Shop_Item* entry = ShopSeries::GetShopData(chain, index);
     if (!entry) return std::nullopt;
     return GetImage(*entry);
 }
 
 const Shop_Item* ImageManager::FindShopEntry(std::string_view key, int32_t index) {
-    return ShopManager::GetShopData(key, index);
+    return ShopSeries::GetShopData(key, index);
 }
 
 }  // namespace ag

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "data/DesignData.h"
 #include "data/Enums.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "data/DesignData.h"
 #include "data/Enums.h"
 

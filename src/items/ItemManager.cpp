@@ -1,14 +1,13 @@
 #include "items/ItemManager.h"
 
 #include <algorithm>
-#include <any>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "core/Messages.h"
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/UserDataContainer.h"
@@ -17,7 +16,6 @@
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "platform/MessageBroker.h"
-#include "ui/UIViewManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
 
@@ -203,14 +201,14 @@ void ItemManager::SetEquipmentPreset(int32_t index) {
 void ItemManager::LostRandomEquipment() {
     const EquipmentSlotType slot = GameUtils::RandomItem(EnumHelper<EquipmentSlotType>::AllValues());
     DataEquipment& equipment = Equipment();
-    std::any lostKey;  // empty: the drawn slot held nothing
+    std::string lostKey;  // empty: the drawn slot held nothing
     if (std::shared_ptr<DataItem> worn = equipment.GetCurrentSlot(slot)) {
         lostKey = KeyOf(worn->Type);
         equipment.SetCurrentSlot(slot, nullptr);
         NotifyEquipmentChange();
         GameUtils::Log("#Item# [장비손실] slot: " + NameOf(slot));
     }
-    UIViewManager::ShowView("CombatDefeat", UIViewArgs{std::move(lostKey)});
+    MessageBroker::Default().Publish(CombatDefeated{std::move(lostKey)});
 }
 
 // ---- Food -----------------------------------------------------------------------------------

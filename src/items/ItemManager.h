@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
 #include "data/Enums.h"
 #include "platform/Observable.h"

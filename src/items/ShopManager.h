@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "data/Enums.h"
+#include "data/ShopSeries.h"
 
 namespace ag {
 
@@ -73,7 +74,7 @@ public:
 
     // The entry at `index` of the series `key` belongs to (same Type and Shop_Index, first in
     // table order), or null.
-    static const Shop_Item* GetShopData(std::string_view key, int32_t index);
+    static const Shop_Item* GetShopData(std::string_view key, int32_t index) { return ShopSeries::GetShopData(key, index); }
 
 private:
     static bool StaysAfterPurchase(const std::string& category);

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
 #include "data/Enums.h"
 

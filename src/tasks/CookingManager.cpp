@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataCooking.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataShopPurchased.h"
@@ -16,7 +16,7 @@
 #include "data/NameManager.h"
 #include "items/ItemManager.h"
 #include "skills/SkillManager.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"

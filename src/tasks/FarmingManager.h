@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "data/Enums.h"
 
 namespace ag {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
@@ -13,7 +13,7 @@
 #include "data/GameData.h"
 #include "items/ItemManager.h"
 #include "skills/SkillManager.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"

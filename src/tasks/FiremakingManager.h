@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
 #include "data/Enums.h"
 #include "platform/ReactiveProperty.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
 #include "tasks/ITaskSkillManager.h"
 

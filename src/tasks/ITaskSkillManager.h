@@ -75,7 +75,8 @@ namespace detail {
 // The game's skill managers, one accessor per skilling activity (TaskSkillManagers.cpp).
 std::map<SkillType, TaskSkillRegistry::SkillAccessor> DefaultTaskSkillManagers();
 
-// The battle engine of the dispatch, once one exists (empty until then).
+// The battle engine of the dispatch before the combat layer registers itself
+// (RegisterBattleTaskDispatch): empty.
 TaskSkillRegistry::BattleAccessor DefaultTaskBattleManager();
 }  // namespace detail
 

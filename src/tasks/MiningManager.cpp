@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
@@ -15,7 +15,7 @@
 #include "data/GameData.h"
 #include "items/ItemManager.h"
 #include "skills/SkillManager.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"

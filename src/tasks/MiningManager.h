@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
 #include "platform/ReactiveDictionary.h"
 #include "tasks/ITaskSkillManager.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
 #include "tasks/ITaskSkillManager.h"
 

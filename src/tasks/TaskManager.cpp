@@ -7,10 +7,11 @@
 #include "core/persistence/UserDataManager.h"
 #include "data/EnumHelper.h"
 #include "platform/FrameScheduler.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/ITaskSkillManager.h"
 #include "tasks/TaskAnnouncements.h"
-#include "ui/UIViewManager.h"
+#include "core/Messages.h"
+#include "platform/MessageBroker.h"
 #include "util/Format.h"
 #include "audio/SoundManager.h"
 #include "util/GameUtils.h"
@@ -45,7 +46,6 @@ ITaskSkillManager* SkillingManager(int32_t type) {
 
 }  // namespace
 
-
 void TaskManager::Initialize() {
     UserDataContainer* data = UserDataManager::GetData();
     if (!data || !data->Task || !data->Skillset || !data->Inventory) {
@@ -57,6 +57,16 @@ void TaskManager::Initialize() {
     inventory_ = data->Inventory.get();
 
     FrameScheduler::Instance().EveryUpdate().Subscribe([this](const float& dt) { Tick(dt); }).AddTo(subscriptions_);
+    // Leaving the application marks the moment the next catch-up counts from;
+    // coming back catches up on the time away.
+    MessageBroker::Default()
+        .Receive<FocusLeft>()
+        .Subscribe([this](const FocusLeft&) { SetLatestFocusTime(GameUtils::GetGameTime()); })
+        .AddTo(subscriptions_);
+    MessageBroker::Default()
+        .Receive<FocusReturned>()
+        .Subscribe([this](const FocusReturned&) { TryGetOfflineReward(); })
+        .AddTo(subscriptions_);
 
     TryGetOfflineReward();
 }
@@ -169,7 +179,7 @@ void TaskManager::TryGetOfflineReward(float totalSec) {
         manager->TryGetOfflineReward(totalSec, *reward);
     }
 
-    if (!reward->IsEmpty()) UIViewManager::ShowView("OfflineReward", UIViewArgs{reward});
+    if (!reward->IsEmpty()) MessageBroker::Default().Publish(OfflineRewardReady{reward});
 }
 
 void TaskManager::PlaySkillMusic(SkillType skill) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "data/Enums.h"
 #include "platform/DateTime.h"
 #include "platform/Disposable.h"

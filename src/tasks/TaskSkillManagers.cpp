@@ -1,7 +1,6 @@
 // The managers the task dispatch reaches for each skilling activity. Naming
 // them here, where the registry is built, is also what links their files into
 // the program: a static library contributes only the files something refers to.
-#include "combat/BattleManager.h"
 #include "tasks/CookingManager.h"
 #include "tasks/FiremakingManager.h"
 #include "tasks/FishingManager.h"
@@ -32,8 +31,6 @@ std::map<SkillType, TaskSkillRegistry::SkillAccessor> DefaultTaskSkillManagers()
     };
 }
 
-TaskSkillRegistry::BattleAccessor DefaultTaskBattleManager() {
-    return []() -> ITaskBattleManager& { return BattleManager::Instance(); };
-}
+TaskSkillRegistry::BattleAccessor DefaultTaskBattleManager() { return {}; }
 
 }  // namespace ag::detail

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
+#include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
@@ -12,14 +13,14 @@
 #include "data/GameData.h"
 #include "items/ItemManager.h"
 #include "skills/SkillManager.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
+#include "platform/MessageBroker.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
 
 namespace ag {
-
 
 namespace {
 
@@ -45,6 +46,10 @@ void WoodcuttingManager::Initialize() {
         task_ = data->Task;
         inventory_ = data->Inventory;
     }
+    // The number of trees cut at once follows the stat totals whenever they are rebuilt.
+    if (statusTotals_.IsEmpty())
+        statusTotals_ = MessageBroker::Default().Receive<StatusTotalsUpdated>().Subscribe(
+            [this](const StatusTotalsUpdated&) { UpdateMaxCuttingCount(); });
     UpdateMaxCuttingCount();
 }
 

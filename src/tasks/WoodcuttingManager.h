@@ -12,8 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
+#include "platform/Disposable.h"
 #include "tasks/ITaskSkillManager.h"
 
 namespace ag {
@@ -28,7 +29,12 @@ public:
     ObscuredFloatReactiveProperty TaskTime{5.0f};
     ObscuredIntReactiveProperty MaxCuttingCount{1};
 
+    // Takes the task and inventory records and follows the stat totals.
     void Initialize() override;
+    void Dispose() override {
+        statusTotals_.Dispose();
+        statusTotals_ = Subscription{};
+    }
 
     // (int)(status WoodcuttingMultiTree) + 1 trees at once, main tree included.
     // Lowering it does not shorten the list of trees being cut.
@@ -53,6 +59,7 @@ public:
     void TryGetOfflineReward(float offlineSec, DataOfflineReward& reward) override;
 
 private:
+    Subscription statusTotals_;
     DataTask& Task();
     DataInventory& Inventory();
     const Contents_Woodcutting* MainTree();

@@ -10,9 +10,8 @@ GameObject* Get() {
 
 GameObject* Build() {
     if (GameObject* existing = Get()) return existing;
-    RegisterCommonViews();
-    RegisterOfflineRewardView();
     GameObject* canvas = GameObject::CreateRoot(kName);
+    ListenToRuleMessages(*canvas);
     BuildScreenParts(*canvas);
     BuildNoticeParts(*canvas);
     canvas->StartComponents();

@@ -1,13 +1,12 @@
 #pragma once
 // The UI canvas "Canvas - UI": one scene object under which every screen part,
-// popup and notice of the game lives. Building it registers the popup views,
-// composes the screen parts and the notices, and starts them, so headless runs
-// and the window share the same views; only drawing differs.
+// popup and notice of the game lives. Building it composes the screen parts and
+// the notices, starts listening to the rules' messages that open views, and
+// starts them, so headless runs and the window share the same views; only
+// drawing differs. Popups register themselves (ui/ViewRegistration.h).
 #include "platform/GameObject.h"
 
 namespace ag {
-
-class SkillTaskUIView;
 
 namespace UICanvas {
 
@@ -23,10 +22,8 @@ void Destroy();
 }  // namespace UICanvas
 
 // The parts of the canvas; each is defined next to the views it composes.
-void RegisterCommonViews();                      // "Check", "DoubleCheck"
-void RegisterOfflineRewardView();                // "OfflineReward"
 void BuildScreenParts(GameObject& canvas);       // top bar, lobby, skill screens, bottom menu
 void BuildNoticeParts(GameObject& canvas);       // notice list and level-up banner
-SkillTaskUIView* CreateWoodcuttingScreen(GameObject& parent);
+void ListenToRuleMessages(GameObject& canvas);   // rule messages that open views (ui/RuleListeners.cpp)
 
 }  // namespace ag

@@ -1,6 +1,6 @@
 #include "ui/UIViewBase.h"
 
-#include "core/StreamExtensions.h"
+#include "ui/StreamExtensions.h"
 #include "platform/MessageBroker.h"
 #include "ui/UIViewManager.h"
 
@@ -36,7 +36,7 @@ void UIViewBase::Awake() {
     bus.Receive<UIViewHide>().Where(isHideOfThis).Subscribe([this](const UIViewHide&) { OnFinishedHide(); }).AddTo(_lifetime);
 }
 
-void UIViewBase::Show(bool /*instantAction*/, const UIViewArgs& /*args*/) {
+void UIViewBase::Show(bool /*instantAction*/, const ViewArgs* /*args*/) {
     gameObject()->SetActive(true);
     MessageBroker::Default().Publish(UIViewShow{this});
 }

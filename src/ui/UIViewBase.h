@@ -5,9 +5,9 @@
 // (hiding the view below), hiding pops it (showing the view below again).
 // The messages (UIViewShow, UIViewHide, UIViewPush, UIViewPop,
 // UIViewStackUpdate) are records of core/Messages.h.
-#include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,40 +22,20 @@ namespace ag {
 
 class UIViewBase;
 
-using UIViewArgs = std::vector<std::any>;
+// What a popup is shown with. Each popup that takes arguments declares one
+// struct deriving from ViewArgs next to its class; ShowView passes it by name
+// and the view reads its own struct (ArgsAs). No arguments (null) means the
+// view is shown again as it was, e.g. from the stack.
+struct ViewArgs {
+    virtual ~ViewArgs() = default;
+};
+using ViewArgsPtr = std::shared_ptr<const ViewArgs>;
 
-// Reading the loosely typed Show arguments of a view: a value of the wrong
-// type counts as absent.
-namespace viewargs {
-
-inline std::function<void()> Callback(const std::any& arg) {
-    if (const auto* f = std::any_cast<std::function<void()>>(&arg)) return *f;
-    return nullptr;
+// The arguments as the view's own struct; null when absent or of another popup.
+template <class A>
+const A* ArgsAs(const ViewArgs* args) {
+    return dynamic_cast<const A*>(args);
 }
-
-// A non-empty localization term at `index`: std::string, string view or C string.
-inline std::optional<std::string> Term(const UIViewArgs& args, std::size_t index) {
-    if (index >= args.size()) return std::nullopt;
-    const std::any& arg = args[index];
-    if (const auto* s = std::any_cast<std::string>(&arg); s && !s->empty()) return *s;
-    if (const auto* s = std::any_cast<const char*>(&arg); s && *s) return std::string(*s);
-    if (const auto* s = std::any_cast<std::string_view>(&arg); s && !s->empty()) return std::string(*s);
-    return std::nullopt;
-}
-
-// An integer at `index` of any standard integer width.
-inline std::optional<std::int64_t> Integer(const UIViewArgs& args, std::size_t index) {
-    if (index >= args.size()) return std::nullopt;
-    const std::any& arg = args[index];
-    if (const auto* v = std::any_cast<int>(&arg)) return *v;
-    if (const auto* v = std::any_cast<long>(&arg)) return *v;
-    if (const auto* v = std::any_cast<long long>(&arg)) return *v;
-    if (const auto* v = std::any_cast<unsigned>(&arg)) return *v;
-    if (const auto* v = std::any_cast<short>(&arg)) return *v;
-    return std::nullopt;
-}
-
-}  // namespace viewargs
 
 class UIViewBase : public Component {
 public:
@@ -70,9 +50,9 @@ public:
     // was built: names the close button and subscribes to the stack messages.
     virtual void Awake();
     // Activates the object and publishes UIViewShow. Subclasses read `args`
-    // (empty when the view is shown again from the stack) and fill themselves
+    // (null when the view is shown again from the stack) and fill themselves
     // before calling the base.
-    virtual void Show(bool instantAction, const UIViewArgs& args);
+    virtual void Show(bool instantAction, const ViewArgs* args);
     // When shown: deactivates the object and publishes UIViewHide.
     virtual void Hide(bool instantAction);
     virtual void OnStartShow();

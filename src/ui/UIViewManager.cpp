@@ -44,7 +44,7 @@ GameObject* UIViewManager::Canvas() {
     return canvas;
 }
 
-UIViewBase* UIViewManager::ShowView(const std::string& viewName, UIViewArgs args) {
+UIViewBase* UIViewManager::ShowView(const std::string& viewName, ViewArgsPtr args) {
     GameUtils::Log("ShowView " + viewName);
     // Only the latest requests are kept, so a long run does not keep every
     // argument it ever passed alive.
@@ -54,7 +54,7 @@ UIViewBase* UIViewManager::ShowView(const std::string& viewName, UIViewArgs args
     UIViewBase* view = FindView(viewName);
     if (!view) view = CreateView(viewName, false);
     if (!view) return nullptr;
-    view->Show(false, args);
+    view->Show(false, args.get());
     return view;
 }
 
@@ -123,7 +123,7 @@ void UIViewManager::Pop(UIViewBase* view) {
     if (stack.Count() == 0 || stack[stack.Count() - 1] != view) return;
     stack.RemoveAt(stack.Count() - 1);
     UIViewBase* newTop = stack.Count() > 0 ? stack[stack.Count() - 1] : nullptr;
-    if (newTop && !CheckCantHide(newTop->ViewName)) newTop->Show(true, {});
+    if (newTop && !CheckCantHide(newTop->ViewName)) newTop->Show(true, nullptr);
     MessageBroker::Default().Publish(UIViewPop{view});
 }
 

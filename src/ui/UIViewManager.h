@@ -1,5 +1,6 @@
 #pragma once
-// Popups are opened by name through UIViewManager::ShowView(viewName, args).
+// Popups are opened by name through UIViewManager::ShowView(viewName, args),
+// where args is the popup's own argument struct (ui/UIViewBase.h).
 // The manager finds the view under the canvas "Canvas - UI" (active or not) or
 // builds it with the factory registered for the name, and keeps the stack of
 // open views: the last one is the top, the views below it are hidden except
@@ -7,11 +8,13 @@
 //
 // Every ShowView call is also kept in a history (Requests) so game code can
 // be tested for the views it asks for.
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "platform/ReactiveCollection.h"
 #include "ui/UIViewBase.h"
 
@@ -21,7 +24,7 @@ class UIViewManager : public AbstractManager<UIViewManager> {
 public:
     struct ViewRequest {
         std::string viewName;
-        UIViewArgs args;
+        ViewArgsPtr args;
     };
     // Fills the new object "Popup_<name>" (adds the view component and its
     // children) and returns the view.
@@ -32,10 +35,21 @@ public:
 
     // Finds or creates the view and shows it with `args`; none (and an error
     // line) when the name has no factory or there is no canvas.
-    static UIViewBase* ShowView(const std::string& viewName, UIViewArgs args = {});
+    static UIViewBase* ShowView(const std::string& viewName, ViewArgsPtr args = nullptr);
+    template <class A>
+        requires std::derived_from<A, ViewArgs>
+    static UIViewBase* ShowView(const std::string& viewName, A args) {
+        return ShowView(viewName, std::make_shared<const A>(std::move(args)));
+    }
+    // The same, as the view's class.
     template <class T>
-    static T* ShowView(const std::string& viewName, UIViewArgs args = {}) {
+    static T* ShowView(const std::string& viewName, ViewArgsPtr args = nullptr) {
         return AsComponent<T>(ShowView(viewName, std::move(args)));
+    }
+    template <class T, class A>
+        requires std::derived_from<A, ViewArgs>
+    static T* ShowView(const std::string& viewName, A args) {
+        return AsComponent<T>(ShowView(viewName, std::make_shared<const A>(std::move(args))));
     }
     // Finds the view, creating it (not shown) when missing.
     template <class T>

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "platform/GameObject.h"
 
 namespace ag {

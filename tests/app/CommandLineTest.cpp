@@ -22,6 +22,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(*r.options->seed, 7u);
 }
 
+TEST(CommandLine, VerboseIsOffUnlessAsked) {
+    ParseResult quiet = Parse({"--headless"});
+    ParseResult verbose = Parse({"--headless", "--verbose"});
+    ASSERT_TRUE(quiet.options && verbose.options);
+    EXPECT_FALSE(quiet.options->verbose);
+    EXPECT_TRUE(verbose.options->verbose);
+}
+
 TEST(CommandLine, CheckDataTakesAnOptionalFile) {
     ParseResult shipped = Parse({"--check-data"});
     ASSERT_TRUE(shipped.options);

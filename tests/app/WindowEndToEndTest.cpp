@@ -21,7 +21,7 @@
 #include "ui/draw/UiAutomation.h"
 #include "ui/notices/ToastLevelUp.h"
 #include "ui/notices/ToastNotice.h"
-#include "ui/notices/UIViewOfflineReward.h"
+#include "ui/views/offline/UIViewOfflineReward.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace ag {

@@ -162,7 +162,9 @@ TEST(OutputRingTest, AReaderAlwaysSeesAWholeRunOfWhatTheWriterPushed) {
         ring.ReadLatest(out);
         ++reads;
         for (std::size_t i = 1; i < out.size(); ++i) {
-            if (out[i - 1] != 0) ASSERT_EQ(out[i], out[i - 1] + 1) << "read " << reads << " at " << i;
+            if (out[i - 1] != 0) {
+                ASSERT_EQ(out[i], out[i - 1] + 1) << "read " << reads << " at " << i;
+            }
         }
     }
     writer.join();

@@ -12,7 +12,6 @@
 #include "audio/IAudioBackend.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/KeyValueStore.h"
-#include "tasks/TaskManager.h"
 
 namespace ag {
 namespace {
@@ -63,14 +62,6 @@ TEST_F(SoundManagerRequestTest, MusicSwitchedOffIgnoresLoopsButNotEffects) {
     EXPECT_EQ(sound.CurrentBGM(), BGM::None);
     EXPECT_FALSE(sound.IsPlaying(BGM::wood_cutting_loop));
     EXPECT_EQ(sound.PlayedEffects().size(), 1u);
-}
-
-TEST_F(SoundManagerRequestTest, TasksChooseTheirLoop) {
-    TaskManager::Instance().SetTask(SkillType::Attack, "");
-    EXPECT_EQ(SoundManager::Instance().CurrentBGM(), BGM::fight_sword_hit_loop);
-    TaskManager::Instance().SetTaskNone();
-    EXPECT_EQ(SoundManager::Instance().CurrentBGM(), BGM::main_bgm_loop);
-    EXPECT_FALSE(SoundManager::Instance().IsPlaying(BGM::fight_sword_hit_loop));
 }
 
 // A device that records what it is told: which loops play (with the handle

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "combat/BattleManager.h"
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkillset.h"
@@ -16,7 +16,7 @@
 #include "core/persistence/UserDataManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/GameManager.h"
 #include "core/Messages.h"
 #include "core/SceneTitle.h"

@@ -94,7 +94,7 @@ TEST_F(Equipment, RefusedEquipsChangeNothing) {
     }
     EXPECT_EQ(equipmentChanges, 0);
     for (const auto& [slot, item] : Worn().GetCurrentSlots()) EXPECT_EQ(item, nullptr);
-    EXPECT_EQ(Worn().GetCurrentSlots().Count(), 11);
+    EXPECT_EQ(static_cast<std::size_t>(Worn().GetCurrentSlots().Count()), EnumHelper<EquipmentSlotType>::Count());
 }
 
 TEST_F(Equipment, ItemsThatCouldNotGoBackAreNotTakenOff) {
@@ -181,15 +181,11 @@ TEST_F(Equipment, ADefeatDestroysTheItemOfTheDrawnSlotOrNothing) {
 
     Items().LostRandomEquipment();  // Weapon again, now empty
 
-    const auto& views = UIViewManager::Requests();
-    ASSERT_EQ(views.size(), 3u);
-    for (const auto& view : views) {
-        EXPECT_EQ(view.viewName, "CombatDefeat");
-        ASSERT_EQ(view.args.size(), 1u);
-    }
-    EXPECT_FALSE(views[0].args[0].has_value());
-    EXPECT_EQ(std::any_cast<std::string>(views[1].args[0]), "BronzeSword");
-    EXPECT_FALSE(views[2].args[0].has_value());
+    const auto& lost = defeats->messages;
+    ASSERT_EQ(lost.size(), 3u);
+    EXPECT_EQ(lost[0].lostItemKey, "");
+    EXPECT_EQ(lost[1].lostItemKey, "BronzeSword");
+    EXPECT_EQ(lost[2].lostItemKey, "");
 }
 
 TEST_F(Equipment, ItemKinds) {

@@ -6,17 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
 #include "items/ItemManager.h"
 #include "tasks/TaskTestSupport.h"
-#include "ui/UIViewManager.h"
+#include "core/Messages.h"
+#include "support/MessageRecorder.h"
 
 namespace ag::test {
 
@@ -89,7 +91,7 @@ class ItemTest : public TaskTest<StartItemGame> {
 protected:
     void SetUp() override {
         TaskTest<StartItemGame>::SetUp();
-        UIViewManager::ClearRequests();
+        defeats.emplace();
         ItemManager& items = Items();
         equipmentChanges_ = items.ObservableEquipmentChange.Subscribe([this](const Unit&) { ++equipmentChanges; });
         foodSlots_ = items.ObservableFoodSlot.Subscribe(
@@ -98,7 +100,7 @@ protected:
     void TearDown() override {
         equipmentChanges_.Dispose();
         foodSlots_.Dispose();
-        UIViewManager::ClearRequests();
+        defeats.reset();
         TaskTest<StartItemGame>::TearDown();
     }
 
@@ -132,6 +134,8 @@ protected:
 
     int equipmentChanges = 0;
     std::vector<std::shared_ptr<DataItem>> foodSlotEvents;
+    // The defeats announced since set-up.
+    std::optional<test::MessageRecorder<CombatDefeated>> defeats;
 
 private:
     Subscription equipmentChanges_;

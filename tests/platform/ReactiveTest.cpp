@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ObscuredReactiveProperty.h"
-#include "core/StreamExtensions.h"
+#include "ui/StreamExtensions.h"
 #include "platform/FrameScheduler.h"
 #include "platform/MessageBroker.h"
 #include "platform/ReactiveCollection.h"

@@ -14,7 +14,7 @@
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "skills/SkillTestData.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 
 namespace ag::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/Messages.h"
 #include "core/persistence/DataCooking.h"
 #include "core/persistence/UserDataManager.h"
@@ -16,7 +16,7 @@
 #include "platform/Random.h"
 #include "support/GameFixture.h"
 #include "tasks/CookingManager.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkill.h"
@@ -22,7 +22,7 @@
 #include "platform/MessageBroker.h"
 #include "platform/Random.h"
 #include "support/GameFixture.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/MiningManager.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskTestSupport.h"

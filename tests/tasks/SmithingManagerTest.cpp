@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/Messages.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
@@ -13,7 +13,7 @@
 #include "platform/MessageBroker.h"
 #include "platform/Random.h"
 #include "support/GameFixture.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/SmithingManager.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskTestSupport.h"

@@ -16,10 +16,11 @@
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
 #include "support/GameFixture.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/ITaskSkillManager.h"
 #include "tasks/TaskManager.h"
-#include "ui/UIViewManager.h"
+#include "core/Messages.h"
+#include "support/MessageRecorder.h"
 
 namespace ag {
 namespace {
@@ -61,7 +62,6 @@ protected:
                                        return skill == SkillType::Woodcutting ? woodcutting : other;
                                    }));
         previousBattle_.push_back(TaskSkillRegistry::RegisterBattle([this]() -> ITaskBattleManager& { return battle; }));
-        UIViewManager::ClearRequests();
         test::CreateRootWithMemoryStore();
         data = UserDataManager::GetData();
         ASSERT_NE(data, nullptr);
@@ -74,7 +74,6 @@ protected:
         for (auto it = previousBattle_.rbegin(); it != previousBattle_.rend(); ++it) TaskSkillRegistry::RegisterBattle(*it);
         previous_.clear();
         previousBattle_.clear();
-        UIViewManager::ClearRequests();
     }
 
     DataTask& Task() { return *data->Task; }
@@ -248,16 +247,15 @@ TEST_F(TaskManagerTest, OnlyANonEmptyResultOpensTheOfflineRewardView) {
     TaskManager& tasks = TaskManager::Instance();
     Task().CurrentSkillType.SetValue(static_cast<int32_t>(SkillType::Woodcutting));
 
+    test::MessageRecorder<OfflineRewardReady> shown;
     tasks.TryGetOfflineReward(120.0f);
-    EXPECT_TRUE(UIViewManager::Requests().empty());
+    EXPECT_TRUE(shown.messages.empty());
 
     woodcutting.grantItems = true;
     tasks.TryGetOfflineReward(120.0f);
-    ASSERT_EQ(UIViewManager::Requests().size(), 1u);
-    const auto& request = UIViewManager::Requests()[0];
-    EXPECT_EQ(request.viewName, "OfflineReward");
-    ASSERT_EQ(request.args.size(), 1u);
-    auto reward = std::any_cast<std::shared_ptr<DataOfflineReward>>(request.args[0]);
+    ASSERT_EQ(shown.messages.size(), 1u);
+    auto reward = shown.messages[0].reward;
+    ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->skillType, static_cast<int32_t>(SkillType::Woodcutting));
     EXPECT_EQ(reward->totalSec, 120.0f);
     EXPECT_EQ(reward->rewardList.Get(ItemType::NormalLogs), 3);
@@ -297,7 +295,7 @@ TEST(TaskManagerShippedDataTest, TwentyHoursAwayOnTheFirstTreeSimulates64800Seco
     auto clock = test::ResetGame();
     test::LoadShippedDesignData();
     test::CreateRootWithMemoryStore();
-    UIViewManager::ClearRequests();
+    test::MessageRecorder<OfflineRewardReady> shown;
     UserDataContainer* data = UserDataManager::GetData();
     ASSERT_NE(data, nullptr);
     data->Task->CurrentSkillType.SetValue(static_cast<int32_t>(SkillType::Woodcutting));
@@ -305,8 +303,8 @@ TEST(TaskManagerShippedDataTest, TwentyHoursAwayOnTheFirstTreeSimulates64800Seco
     data->Task->LatestFocusTime.SetValue(clock->Now().AddSeconds(-20 * 3600.0));
 
     TaskManager::Instance();
-    ASSERT_EQ(UIViewManager::Requests().size(), 1u);
-    auto reward = std::any_cast<std::shared_ptr<DataOfflineReward>>(UIViewManager::Requests()[0].args.at(0));
+    ASSERT_EQ(shown.messages.size(), 1u);
+    auto reward = shown.messages[0].reward;
     EXPECT_EQ(reward->totalSec, 64800.0f);
     const int64_t logs = data->Inventory->GetItemCount(ItemType::NormalLogs);
     EXPECT_GT(logs, 0);
@@ -314,7 +312,6 @@ TEST(TaskManagerShippedDataTest, TwentyHoursAwayOnTheFirstTreeSimulates64800Seco
 
     for (int frame = 0; frame < 600; ++frame) FrameScheduler::Instance().Tick(1.0f / 60.0f);
     EXPECT_GT(data->Inventory->GetItemCount(ItemType::NormalLogs), logs);
-    UIViewManager::ClearRequests();
     test::ResetGame();
 }
 

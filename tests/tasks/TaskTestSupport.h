@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "data/EnumHelper.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkill.h"
@@ -26,7 +26,7 @@
 #include "platform/Random.h"
 #include "skills/SkillManager.h"
 #include "support/GameFixture.h"
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskTestSupport.h"
 #include "tasks/WoodcuttingManager.h"

@@ -2,6 +2,8 @@
 // when their callbacks run.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <any>
 #include <cstdint>
@@ -9,8 +11,8 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "ui/UIViewCheck.h"
-#include "ui/UIViewDoubleCheck.h"
+#include "ui/views/common/UIViewCheck.h"
+#include "ui/views/common/UIViewDoubleCheck.h"
 #include "ui/UIViewManager.h"
 #include "ui/UiTestSupport.h"
 #include "util/GameStaticUtils.h"
@@ -24,15 +26,29 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         BareCanvas();
-        RegisterCommonViews();
     }
 
     std::function<void()> Counter() {
         return [this] { ++calls; };
     }
 
-    static UIViewCheck* ShowCheck(UIViewArgs args) { return UIViewManager::ShowView<UIViewCheck>("Check", std::move(args)); }
-    static UIViewDoubleCheck* ShowSell(UIViewArgs args) {
+    static CheckArgs Check(std::function<void()> onOK, std::string desc = "", std::string ok = "", std::string cancel = "") {
+        CheckArgs args;
+        args.onOK = std::move(onOK);
+        args.descTerm = std::move(desc);
+        args.okTerm = std::move(ok);
+        args.cancelTerm = std::move(cancel);
+        return args;
+    }
+    static UIViewCheck* ShowCheck(std::optional<CheckArgs> args) {
+        if (!args) return UIViewManager::ShowView<UIViewCheck>("Check");
+        return UIViewManager::ShowView<UIViewCheck>("Check", std::move(*args));
+    }
+    static UIViewDoubleCheck* ShowSell(int64_t amount, int64_t gold, std::function<void()> onSell) {
+        DoubleCheckArgs args;
+        args.amount = amount;
+        args.gold = gold;
+        args.onSell = std::move(onSell);
         return UIViewManager::ShowView<UIViewDoubleCheck>("DoubleCheck", std::move(args));
     }
 
@@ -46,17 +62,17 @@ TEST_F(CommonViewsTest, CheckReadsEachArgumentWhenGivenInOrder) {
     ASSERT_NE(lack, "Announce_LackProficiency");
     struct Case {
         const char* name;
-        UIViewArgs args;
+        std::optional<CheckArgs> args;
         bool callback;
         std::string desc, ok, cancel;
     };
     const Case cases[] = {
-        {"no arguments", {}, false, "", "OK", "Cancel"},
-        {"callback only", {Counter()}, true, "", "OK", "Cancel"},
-        {"callback and description", {Counter(), std::string("Announce_LackProficiency")}, true, lack, "OK", "Cancel"},
-        {"all four", {Counter(), std::string("Announce_LackProficiency"), std::string("Text_SellGold"), "Name_Cooking"},
-         true, lack, sell, cooking},
-        {"not a callback, empty terms", {42, std::string(), std::string()}, false, "", "OK", "Cancel"},
+        {"no arguments", std::nullopt, false, "", "OK", "Cancel"},
+        {"callback only", Check(Counter()), true, "", "OK", "Cancel"},
+        {"callback and description", Check(Counter(), "Announce_LackProficiency"), true, lack, "OK", "Cancel"},
+        {"all four", Check(Counter(), "Announce_LackProficiency", "Text_SellGold", "Name_Cooking"), true, lack, sell,
+         cooking},
+        {"no callback, empty terms", Check(nullptr), false, "", "OK", "Cancel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,13 +90,13 @@ TEST_F(CommonViewsTest, CheckReadsEachArgumentWhenGivenInOrder) {
 }
 
 TEST_F(CommonViewsTest, CheckOkRunsTheCallbackAndHidesCancelOnlyHides) {
-    UIViewCheck* check = ShowCheck({Counter(), std::string("Announce_LackProficiency")});
+    UIViewCheck* check = ShowCheck(Check(Counter(), "Announce_LackProficiency"));
     check->_btnClose1.Click();
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(check->IsShown());
 
     StepSeconds(0.3f);
-    ShowCheck({Counter()});
+    ShowCheck(Check(Counter()));
     check->_btnOK.Click();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(check->IsShown());
@@ -89,13 +105,13 @@ TEST_F(CommonViewsTest, CheckOkRunsTheCallbackAndHidesCancelOnlyHides) {
 
 TEST_F(CommonViewsTest, ClicksWithinAQuarterSecondAreDroppedButStillSound) {
     SoundManager::Instance();
-    UIViewCheck* check = ShowCheck({Counter()});
+    UIViewCheck* check = ShowCheck(Check(Counter()));
     const auto clicksHeard = [] {
         const auto& played = SoundManager::Instance().PlayedEffects();
         return std::count(played.begin(), played.end(), SFX::button_click);
     };
     check->_btnOK.Click();
-    ShowCheck({});
+    ShowCheck(std::nullopt);
     StepSeconds(0.2f);
     check->_btnOK.Click();  // inside the quiet period: dropped
     EXPECT_EQ(calls, 1);
@@ -108,7 +124,7 @@ TEST_F(CommonViewsTest, ClicksWithinAQuarterSecondAreDroppedButStillSound) {
 
 TEST_F(CommonViewsTest, AClickBeforeTheSoundManagerExistsPassesWithoutMakingOne) {
     ASSERT_EQ(SoundManager::Existing(), nullptr);
-    UIViewCheck* check = ShowCheck({Counter()});
+    UIViewCheck* check = ShowCheck(Check(Counter()));
     check->_btnOK.Click();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(SoundManager::Existing(), nullptr);
@@ -116,19 +132,19 @@ TEST_F(CommonViewsTest, AClickBeforeTheSoundManagerExistsPassesWithoutMakingOne)
 
 TEST_F(CommonViewsTest, DoubleCheckShowsAmountAndGoldAndSellsOnce) {
     struct Case {
-        UIViewArgs args;
-        std::string desc, gold;
+        int64_t amount, gold;
+        std::string desc, goldText;
     };
     const Case cases[] = {
-        {{5, 1500000, Counter()}, LocalizeFormat("Text_SellDesc", 5), LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{1500000}))},
-        {{1, std::int64_t{3000000000}, Counter()}, LocalizeFormat("Text_SellDesc", 1), LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{3000000000}))},
+        {5, 1500000, LocalizeFormat("Text_SellDesc", 5), LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{1500000}))},
+        {1, std::int64_t{3000000000}, LocalizeFormat("Text_SellDesc", 1), LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{3000000000}))},
     };
     for (const Case& c : cases) {
         calls = 0;
-        UIViewDoubleCheck* sell = ShowSell(c.args);
+        UIViewDoubleCheck* sell = ShowSell(c.amount, c.gold, Counter());
         ASSERT_NE(sell, nullptr);
         EXPECT_EQ(sell->_textDesc, c.desc);
-        EXPECT_EQ(sell->_textGold, c.gold);
+        EXPECT_EQ(sell->_textGold, c.goldText);
         EXPECT_EQ(sell->_btnSell.id, "DoubleCheck.sell");
         sell->_btnSell.Click();
         EXPECT_EQ(calls, 1);
@@ -140,14 +156,14 @@ TEST_F(CommonViewsTest, DoubleCheckShowsAmountAndGoldAndSellsOnce) {
 }
 
 TEST_F(CommonViewsTest, DoubleCheckForgetsItsCallbackWhenHiddenOrShownAgain) {
-    UIViewDoubleCheck* sell = ShowSell({2, 40, Counter()});
+    UIViewDoubleCheck* sell = ShowSell(2, 40, Counter());
     const std::string desc = sell->_textDesc;
     sell->_btnHide.Click();
     EXPECT_FALSE(sell->HasCallback());
 
     // Shown again from the stack, it keeps its texts but sells nothing.
     StepSeconds(0.3f);
-    ShowSell({2, 40, Counter()});
+    ShowSell(2, 40, Counter());
     UIViewManager::ShowView("Check");
     EXPECT_FALSE(sell->IsShown());
     EXPECT_FALSE(sell->HasCallback());

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tasks/DataOfflineReward.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "ui/UIViewManager.h"
 #include "ui/UiTestSupport.h"
-#include "ui/notices/UIViewOfflineReward.h"
+#include "ui/views/offline/UIViewOfflineReward.h"
 
 namespace ag {
 namespace {
@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         BareCanvas();
-        UIViewOfflineReward::Register();
     }
 
     static std::shared_ptr<DataOfflineReward> Record(SkillType skill, float seconds) {
@@ -34,7 +33,7 @@ protected:
     }
 
     UIViewOfflineReward* Show(std::shared_ptr<DataOfflineReward> record) {
-        return UIViewManager::ShowView<UIViewOfflineReward>(UIViewOfflineReward::kViewName, UIViewArgs{record});
+        return UIViewManager::ShowView<UIViewOfflineReward>(UIViewOfflineReward::kViewName, OfflineRewardArgs{record});
     }
 
     // The shown lines as "picture | text".

@@ -21,7 +21,7 @@
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
 #include "ui/screens/BottomUIView.h"
-#include "ui/screens/LobbyUIView.h"
+#include "ui/views/lobby/LobbyUIView.h"
 #include "ui/screens/NavigationButtons.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/screens/SkillUIView.h"

@@ -25,8 +25,13 @@ protected:
 
     UserDataContainer& Data() { return *UserDataManager::GetData(); }
 
-    // An empty canvas object named as the real one: views are created under it.
-    GameObject& BareCanvas() { return *GameObject::CreateRoot(UICanvas::kName); }
+    // An empty canvas object named as the real one, listening to the rules'
+    // messages that open views: views are created under it.
+    GameObject& BareCanvas() {
+        GameObject* canvas = GameObject::CreateRoot(UICanvas::kName);
+        ListenToRuleMessages(*canvas);
+        return *canvas;
+    }
     // The whole canvas with every screen part, view factory and notice.
     GameObject& BuiltCanvas() { return *UICanvas::Build(); }
 

@@ -2,7 +2,7 @@
 // another, the view that stays visible under others, and the back key.
 #include <gtest/gtest.h>
 
-#include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +14,27 @@
 namespace ag {
 namespace {
 
+// The arguments of the test views: a number.
+struct NumberArgs : ViewArgs {
+    explicit NumberArgs(int n) : n(n) {}
+    int n;
+};
+
+std::optional<int> NumberOf(const ViewArgs* args) {
+    if (const auto* number = ArgsAs<NumberArgs>(args)) return number->n;
+    return std::nullopt;
+}
+
 // Writes every hook it runs into a shared journal: "<name>.<hook>".
 class JournalView : public UIViewBase {
 public:
     std::vector<std::string>* journal = nullptr;
-    std::vector<UIViewArgs> shownWith;
+    // The number each Show was given (none when shown without arguments).
+    std::vector<std::optional<int>> shownWith;
     int siblingAtStartShow = -1;
 
-    void Show(bool instantAction, const UIViewArgs& args) override {
-        shownWith.push_back(args);
+    void Show(bool instantAction, const ViewArgs* args) override {
+        shownWith.push_back(NumberOf(args));
         UIViewBase::Show(instantAction, args);
     }
     void OnStartShow() override {
@@ -66,8 +78,9 @@ protected:
         });
     }
 
-    JournalView* Show(const std::string& name, UIViewArgs args = {}) {
-        return dynamic_cast<JournalView*>(UIViewManager::ShowView(name, std::move(args)));
+    JournalView* Show(const std::string& name, std::optional<int> number = std::nullopt) {
+        if (!number) return dynamic_cast<JournalView*>(UIViewManager::ShowView(name));
+        return dynamic_cast<JournalView*>(UIViewManager::ShowView(name, NumberArgs{*number}));
     }
 
     static std::vector<std::string> StackNames() {
@@ -86,7 +99,7 @@ using Journal = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
 TEST_F(ViewManagerTest, ShowingBOverAHidesAAndClosingBShowsAAgainWithoutArguments) {
-    JournalView* a = Show("A", {std::string("first")});
+    JournalView* a = Show("A", 7);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->gameObject()->name(), "Popup_A");
     EXPECT_EQ(a->gameObject()->parent(), canvas);
@@ -110,7 +123,8 @@ TEST_F(ViewManagerTest, ShowingBOverAHidesAAndClosingBShowsAAgainWithoutArgument
     EXPECT_TRUE(Visible(a));
     EXPECT_FALSE(Visible(b));
     ASSERT_EQ(a->shownWith.size(), 2u);
-    EXPECT_TRUE(a->shownWith.back().empty());
+    EXPECT_EQ(a->shownWith.front(), 7);
+    EXPECT_FALSE(a->shownWith.back().has_value());
     EXPECT_EQ(a->siblingAtStartShow, 2);  // brought in front of B again
 
     // The inactive view object is found again, not built twice.
@@ -121,12 +135,12 @@ TEST_F(ViewManagerTest, ShowingBOverAHidesAAndClosingBShowsAAgainWithoutArgument
 }
 
 TEST_F(ViewManagerTest, ShowingTheTopViewAgainRefreshesItWithoutAPush) {
-    JournalView* a = Show("A", {1});
+    JournalView* a = Show("A", 1);
     journal.clear();
-    EXPECT_EQ(Show("A", {2}), a);
+    EXPECT_EQ(Show("A", 2), a);
     EXPECT_EQ(journal, (Journal{"A.startShow", "A.finishShow"}));
     EXPECT_EQ(StackNames(), (Names{"A"}));
-    EXPECT_EQ(std::any_cast<int>(a->shownWith.back().at(0)), 2);
+    EXPECT_EQ(a->shownWith.back(), 2);
     ASSERT_EQ(UIViewManager::Requests().size(), 2u);
     EXPECT_EQ(UIViewManager::Requests()[1].viewName, "A");
 }
@@ -163,10 +177,10 @@ TEST_F(ViewManagerTest, HidingUseProficiencyUnderAnotherViewKeepsItInTheStackUns
 
 TEST_F(ViewManagerTest, AViewThatCannotBeFoundOrBuiltLogsItsNameAndShowsNothing) {
     PlatformLog::StartCapture();
-    EXPECT_EQ(UIViewManager::ShowView("Nowhere", {3}), nullptr);
+    EXPECT_EQ(UIViewManager::ShowView("Nowhere", NumberArgs{3}), nullptr);
     EXPECT_TRUE(PlatformLog::CapturedContains("No view template was found: Nowhere"));
     ASSERT_EQ(UIViewManager::Requests().size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(UIViewManager::Requests()[0].args.at(0)), 3);
+    EXPECT_EQ(NumberOf(UIViewManager::Requests()[0].args.get()), 3);
 
     GameObject::Destroy(canvas);
     EXPECT_EQ(UIViewManager::ShowView("A"), nullptr);
@@ -176,11 +190,11 @@ TEST_F(ViewManagerTest, AViewThatCannotBeFoundOrBuiltLogsItsNameAndShowsNothing)
 }
 
 TEST_F(ViewManagerTest, TheRequestHistoryKeepsOnlyTheLatestRequests) {
-    for (int i = 0; i < 300; ++i) UIViewManager::ShowView("Nowhere", {i});
+    for (int i = 0; i < 300; ++i) UIViewManager::ShowView("Nowhere", NumberArgs{i});
     const auto& requests = UIViewManager::Requests();
     ASSERT_EQ(requests.size(), 256u);
-    EXPECT_EQ(std::any_cast<int>(requests.front().args.at(0)), 44);
-    EXPECT_EQ(std::any_cast<int>(requests.back().args.at(0)), 299);
+    EXPECT_EQ(NumberOf(requests.front().args.get()), 44);
+    EXPECT_EQ(NumberOf(requests.back().args.get()), 299);
 }
 
 TEST_F(ViewManagerTest, GetViewBuildsHiddenAndLaterRequestsFindTheSameView) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "combat/BattleManager.h"
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataCooking.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"

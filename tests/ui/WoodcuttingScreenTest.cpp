@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "combat/StatusManager.h"
+#include "stats/StatusManager.h"
 #include "core/persistence/DataSkill.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/DataTask.h"
@@ -20,9 +20,10 @@
 #include "support/GameFixture.h"
 #include "tasks/TaskManager.h"
 #include "tasks/WoodcuttingManager.h"
+#include "ui/ViewRegistration.h"
 #include "ui/UICanvas.h"
 #include "ui/screens/ScreenManager.h"
-#include "ui/skills/UIViewWoodcutting.h"
+#include "ui/views/woodcutting/UIViewWoodcutting.h"
 #include "ui/widgets/ImageEXP.h"
 #include "ui/widgets/ImageItem.h"
 #include "ui/widgets/ImageSecond.h"
@@ -76,7 +77,9 @@ protected:
                                            {"Name_OakTree", "Oak Tree"},
                                            {"Name_WillowTree", "Willow Tree"}});
         holder = GameObject::CreateRoot("ScreenHolder");
-        screen = dynamic_cast<UIViewWoodcutting*>(CreateWoodcuttingScreen(*holder));
+        const ScreenRegistry::Factory* factory = ScreenRegistry::Find(SkillType::Woodcutting);
+        ASSERT_NE(factory, nullptr);
+        screen = dynamic_cast<UIViewWoodcutting*>((*factory)(*holder));
         ASSERT_NE(screen, nullptr);
         holder->StartComponents();
         screen->Initialize();
@@ -197,7 +200,7 @@ TEST_F(WoodcuttingScreenTest, ThePanelShowsEveryTreeBeingCutWithTheSlowestTimeAn
     EXPECT_EQ(Panel()._uiSecond->second, 0.0f);
     EXPECT_EQ(Panel()._uiExp->_textCount.text, "0");
     EXPECT_FALSE(Panel()._goProgress[0]->activeSelf());
-    EXPECT_TRUE(Panel()._goReadyToProgress[0]->activeSelf());
+    EXPECT_FALSE(Panel().IsCutting());
 
     AllowTrees(3);
     Click("NormalTree");
@@ -206,7 +209,7 @@ TEST_F(WoodcuttingScreenTest, ThePanelShowsEveryTreeBeingCutWithTheSlowestTimeAn
 
     UIItemCurrentWoodcutting& panel = Panel();
     EXPECT_TRUE(panel._goProgress[0]->activeSelf());
-    EXPECT_FALSE(panel._goReadyToProgress[0]->activeSelf());
+    EXPECT_TRUE(panel.IsCutting());
     ASSERT_EQ(panel.VisibleSlotCount(), 2);
     EXPECT_EQ(panel._uiItems[0]->itemType, ItemType::NormalLogs);
     EXPECT_EQ(panel._uiItems[0]->_textCount.text, "1");

@@ -5,6 +5,8 @@ items, shop entries, checkpoints and mastery unlocks are written from the design
 so a changed number changes its text too. Placeholders follow what the game passes: "{0}",
 "{1}" in the order the views give the arguments.
 """
+import importlib.util
+import os
 import re
 
 import enums
@@ -358,8 +360,28 @@ def mastery_text(skill, level, data):
     return ""
 
 
+def area_texts():
+    """The texts of the screens, one module per area under ui_texts/ (each with a TEXTS
+    dict), so each screen's words sit beside the others of its area. A term defined
+    twice is an error."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ui_texts")
+    merged = {}
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if not name.endswith(".py") or name.startswith("_"):
+            continue
+        spec = importlib.util.spec_from_file_location("ui_texts_" + name[:-3], os.path.join(folder, name))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for term, text in module.TEXTS.items():
+            if term in merged or term in UI_TEXTS:
+                raise ValueError("text term defined twice: %s (ui_texts/%s)" % (term, name))
+            merged[term] = text
+    return merged
+
+
 def english(data):
     t = dict(UI_TEXTS)
+    t.update(area_texts())
     items = data["Item"]
     for name, item in items.items():
         t["Name_" + name] = spell(name)

@@ -8,8 +8,8 @@
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
-#include "skills/LevelTable.h"
-#include "skills/PoolCheckpoints.h"
+#include "data/LevelTable.h"
+#include "data/PoolCheckpoints.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
 

@@ -44,16 +44,16 @@ struct PillLook {
 };
 
 std::optional<PillLook> LookOf(const ToastNoticeItem& item) {
-    auto active = [](const GameObject* variant) { return variant != nullptr && variant->activeSelf(); };
-    if (active(item._goReward))
+    using V = ToastNoticeItem::Variant;
+    if (item.variant == V::Reward)
         return PillLook{&item._imageReward, &item._txtReward, theme::PanelRaised, theme::Accent, theme::Text, false};
-    if (active(item._goMasteryLevelUp))
+    if (item.variant == V::MasteryLevelUp)
         return PillLook{&item._imageMasteryLevelUp, &item._txtMasteryLevelUp, theme::Rgba(0x3A, 0x2E, 0x48),
                         theme::Mastery, theme::Mastery, true};
-    if (active(item._goAnnounceGreen))
+    if (item.variant == V::AnnounceGreen)
         return PillLook{&item._imageAnnounceGreen, &item._txtAnnounceGreen, theme::Rgba(0x1F, 0x40, 0x2B), theme::Good,
                         theme::Text, false};
-    if (active(item._goAnnounceRed))
+    if (item.variant == V::AnnounceRed)
         return PillLook{&item._imageAnnounceRed, &item._txtAnnounceRed, theme::Rgba(0x4A, 0x24, 0x22), theme::Bad,
                         theme::Text, false};
     return std::nullopt;

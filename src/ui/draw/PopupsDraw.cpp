@@ -6,6 +6,7 @@
 
 #include "ui/UIViewManager.h"
 #include "ui/draw/DrawParts.h"
+#include "ui/draw/DrawRegistry.h"
 #include "ui/draw/UiDraw.h"
 
 namespace ag::draw {
@@ -64,7 +65,7 @@ void DrawPopup(UIViewBase& view, bool appearing) {
     BeginPanel(windowId.c_str(), ImVec2(width, 0), theme::Panel);
     const float innerWidth = ImGui::GetContentRegionAvail().x;
     DrawTitleRow(view, innerWidth);
-    if (!DrawPopupContent(view)) TextCentered(view.ViewName, innerWidth, theme::TextDim);
+    if (!DrawRegistered(view)) TextCentered(view.ViewName, innerWidth, theme::TextDim);
     EndPanel();
     PanelHeights()[&view] = ImGui::GetItemRectSize().y;
     ImGui::End();

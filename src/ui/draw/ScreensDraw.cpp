@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "ui/draw/DrawRegistry.h"
 #include "ui/draw/DrawParts.h"
-#include "ui/draw/ScreenDrawKit.h"
+#include "ui/draw/UiDraw.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/screens/BottomUIView.h"
-#include "ui/screens/LobbyUIView.h"
+#include "ui/views/lobby/LobbyUIView.h"
 #include "ui/screens/NavigationButtons.h"
 #include "ui/screens/SkillUIView.h"
 #include "ui/screens/TopUIView.h"
@@ -190,7 +191,7 @@ void DrawSkillArea(SkillUIView& holder, ImVec2 origin) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("screen.content", Px(ImVec2(kCanvasWidth, kCanvasHeight - kTopBarHeight)), false,
                       ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar);
-    if (!DrawSkillScreen(*screen)) {
+    if (!DrawRegistered(*screen)) {
         BeginPanel("screen.none", ImVec2(0, Px(120)), theme::Panel);
         TextCentered("...", ImGui::GetContentRegionAvail().x, theme::TextDim);
         EndPanel();
@@ -309,6 +310,7 @@ void DrawPlaceholderSkillScreen(PlaceholderSkillScreen& screen) {
     ImGui::Dummy(Px(ImVec2(1, 6)));
     EndPanel();
 }
+AG_REGISTER_DRAWER(PlaceholderSkillScreen, DrawPlaceholderSkillScreen);
 
 void DrawScreens(GameObject& canvas) {
     const ImVec2 origin = ImGui::GetWindowPos();

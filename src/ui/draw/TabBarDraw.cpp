@@ -2,7 +2,7 @@
 // with its picture and name, the others as pictures) and the marker under them.
 #include <algorithm>
 
-#include "ui/draw/ScreenDrawKit.h"
+#include "ui/draw/UiDraw.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/screens/MagneticScrollTab.h"
 #include "ui/screens/PageCarousel.h"

@@ -15,6 +15,8 @@
 
 #include "data/ImageManager.h"
 #include "platform/UIElements.h"
+#include "ui/screens/SkillTaskUIView.h"
+#include "util/GameUtils.h"
 
 namespace ag::draw {
 
@@ -83,6 +85,32 @@ void EndPanel();
 // Text helpers in the theme's colours.
 void Text(std::string_view text, ImU32 colour = theme::Text);
 void TextCentered(std::string_view text, float width, ImU32 colour = theme::Text);
+
+// --- Placement, colours, glyphs and the shared buttons of the screens ---
+// `origin` moved by a logical offset, in pixels.
+inline ImVec2 At(ImVec2 origin, float x, float y) { return ImVec2(origin.x + Px(x), origin.y + Px(y)); }
+inline void MoveTo(ImVec2 origin, float x, float y) { ImGui::SetCursorScreenPos(At(origin, x, y)); }
+
+ImU32 ToU32(const Color& colour);
+// The colour lightened towards white by `amount` in 0..1.
+ImU32 Shade(ImU32 colour, float amount);
+
+enum class Glyph { Home, Menu, MusicOn, MusicOff, Star, List, Drop, Flag, Lock };
+// A glyph centred at `centre`, `size` pixels across.
+void DrawGlyph(ImDrawList* dl, Glyph glyph, ImVec2 centre, float size, ImU32 colour);
+
+// Square buttons of `size` logical units at the cursor.
+bool IconButton(UIButton& button, Glyph glyph, float size);
+bool PictureButton(UIButton& button, const std::optional<ag::Image>& picture, float size);
+// A rounded button with a picture and a label; `highlight` uses the accent.
+bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::string_view label, float width,
+                float height, bool highlight);
+// One line of text cut with an ellipsis to `width` logical units.
+void ClippedText(const std::string& text, float width, ImU32 colour);
+
+// The screen's Stop button, a full-width pill of `width` logical units, drawn
+// only while the screen's own task runs. Returns whether it was clicked.
+bool StopButton(SkillTaskUIView& screen, float width);
 
 // --- The frame side: the window sets these up; draw code does not call them. ---
 

@@ -1,13 +1,10 @@
 // The notices of the canvas: the notice list under the top bar, the level-up
-// banner above the top, and the offline reward popup's factory.
+// banner above the top.
 #include "ui/UICanvas.h"
 #include "ui/notices/ToastLevelUp.h"
 #include "ui/notices/ToastNotice.h"
-#include "ui/notices/UIViewOfflineReward.h"
 
 namespace ag {
-
-void RegisterOfflineRewardView() { UIViewOfflineReward::Register(); }
 
 void BuildNoticeParts(GameObject& canvas) {
     ToastNoticeItem::RegisterTemplate();

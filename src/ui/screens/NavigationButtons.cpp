@@ -1,7 +1,7 @@
 #include "ui/screens/NavigationButtons.h"
 
 #include "core/Messages.h"
-#include "core/StreamExtensions.h"
+#include "ui/StreamExtensions.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
 #include "audio/SoundManager.h"

@@ -3,7 +3,7 @@
 // screen shows, as two reactive values every screen part follows.
 #include <string>
 
-#include "core/AbstractManager.h"
+#include "platform/AbstractManager.h"
 #include "core/ObscuredReactiveProperty.h"
 #include "data/Enums.h"
 #include "platform/Observable.h"

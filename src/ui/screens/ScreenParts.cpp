@@ -1,8 +1,9 @@
 // The screen parts of the canvas: the top band and bar, the lobby panel, the
 // skill screens and the bottom menu, each an object with its components.
 #include "ui/UICanvas.h"
+#include "ui/ViewRegistration.h"
 #include "ui/screens/BottomUIView.h"
-#include "ui/screens/LobbyUIView.h"
+#include "ui/views/lobby/LobbyUIView.h"
 #include "ui/screens/NavigationButtons.h"
 #include "ui/screens/SkillUIView.h"
 #include "ui/screens/TopUIView.h"
@@ -46,12 +47,14 @@ void BuildSkillScreens(GameObject& canvas) {
         return AddChild<PlaceholderSkillScreen>(*holder, "Placeholder_" + std::to_string(static_cast<int32_t>(skill)),
                                                 skill);
     };
-    SkillTaskUIView* woodcutting = CreateWoodcuttingScreen(*holder);
-    view->_taskObject.emplace_back(SkillType::Woodcutting, woodcutting ? woodcutting : placeholder(SkillType::Woodcutting));
-    for (SkillType skill : {SkillType::Fishing, SkillType::Mining, SkillType::Firemaking, SkillType::Smithing,
-                            SkillType::Cooking, SkillType::Farming, SkillType::Attack, SkillType::Inventory,
-                            SkillType::Shop})
-        view->_taskObject.emplace_back(skill, placeholder(skill));
+    // Each screen registers itself with its skill; a skill without one shows the placeholder.
+    for (SkillType skill : {SkillType::Woodcutting, SkillType::Fishing, SkillType::Mining, SkillType::Firemaking,
+                            SkillType::Smithing, SkillType::Cooking, SkillType::Farming, SkillType::Attack,
+                            SkillType::Inventory, SkillType::Shop}) {
+        const ScreenRegistry::Factory* factory = ScreenRegistry::Find(skill);
+        SkillTaskUIView* screen = factory ? (*factory)(*holder) : nullptr;
+        view->_taskObject.emplace_back(skill, screen ? screen : placeholder(skill));
+    }
 }
 
 void BuildBottomMenu(GameObject& canvas) {

@@ -52,8 +52,4 @@ public:
     static bool HasLevel(SkillType skill);
 };
 
-namespace draw {
-void DrawPlaceholderSkillScreen(PlaceholderSkillScreen& screen);
-}
-
 }  // namespace ag

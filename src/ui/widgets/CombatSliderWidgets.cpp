@@ -1,7 +1,7 @@
 // The hit point and attack countdown bars of the player or the current monster.
 #include "combat/BattleManager.h"
-#include "combat/Status.h"
-#include "combat/StatusManager.h"
+#include "stats/Status.h"
+#include "stats/StatusManager.h"
 #include "ui/widgets/SliderCombat.h"
 #include "util/Format.h"
 

@@ -1,0 +1,65 @@
+#include "ui/views/lobby/LobbyUIView.h"
+
+#include "ui/StreamExtensions.h"
+#include "data/NameManager.h"
+#include "skills/SkillManager.h"
+#include "tasks/TaskManager.h"
+#include "ui/screens/ScreenManager.h"
+#include "util/LocalizeFormat.h"
+
+namespace ag {
+
+SkillType LobbyUIView::RecommendedSkill() {
+    static constexpr SkillType kPriority[] = {SkillType::Woodcutting, SkillType::Firemaking, SkillType::Mining,
+                                              SkillType::Attack, SkillType::Fishing};
+    SkillManager& skills = SkillManager::Instance();
+    for (SkillType skill : kPriority)
+        if (skills.GetSkillLevel(skill) <= 98) return skill;
+    return SkillType::Attack;
+}
+
+void LobbyUIView::Start() {
+    ScreenManager::ObservableScreenType()
+        .Subscribe([this](const ScreenType& screen) {
+            gameObject()->SetActive(screen == ScreenType::Lobby);
+            if (screen == ScreenType::Lobby) Refresh();
+        })
+        .AddTo(subscriptions_);
+    StreamExtensions::OnClickSoundAsObservable(_buttonToRecommend)
+        .Subscribe([this](const Unit&) { ScreenManager::SetScreen(recommendedSkill); })
+        .AddTo(subscriptions_);
+}
+
+void LobbyUIView::Refresh() {
+    taskSkill = TaskManager::Instance().TaskType();
+    _imageTask = ImageManager::GetImage(taskSkill);
+    const bool resting = static_cast<int32_t>(taskSkill) == 0;
+    _textDoingTaskShown = !resting;
+    _textRestShown = resting;
+    _textRecommendTaskShown = resting;
+    _buttonToRecommend.visible = resting;
+    RefreshOverview();
+    if (!resting) {
+        _textDoingTask = LocalizeFormat(NameManager::GetOngoingName(taskSkill));
+        return;
+    }
+    recommendedSkill = RecommendedSkill();
+    recommendedImage = ImageManager::GetImage(recommendedSkill);
+    recommendedName = LocalizeFormat(NameManager::GetName(recommendedSkill));
+    _textRest = LocalizeFormat(NameManager::GetOngoingName(taskSkill));
+    _textRecommendTask = LocalizeFormat("Text_RecommendAction", recommendedName);
+}
+
+void LobbyUIView::RefreshOverview() {
+    static constexpr SkillType kShown[] = {SkillType::Woodcutting, SkillType::Fishing, SkillType::Mining,
+                                           SkillType::Firemaking,  SkillType::Smithing, SkillType::Cooking,
+                                           SkillType::Farming,     SkillType::Attack,   SkillType::Strength,
+                                           SkillType::Defence,     SkillType::Hitpoints};
+    SkillManager& skills = SkillManager::Instance();
+    overview.clear();
+    for (SkillType skill : kShown)
+        overview.push_back(OverviewRow{skill, ImageManager::GetImage(skill), LocalizeFormat(NameManager::GetName(skill)),
+                                       skills.GetSkillLevel(skill)});
+}
+
+}  // namespace ag

@@ -1,0 +1,5 @@
+"""Words shared by every skill screen."""
+
+TEXTS = {
+    "Text_Stop": "Stop",
+}

@@ -15,6 +15,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
+#include "EndToEndFixture.h"
 #include "support/GameFixture.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
@@ -29,65 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WindowEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("ashgrove-window-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        shots = fs::path(ASHGROVE_BUILD_DIR) / "screenshots";
-        clock = test::ResetGame();
-    }
-    void TearDown() override {
-        test::ResetGame();
-        fs::remove_all(dir);
-    }
-
-    CommandLine Options() const {
-        CommandLine options;
-        options.dataDir = dir.string();
-        options.offscreen = true;
-        options.fps = 60;
-        return options;
-    }
-
-    // Steps frames until `done` holds, for at most `seconds` of frame time.
-    // With `drawEvery` above 1 only every n-th frame is drawn.
-    static bool StepUntil(GameSession& session, const std::function<bool()>& done, double seconds,
-                          int drawEvery = 1) {
-        const double until = session.FrameTime() + seconds;
-        for (int frame = 1; !done(); ++frame) {
-            if (session.FrameTime() > until || !session.Frame(frame % drawEvery == 0)) return done();
-        }
-        return true;
-    }
-    static bool Visible(const char* id) { return draw::UiAutomation::Instance().IsVisible(id); }
-    static bool WaitVisible(GameSession& session, const char* id, double seconds = 2.0) {
-        return StepUntil(session, [id] { return Visible(id); }, seconds);
-    }
-    // Clicks a widget drawn in the last frame and steps until the press and
-    // release went through and the next frame shows the result.
-    static void ClickWidget(GameSession& session, const char* id) {
-        ASSERT_TRUE(draw::UiAutomation::Instance().Click(id)) << id << " is not drawn";
-        ASSERT_TRUE(StepUntil(session, [] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
-        session.Frame();
-    }
-    // Boots, opens woodcutting from the menu and starts the first tree.
-    void StartCuttingTheFirstTree(GameSession& session) {
-        ASSERT_TRUE(session.Boot(Options()));
-        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
-        ClickWidget(session, "menu.Woodcutting");
-        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
-        ClickWidget(session, "wood.card.NormalTree");
-        session.Frame();
-    }
-    void Shot(GameSession& session, const std::string& name) {
-        EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name;
-    }
-
-    fs::path dir;
-    fs::path shots;
-    std::shared_ptr<ManualClock> clock;
-};
+using WindowEndToEnd = test::EndToEndTest;
 
 TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn) {
     {

@@ -78,14 +78,7 @@ void ButtonPlayPause::Apply() {
 
 // --- Buttons of the sub screen's skill ----------------------------------------------------
 
-void SkillViewButton::OnClick() {
-    // A popup still to come answers like a screen still to come.
-    if (!UIViewManager::HasViewFactory(viewName)) {
-        MessageBroker::Default().Publish(AnnounceMsg(true, ScreenManager::GetSkillType(), "Announce_WaitForUpdate"));
-        return;
-    }
-    UIViewManager::ShowView(viewName);
-}
+void SkillViewButton::OnClick() { UIViewManager::ShowView(viewName); }
 
 void SkillViewButton::Bind() {
     ScreenManager::ObservableSkillType()

@@ -11,6 +11,8 @@
 
 #include "app/GameRun.h"
 #include "app/GameWindow.h"
+#include "audio/SoundManager.h"
+#include "audio/backend/SdlMixerBackend.h"
 #include "core/GameManager.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
@@ -116,6 +118,9 @@ bool GameSession::Boot(const CommandLine& options) {
             exitCode_ = 1;
             return false;
         }
+        // Sound comes with the window; without a device the game plays silently.
+        audio_ = SdlMixerBackend::Open();
+        SoundManager::SetBackend(audio_);
     }
 
     gaps_ = FrameGapDetector(static_cast<float>(kWindowFrameSeconds));
@@ -262,6 +267,9 @@ void GameSession::Shutdown() {
         PlatformLog::Error("Shutdown: failed on an exception of an unknown type");
         exitCode_ = 1;
     }
+    // The sound device goes before the window (and SDL) it came with.
+    SoundManager::SetBackend(nullptr);
+    audio_.reset();
     if (window_) window_->Close();
     window_.reset();
     if (storeOpen_) {

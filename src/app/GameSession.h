@@ -17,6 +17,7 @@
 namespace ag {
 
 class GameWindow;
+class IAudioBackend;
 
 class GameSession {
 public:
@@ -67,6 +68,8 @@ private:
 
     CommandLine options_;
     std::unique_ptr<GameWindow> window_;
+    // The sound device of a window run (null: headless, or no device).
+    std::shared_ptr<IAudioBackend> audio_;
     SceneTitle title_;
     FrameGapDetector gaps_;
     double bootFrameTime_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ui/draw/AudioVisualizerDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/DrawParts.h"
 #include "ui/draw/UiDraw.h"
@@ -95,7 +96,12 @@ void DrawSkillViewButtons(TopUIView& top, ImVec2 origin) {
 void DrawTopBar(TopUIView& top, ImVec2 origin) {
     const bool onSub = top._goSub && top._goSub->activeSelf();
     const float rowY = onSub ? 8.0f : 22.0f;
-    const float right = DrawRightButtons(top, origin, rowY);
+    const float buttonsLeft = DrawRightButtons(top, origin, rowY);
+    // The sound display sits just left of the buttons.
+    constexpr float kBarsWidth = 56.0f;
+    MoveTo(origin, buttonsLeft - kBarsWidth - 6.0f, rowY + 10.0f);
+    AudioVisualizerBars(kBarsWidth, 24.0f);
+    const float right = buttonsLeft - kBarsWidth - 10.0f;
     float x = kPad;
     if (onSub && top.lobbyButton) {
         MoveTo(origin, x, rowY);

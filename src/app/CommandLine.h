@@ -16,7 +16,9 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     bool checkData = false;
     std::optional<std::string> checkDataFile;
-    bool developer = false;  // the developer panel is open at start (F12 toggles it)
+    bool developer = false;
+    // Draws every frame instead of by need (the pacing's benchmarks compare the two).
+    bool drawEveryFrame = false;  // the developer panel is open at start (F12 toggles it)
     bool verbose = false;  // the terminal shows every log line, not only warnings and errors
 };
 

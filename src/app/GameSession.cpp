@@ -75,9 +75,6 @@ bool OpenStore(const std::string& path) {
 
 // Frames in a window without vsync are capped at this rate.
 constexpr double kWindowFrameSeconds = 1.0 / 60.0;
-// With vsync the swap paces the frames; this floor only keeps a driver that
-// accepts vsync without waiting from spinning a core.
-constexpr double kVsyncFloorSeconds = 1.0 / 240.0;
 
 }  // namespace
 
@@ -160,8 +157,10 @@ bool GameSession::Step(bool draw) {
     if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
 
     const bool stepped = options_.headless || options_.offscreen;
+    FrameDemand demand;
     if (window_) {
         const WindowNotices notices = window_->PollEvents();
+        demand.input = notices.input;
         if (notices.quit) {
             PlatformLog::Info("Window: closed");
             return false;
@@ -186,20 +185,34 @@ bool GameSession::Step(bool draw) {
         HandleFrameGap();
     }
     FrameScheduler::Instance().Tick(dt);
-    if (draw) DrawIfVisible();
+    if (draw && window_) {
+        demand.automationBusy = draw::UiAutomation::Instance().Busy() || draw::UiAutomation::Instance().HasScreenshotRequest();
+        demand.animating = Tweens::RunningCount() > 0;
+        const TaskManager* tasks = TaskManager::Existing();
+        demand.progressMoving = options_.drawEveryFrame || (tasks && static_cast<int32_t>(tasks->TaskType()) != 0);
+        const double now = stepped ? FrameTime() : MonotonicSecondsWithSuspend();
+        if (options_.drawEveryFrame || pacer_.ShouldDraw(demand, now)) DrawIfVisible();
+    }
     if (GameManager::Instance()) lastFrameGameTime_ = GameUtils::GetGameTime();
     return true;
 }
 
 void GameSession::DrawIfVisible() {
-    if (window_ && !window_->IsMinimized()) window_->DrawFrame(UICanvas::Get());
+    if (!window_ || window_->IsMinimized()) return;
+    window_->DrawFrame(UICanvas::Get());
+    ++drawnFrames_;
 }
 
 float GameSession::MeasuredFrameSeconds() {
     if (frameClockValid_) {
-        const double due = lastFrameClock_ + (window_->HasVsync() ? kVsyncFloorSeconds : kWindowFrameSeconds);
+        // The rules tick at the window's rate whether or not the frame is drawn;
+        // the wait ends early on input, so input is answered within a frame.
+        const double due = lastFrameClock_ + kWindowFrameSeconds;
         const double now = MonotonicSecondsWithSuspend();
-        if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+        if (due > now && !window_->WaitForEvent(static_cast<int>((due - now) * 1000.0))) {
+            const double after = MonotonicSecondsWithSuspend();
+            if (due > after) std::this_thread::sleep_for(std::chrono::duration<double>(due - after));
+        }
     }
     const double now = MonotonicSecondsWithSuspend();
     const double elapsed = frameClockValid_ ? now - lastFrameClock_ : kWindowFrameSeconds;

@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameGap.h"
+#include "app/FramePacer.h"
 #include "core/SceneTitle.h"
 #include "platform/DateTime.h"
 
@@ -43,6 +44,7 @@ public:
     // Frame time since Boot.
     double FrameTime() const;
     bool Paused() const { return paused_; }
+    long long DrawnFrames() const { return drawnFrames_; }
     // The window, or null in a headless run.
     GameWindow* Window() { return window_.get(); }
     // Draws the next frame (as Frame does) and writes it to `path`.
@@ -72,6 +74,9 @@ private:
     std::shared_ptr<IAudioBackend> audio_;
     SceneTitle title_;
     FrameGapDetector gaps_;
+    FramePacer pacer_;
+    // Frames drawn since Boot (the pacing's benchmarks read it).
+    long long drawnFrames_ = 0;
     double bootFrameTime_ = 0;
     double lastFrameClock_ = 0;
     bool frameClockValid_ = false;

@@ -133,6 +133,7 @@ WindowNotices GameWindow::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
+        notices.input = true;
         if (e.type == SDL_QUIT) notices.quit = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -164,7 +165,7 @@ bool GameWindow::IsMinimized() const {
     return minimized_ || hidden_ || (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED));
 }
 
-void GameWindow::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+bool GameWindow::WaitForEvent(int ms) { return SDL_WaitEventTimeout(nullptr, ms) == 1; }
 
 int GameWindow::PixelWidth() const {
     int w = 0, h = 0;

@@ -47,6 +47,7 @@ public:
     // A screenshot of the next drawn frame is written to `path`.
     void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
     std::optional<std::string> TakeScreenshotRequest();
+    bool HasScreenshotRequest() const { return screenshot_.has_value(); }
 
     // Forgets recordings, queued input and requests.
     void Reset();

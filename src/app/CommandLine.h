@@ -17,6 +17,10 @@ struct CommandLine {
     bool checkData = false;
     std::optional<std::string> checkDataFile;
     bool verbose = false;  // the terminal shows every log line, not only warnings and errors
+
+    // Scripted play: the script file, and whether to print the ids drawn in the last frame.
+    std::optional<std::string> script;
+    bool listWidgets = false;
 };
 
 struct ParseResult {

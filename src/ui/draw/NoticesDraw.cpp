@@ -104,7 +104,7 @@ void DrawPill(const ToastNoticeItem& item, float top) {
     ImGui::PopStyleVar();
     ImGui::PopClipRect();
     // The newest notice of a kind wins the id: it is drawn last.
-    if (!item.widgetKey.empty()) {
+    if (RecordingWidgets() && !item.widgetKey.empty()) {
         const std::string id = "notice." + item.widgetKey;
         RecordWidgetRect(id, min, max);
         RecordWidgetText(id, look->text->text);

@@ -164,6 +164,8 @@ void RecordWidget(std::string_view id, std::string_view text) {
 
 void RecordWidgetText(std::string_view id, std::string_view text) { UiAutomation::Instance().RecordText(id, text); }
 
+bool RecordingWidgets() { return UiAutomation::Instance().Active(); }
+
 namespace {
 
 // The shared part of Button and ClickArea: an invisible ImGui button that

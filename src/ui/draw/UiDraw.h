@@ -74,6 +74,9 @@ void RecordWidget(std::string_view id);
 void RecordWidget(std::string_view id, std::string_view text);
 // Records a rectangle drawn without an ImGui item (pixels, cut to the clip rectangle).
 void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max);
+// Whether widgets are recorded this frame: draw code that composes an id
+// (a key, an index) skips that work in a player's window.
+bool RecordingWidgets();
 // Records only the text a widget shows, under the id its rectangle is
 // recorded with (a card's name on its click area). Buttons record their
 // labels themselves. Nothing is kept unless the automation is active.

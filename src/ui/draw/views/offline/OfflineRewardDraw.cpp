@@ -72,9 +72,11 @@ void Line(const std::string& viewName, const UIItemOfflineReward& line, int inde
     WidgetText(line._text, FontSize::Normal, KindColour(line.kind));
     ImGui::SetCursorScreenPos(ImVec2(min.x, max.y + Px(4)));
     ImGui::Dummy(ImVec2(width, 0));
-    const std::string id = viewName + ".line." + std::to_string(index);
-    RecordWidgetRect(id, min, max);
-    RecordWidgetText(id, line._text.text);
+    if (RecordingWidgets()) {
+        const std::string id = viewName + ".line." + std::to_string(index);
+        RecordWidgetRect(id, min, max);
+        RecordWidgetText(id, line._text.text);
+    }
 }
 
 }  // namespace

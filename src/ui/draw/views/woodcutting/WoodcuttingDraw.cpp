@@ -62,7 +62,7 @@ void DrawSlot(UIItemCurrentWoodcutting& panel, std::size_t slot, float width) {
     Image(panel.slotTreeImages[slot], Px(ImVec2(kSlotPicture, kSlotPicture)));
     MoveTo(origin, kSlotPicture + 14.0f, 4.0f);
     WidgetText(panel.slotTreeNames[slot], FontSize::Small, slot == 0 ? theme::Accent : theme::Text);
-    RecordWidget("woodcutting.slot." + std::to_string(slot), panel.slotTreeNames[slot].text);
+    if (RecordingWidgets()) RecordWidget("woodcutting.slot." + std::to_string(slot), panel.slotTreeNames[slot].text);
     MoveTo(origin, kSlotPicture + 14.0f, 30.0f);
     WidgetImageItem(*panel._uiItems[slot], 32.0f);
     ImGui::SameLine(0, Px(6.0f));

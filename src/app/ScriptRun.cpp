@@ -128,34 +128,37 @@ int RunScriptFile(const CommandLine& options) {
     return RunScript(options, *parsed.script);
 }
 
+ScriptPlay PlayScript(GameSession& session, const Script& script) {
+    // Also in a window: the script clicks and reads what is drawn.
+    draw::UiAutomation::Instance().SetActive(true);
+    PlatformLog::Info("Script: playing " + script.file + " (" + std::to_string(script.commands.size()) + " commands)");
+    ScriptPlayer player(session, script);
+    ScriptPlay result;
+    for (const ScriptCommand& command : script.commands) {
+        const Outcome outcome = player.Play(command);
+        if (outcome == Outcome::Next) continue;
+        if (outcome == Outcome::Ended) player.ReportEnded(command);
+        if (outcome == Outcome::Failed || outcome == Outcome::Ended) result.status = 1;
+        result.quit = outcome == Outcome::Quit;
+        break;
+    }
+    return result;
+}
+
 int RunScript(const CommandLine& options, const Script& script) {
     GameSession session;
     if (!session.Boot(options)) {
         session.Shutdown();
         return session.ExitCode();
     }
-    // Also in a window: the script clicks and reads what is drawn.
-    draw::UiAutomation::Instance().SetActive(true);
-    PlatformLog::Info("Script: playing " + script.file + " (" + std::to_string(script.commands.size()) + " commands)");
-
-    ScriptPlayer player(session, script);
-    int status = 0;
-    bool quit = false;
-    for (const ScriptCommand& command : script.commands) {
-        const Outcome outcome = player.Play(command);
-        if (outcome == Outcome::Next) continue;
-        if (outcome == Outcome::Ended) player.ReportEnded(command);
-        if (outcome == Outcome::Failed || outcome == Outcome::Ended) status = 1;
-        quit = outcome == Outcome::Quit;
-        break;
-    }
+    const ScriptPlay played = PlayScript(session, script);
     // Played to its end without quitting, a window stays for the player.
-    if (status == 0 && !quit && !options.offscreen)
+    if (played.status == 0 && !played.quit && !options.offscreen)
         while (session.Frame()) {
         }
     if (options.listWidgets) ListWidgets();
     session.Shutdown();
-    return status != 0 ? status : session.ExitCode();
+    return played.status != 0 ? played.status : session.ExitCode();
 }
 
 }  // namespace ag

@@ -6,6 +6,18 @@
 
 namespace ag {
 
+class GameSession;
+
+// How playing a script in a session ended.
+struct ScriptPlay {
+    int status = 0;     // 0, or 1 after a failing line or a run that ended first (its line is printed)
+    bool quit = false;  // the script ended with `quit`
+};
+
+// Plays `script` in a booted session through the UI automation (switched
+// on here), frame by frame; tests play scripts in-process with it.
+ScriptPlay PlayScript(GameSession& session, const Script& script);
+
 // Loads `options.script`; a script that cannot be read or is malformed is
 // refused with one line and status 2 before the game starts. Else plays it.
 int RunScriptFile(const CommandLine& options);

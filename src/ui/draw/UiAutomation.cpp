@@ -53,6 +53,10 @@ void UiAutomation::ApplyInput(ImGuiIO& io) {
     if (!queue_.empty()) {
         held_ = queue_.front();
         queue_.pop_front();
+    } else if (held_ && !held_->down) {
+        // The release went through last frame: the mouse is the player's
+        // again (a script played in a window leaves the game to them).
+        held_.reset();
     }
     if (!held_) return;
     io.MousePos = held_->pos;

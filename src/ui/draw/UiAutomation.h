@@ -37,7 +37,7 @@ public:
     void RecordText(std::string_view id, std::string_view text);
     // Puts the queued mouse state into ImGui's input; call after the
     // platform backend's NewFrame (which reads the real mouse) and before
-    // ImGui::NewFrame. Does nothing until automation was used.
+    // ImGui::NewFrame. Does nothing while no click is under way.
     void ApplyInput(ImGuiIO& io);
     // The frame's recording becomes the last frame's.
     void EndFrame();

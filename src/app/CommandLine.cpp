@@ -34,6 +34,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--developer", cl.developer, "open the developer panel at start (F12 toggles it)");
     app.add_flag("--verbose", cl.verbose, "show every log line in the terminal, not only warnings and errors");
 
+    // Scripted play.
+    std::string script;
+    auto* scriptOpt = app.add_option("--script", script, "play the commands of FILE through the window's widgets");
+    app.add_flag("--list-widgets", cl.listWidgets, "with --script: print the widget ids of the last frame at the end")
+        ->needs(scriptOpt);
+
     ParseResult result;
     try {
         app.parse(argc, argv);
@@ -76,6 +82,21 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         result.exitCode = 2;
         return result;
     }
+    // Scripted play.
+    if (scriptOpt->count()) {
+        if (script.empty()) {
+            result.message = "ashgrove: --script: expected a file name";
+            result.exitCode = 2;
+            return result;
+        }
+        if (cl.headless) {
+            result.message = "ashgrove: --script needs a window; use --offscreen instead of --headless";
+            result.exitCode = 2;
+            return result;
+        }
+        cl.script = script;
+    }
+
     cl.dataDir = dataDir.empty() ? DefaultDataDir() : dataDir;
     result.options = cl;
     return result;

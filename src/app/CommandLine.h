@@ -20,6 +20,10 @@ struct CommandLine {
     // Draws every frame instead of by need (the pacing's benchmarks compare the two).
     bool drawEveryFrame = false;  // the developer panel is open at start (F12 toggles it)
     bool verbose = false;  // the terminal shows every log line, not only warnings and errors
+
+    // Scripted play: the script file, and whether to print the ids drawn in the last frame.
+    std::optional<std::string> script;
+    bool listWidgets = false;
 };
 
 struct ParseResult {

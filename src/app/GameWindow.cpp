@@ -105,7 +105,10 @@ bool GameWindow::Open(bool offscreen) {
     minimized_ = hidden_ = focusLost_ = paused_ = false;
     fontScale_ = 0.0f;
     fontFile_.clear();
+    // Offscreen runs are driven by tests and scripts; a player's window
+    // records nothing unless a script switches the automation on.
     draw::UiAutomation::Instance().Reset();
+    draw::UiAutomation::Instance().SetActive(offscreen);
     PlatformLog::Info(std::string("Window: opened ") + (offscreen ? "offscreen " : "") + std::to_string(PixelWidth()) +
                       "x" + std::to_string(PixelHeight()) + " pixels, OpenGL " +
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -159,6 +162,20 @@ WindowNotices GameWindow::PollEvents() {
         notices.paused = paused;
     }
     return notices;
+}
+
+void GameWindow::PressEscape() {
+    if (!window_) return;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = 0;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&e);
+    }
 }
 
 bool GameWindow::IsMinimized() const {

@@ -44,6 +44,9 @@ public:
     bool IsOpen() const { return window_ != nullptr; }
 
     WindowNotices PollEvents();
+    // Queues a press and release of Escape, as the keyboard would, for the
+    // next PollEvents (scripted play).
+    void PressEscape();
     // Minimized or hidden: nothing to draw.
     bool IsMinimized() const;
     // Waits up to `ms` for the next event (used while nothing is drawn).

@@ -63,5 +63,25 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
     }
 }
 
+TEST(CommandLine, ScriptedPlayNeedsAWindowAndListsWidgetsOnlyWithAScript) {
+    ParseResult r = Parse({"--offscreen", "--script", "play.txt", "--list-widgets"});
+    ASSERT_TRUE(r.options) << r.message;
+    EXPECT_EQ(*r.options->script, "play.txt");
+    EXPECT_TRUE(r.options->listWidgets);
+    ParseResult window = Parse({"--script", "play.txt"});
+    ASSERT_TRUE(window.options) << window.message;
+    EXPECT_FALSE(window.options->listWidgets);
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"--list-widgets"}, {"--script"}, {"--script", ""}, {"--headless", "--script", "play.txt"},
+    };
+    for (const auto& args : bad) {
+        ParseResult b = Parse(args);
+        EXPECT_FALSE(b.options) << args[0];
+        EXPECT_EQ(b.exitCode, 2) << args[0];
+        EXPECT_EQ(b.message.find('\n'), std::string::npos) << b.message;
+    }
+}
+
 }  // namespace
 }  // namespace ag

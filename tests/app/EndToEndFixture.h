@@ -64,10 +64,10 @@ protected:
     // Boots, opens woodcutting from the menu and starts the first tree.
     void StartCuttingTheFirstTree(GameSession& session) {
         ASSERT_TRUE(session.Boot(Options()));
-        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
-        ClickWidget(session, "menu.Woodcutting");
-        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
-        ClickWidget(session, "wood.card.NormalTree");
+        ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+        ClickWidget(session, "menu.woodcutting");
+        ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree"));
+        ClickWidget(session, "woodcutting.tree.NormalTree");
         session.Frame();
     }
     void Shot(GameSession& session, const std::string& name) {

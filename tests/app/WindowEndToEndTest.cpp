@@ -37,12 +37,12 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
         GameSession session;
         ASSERT_TRUE(session.Boot(Options()));
         // The title holds the lobby back for three seconds.
-        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+        ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
         Shot(session, "lobby.png");
 
-        ClickWidget(session, "menu.Woodcutting");
-        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree")) << "woodcutting screen not drawn";
-        ClickWidget(session, "wood.card.NormalTree");
+        ClickWidget(session, "menu.woodcutting");
+        ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree")) << "woodcutting screen not drawn";
+        ClickWidget(session, "woodcutting.tree.NormalTree");
         Shot(session, "woodcutting.png");
 
         // A new player reaches Woodcutting level 2 after a few cuts.
@@ -68,7 +68,7 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
         Shot(session, "notices.png");
 
         ClickWidget(session, "top.lobby");
-        EXPECT_TRUE(WaitVisible(session, "menu.Woodcutting"));
+        EXPECT_TRUE(WaitVisible(session, "menu.woodcutting"));
         session.RequestQuit();
         EXPECT_FALSE(session.Frame());
         session.Shutdown();
@@ -145,21 +145,21 @@ TEST_F(WindowEndToEnd, QuittingInTheBackgroundCatchesUpTheTimeAwayBeforeTheShutd
 TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Fishing", 5.0));
-    ClickWidget(session, "menu.Fishing");
+    ASSERT_TRUE(WaitVisible(session, "menu.fishing", 5.0));
+    ClickWidget(session, "menu.fishing");
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Sub);
     EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Fishing);
     ASSERT_TRUE(WaitVisible(session, "top.lobby"));
     Shot(session, "screen_to_come.png");
 
     ClickWidget(session, "top.lobby");
-    ASSERT_TRUE(WaitVisible(session, "menu.Ranged"));
+    ASSERT_TRUE(WaitVisible(session, "menu.ranged"));
     StepUntil(session, [] { return false; }, 0.5);  // the menu has slid open
     int announced = 0;
     auto announcements = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe([&](const AnnounceMsg& m) {
         if (m.msg == "Announce_WaitForUpdate") ++announced;
     });
-    ClickWidget(session, "menu.Ranged");
+    ClickWidget(session, "menu.ranged");
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Lobby);
     EXPECT_EQ(announced, 1);
     announcements.Dispose();

@@ -306,7 +306,7 @@ TEST_F(ScreenTest, MenuButtonsNameTheirSkillsLockTheOnesWithoutScreenAndOpenScre
         return *bottom->buttons.front();
     };
     EXPECT_EQ(button(SkillType::Attack)._textSkill, LocalizeFormat("Name_Attack_Menu"));
-    EXPECT_EQ(button(SkillType::Attack).button.id, "menu.Attack");
+    EXPECT_EQ(button(SkillType::Attack).button.id, "menu.attack");
     EXPECT_EQ(button(SkillType::Mining)._textSkill, LocalizeFormat("Name_Mining"));
     EXPECT_EQ(button(SkillType::Mining).level, 12);
     EXPECT_EQ(button(SkillType::Mining)._imageSkill, ImageManager::GetImage(SkillType::Mining));

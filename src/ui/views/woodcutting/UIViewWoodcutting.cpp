@@ -52,7 +52,7 @@ UIItemWoodcutting* UIItemWoodcutting::Create(GameObject& object) {
 void UIItemWoodcutting::SetView(UIViewWoodcutting& screen, const Contents_Woodcutting& data) {
     _uiViewWoodcutting = &screen;
     _data = &data;
-    _btnClicked.id = "wood.card." + data.Name;
+    _btnClicked.id = "woodcutting.tree." + data.Name;
 
     WoodcuttingManager& manager = WoodcuttingManager::Instance();
     SetPlainText(_textSecond, Format("{0:N1}s", manager.GetCutTime(data)));

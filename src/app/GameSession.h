@@ -16,6 +16,7 @@
 
 namespace ag {
 
+class DataFolderLock;
 class GameWindow;
 
 class GameSession {
@@ -56,11 +57,15 @@ public:
     void ReturnAfterGap(double seconds);
 
 private:
+    // Prints the line (and shows it in a dialog where a window would have
+    // opened), sets exit status 1; returns false for Boot to return.
+    bool FailStart(const std::string& line);
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
 
     CommandLine options_;
+    std::unique_ptr<DataFolderLock> folderLock_;
     std::unique_ptr<GameWindow> window_;
     SceneTitle title_;
     FrameGapDetector gaps_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AbstractManager.h"
+#include "core/persistence/JsonForm.h"
 #include "core/persistence/UserDataContainer.h"
 #include "platform/Disposable.h"
 #include "platform/KeyValueStore.h"
@@ -18,6 +19,8 @@ public:
     // Unreadable stored documents are kept under this prefix plus the time.
     static constexpr const char* UnreadableKeyPrefix = "userdata.unreadable.";
     static constexpr double SaveIntervalSeconds = 10.0;
+    // The largest document text a save stores: the reader's limit.
+    static constexpr std::size_t MaxSavedBytes = json_form::MaxTextBytes;
 
     UserDataManager();
 
@@ -43,12 +46,16 @@ public:
 
 private:
     void StartSaveTimer();
+    // The 10-second save: also moves the task's latest focus time to now.
+    void SavePeriodic();
     // Copies an unreadable stored text aside before any save can replace it;
     // returns the key it was kept under, or empty when that failed.
     std::string KeepUnreadable(const std::string& text);
 
     Subscription saveTimer_;
     Subscription capacitySubscription_;
+    Subscription pauseSubscription_;
+    bool paused_ = false;
     static inline std::shared_ptr<IKeyValueStore> store_;
 };
 

@@ -1,11 +1,14 @@
 #include "platform/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "platform/Log.h"
@@ -139,6 +142,14 @@ void SqliteKeyValueStore::Open(int busyTimeoutMs) {
     // refused before anything could try to change it.
     if (sqlite3_db_readonly(db_, "main") == 1)
         throw KeyValueStoreError("the store " + path_ + " can only be read", StoreFault::ReadOnly);
+    // The write-ahead log and its index live next to the file. Without a
+    // writable folder SQLite would read the file in the rollback mode and
+    // every later save would fail; it is refused at once instead.
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+        throw KeyValueStoreError("the folder of the store " + path_ + " can only be read (" + std::strerror(errno) + ")",
+                                 StoreFault::ReadOnly);
     // Damage is told apart from every other failure here, before anything
     // is written: a malformed page fails the check, a foreign file fails as
     // not a database.

@@ -38,7 +38,7 @@ protected:
 
     // A first run that leaves a player behind in `folder`.
     void MakePlayer(const fs::path& folder) {
-        const BinaryRun first = RunBinary("--headless --quit-after 2 --data-dir " + folder.string());
+        const BinaryRun first = RunBinary("--headless --quit-after 4 --data-dir " + folder.string());
         ASSERT_EQ(first.status, 0) << first.output;
     }
 

@@ -80,7 +80,6 @@ std::string OpenStore(const std::string& path, std::string* notice) {
         }
         *notice = "The store " + path + " could not be opened (" + e.what() + "); it was kept as " + aside +
                   " and a new store was started";
-        PlatformLog::Error(*notice);
     }
     try {
         UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
@@ -137,8 +136,8 @@ bool GameSession::Boot(const CommandLine& options) {
     storeOpen_ = true;
     if (!PlatformLog::OpenFile(dir + "/ashgrove.log"))
         std::fprintf(stderr, "ashgrove: cannot open %s/ashgrove.log; logging to standard error only\n", dir.c_str());
-    else if (!storeNotice.empty())
-        PlatformLog::Error(storeNotice);
+    // Logged once the log file is open, so the file keeps it too.
+    if (!storeNotice.empty()) PlatformLog::Error(storeNotice);
 
     g_stopRequested = false;
     std::signal(SIGINT, RequestStop);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -101,6 +102,28 @@ TEST_F(StoreFaultRun, AFullDiskEndsTheStartUntouched) {
     ExpectOneLineRefusal(RunBinary("--headless --quit-after 2 --data-dir " + folder.string()), folder,
                          {(folder / "prefs.sqlite3").string(), "disk is full"});
     EXPECT_EQ(FileBytes(folder / "prefs.sqlite3"), before);
+}
+
+TEST_F(StoreFaultRun, AMalformedStoreIsKeptAsideWithItsBytesAndANewGameStarts) {
+    MakePlayer(dir);
+    {
+        std::fstream f(store, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);
+        const std::string garbage(4096, '\x5a');
+        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    const std::string damaged = FileBytes(store);
+    const BinaryRun run = RunBinary("--headless --quit-after 4 --data-dir " + dir.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("prefs.sqlite3.unreadable.", 0) == 0 &&
+            entry.path().string().find("-wal") == std::string::npos && entry.path().string().find("-shm") == std::string::npos) {
+            ++kept;
+            EXPECT_EQ(FileBytes(entry.path()), damaged);
+        }
+    EXPECT_EQ(kept, 1);
+    EXPECT_NE(run.output.find("it was kept as"), std::string::npos) << run.output;
 }
 
 TEST_F(StoreFaultRun, ASecondGameOnTheSameFolderEndsWithOneLine) {

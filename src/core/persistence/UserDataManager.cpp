@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "core/persistence/JsonForm.h"
 #include "core/persistence/UserDataJson.h"
 #include "platform/Application.h"
 #include "platform/FrameScheduler.h"

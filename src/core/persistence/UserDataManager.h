@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/AbstractManager.h"
-#include "core/persistence/JsonForm.h"
+#include "core/persistence/DocumentLimits.h"
 #include "core/persistence/UserDataContainer.h"
 #include "platform/Disposable.h"
 #include "platform/KeyValueStore.h"
@@ -20,7 +20,7 @@ public:
     static constexpr const char* UnreadableKeyPrefix = "userdata.unreadable.";
     static constexpr double SaveIntervalSeconds = 10.0;
     // The largest document text a save stores: the reader's limit.
-    static constexpr std::size_t MaxSavedBytes = json_form::MaxTextBytes;
+    static constexpr std::size_t MaxSavedBytes = MaxDocumentBytes;
 
     UserDataManager();
 

@@ -136,7 +136,7 @@ TEST(CrashRun, KilledAtRandomMomentsTheStoreHoldsAndNothingIsPaidTwice) {
 
     // A last run plays 30 s and quits: what it adds never exceeds the cuts
     // of the time away plus the time played (NormalTree: 9 experience per
-    // 3-second cut).
+    // 3-second cut, 5 % faster once the mastery pool reaches a quarter).
     const BinaryRun last = RunBinary("--headless --seed 7 --quit-after 30 --data-dir " + dir.string());
     const double away = Now() - absentSince;
     ASSERT_EQ(last.status, 0) << last.output;
@@ -146,7 +146,7 @@ TEST(CrashRun, KilledAtRandomMomentsTheStoreHoldsAndNothingIsPaidTwice) {
     ASSERT_EQ(Query(store, "PRAGMA integrity_check"), "ok");
     const int final = WoodcuttingExp(Json::parse(Query(store, "SELECT value FROM prefs WHERE key='userdata'")));
     EXPECT_GE(final, exp);
-    EXPECT_LE(final - exp, 9 * (static_cast<int>((caughtUp + 30.0) / 3.0) + 1));
+    EXPECT_LE(final - exp, 9 * (static_cast<int>((caughtUp + 30.0) / (3.0 * 0.95)) + 1));
     fs::remove_all(dir);
 }
 

@@ -102,7 +102,7 @@ TEST(CrashRun, KilledAtRandomMomentsTheStoreHoldsAndNothingIsPaidTwice) {
             const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(fd, 1);
             ::dup2(fd, 2);
-            ::execl(ASHGROVE_BINARY, ASHGROVE_BINARY, "--headless", "--seed", "7", "--data-dir", dir.c_str(),
+            ::execl(ASHGROVE_BINARY, ASHGROVE_BINARY, "--headless", "--verbose", "--seed", "7", "--data-dir", dir.c_str(),
                     static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -137,7 +137,7 @@ TEST(CrashRun, KilledAtRandomMomentsTheStoreHoldsAndNothingIsPaidTwice) {
     // A last run plays 30 s and quits: what it adds never exceeds the cuts
     // of the time away plus the time played (NormalTree: 9 experience per
     // 3-second cut, 5 % faster once the mastery pool reaches a quarter).
-    const BinaryRun last = RunBinary("--headless --seed 7 --quit-after 30 --data-dir " + dir.string());
+    const BinaryRun last = RunBinary("--headless --verbose --seed 7 --quit-after 30 --data-dir " + dir.string());
     const double away = Now() - absentSince;
     ASSERT_EQ(last.status, 0) << last.output;
     const double caughtUp = CaughtUp(last.output);

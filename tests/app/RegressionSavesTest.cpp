@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "LoadPath.h"
-#include "PersistenceFixture.h"
+#include "core/PersistenceFixture.h"
 #include "core/persistence/UserDataJson.h"
 
 namespace ag {

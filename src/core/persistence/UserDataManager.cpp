@@ -54,7 +54,7 @@ void UserDataManager::Load() {
             Data = UserDataJson::Read(stored.value_or(std::string()));
             PlatformLog::Info("UserData Load / " + *stored);
         } else {
-            Data = std::make_shared<UserDataContainer>();
+            Data = UserDataContainer::NewPlayer();
             PlatformLog::Info("UserData New User");
         }
     } catch (const std::exception& error) {

@@ -94,9 +94,9 @@ TEST_F(UserDataManagerTest, ANewPlayerStartsWithHitpointsAtLevelTenAndStoredDocu
         int exp;
     };
     for (const Case& c : {Case{"no Hitpoints record", R"({})", 1, 0},
-                          Case{"Hitpoints at level 3", R"({"Hitpoints":{"Mastery":{},"Level":3,"Exp":200,"Proficiency":0,"ProficiencyLevel":0}})", 3, 200}}) {
+                          Case{"Hitpoints at level 3", R"({"Hitpoints":{"Mastery":{},"Level":{"Value":3},"Exp":{"Value":200},"Proficiency":{"Value":0},"ProficiencyLevel":{"Value":0}}})", 3, 200}}) {
         SCOPED_TRACE(c.name);
-        Store(std::string(R"({"UserName":"Old","Skillset":{"Skills":)") + c.skills + "}}");
+        Store(std::string(R"({"Skillset":{"Skills":)") + c.skills + "}}");
         Start();
         DataSkill& skill = Data().Skillset->GetSkill(SkillType::Hitpoints);
         EXPECT_EQ(skill.Level.Value(), c.level);

@@ -260,14 +260,16 @@ void ButtonCombatSkill::Setup(SkillType skill) {
 
 void ButtonCombatSkill::OnEnable() {
     task_.Dispose();
-    TaskManager* tasks = TaskManager::Existing();
-    if (!tasks) return;
-    task_ = tasks->ObservableTaskType().Subscribe([this](const SkillType& type) {
-        UserDataContainer* data = UserDataManager::GetData();
+    UserDataContainer* data = UserDataManager::GetData();
+    if (!data || !data->Task) return;
+    // The task's skill in the player document (read without creating the task manager).
+    task_ = data->Task->CurrentSkillType.Subscribe([this](const int32_t& value) {
+        const auto type = static_cast<SkillType>(value);
+        UserDataContainer* current = UserDataManager::GetData();
         if (TaskManager::IsBattleType(type))
             _goOn = type == _skillType;
         else
-            _goOn = data && data->Task && data->Task->LatestBattleType == static_cast<int32_t>(_skillType);
+            _goOn = current && current->Task && current->Task->LatestBattleType == static_cast<int32_t>(_skillType);
     });
 }
 
@@ -648,9 +650,11 @@ void UIViewCombat::Initialize() {
         ScrollTo(0, false);
     }
     taskType_.Dispose();
-    if (TaskManager* tasks = TaskManager::Existing())
-        taskType_ = tasks->ObservableTaskType().Subscribe(
-            [this](const SkillType& type) { btnCombat = TaskManager::IsBattleType(type); });
+    UserDataContainer* data = UserDataManager::GetData();
+    if (!data || !data->Task) return;
+    taskType_ = data->Task->CurrentSkillType.Subscribe(
+        [this](const int32_t& type) { btnCombat = TaskManager::IsBattleType(static_cast<SkillType>(type)); });
+    for (ButtonCombatSkill* style : field->styles) style->OnEnable();
 }
 
 void UIViewCombat::ScrollTo(int index, bool fromChange) {

@@ -1,6 +1,7 @@
 // A fight in the real frame loop, drawn offscreen and clicked through the UI
 // automation: combat from the bottom menu, the first area's first monster,
 // fighting until a kill pays gold and bones, a change of style, the stop.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,6 +99,24 @@ TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
     StepUntil(session, [] { return false; }, 1.0);
     EXPECT_TRUE(UIViewCombat::Instance->field->styles[1]->_goOn);
     EXPECT_TRUE(session.SaveScreenshot((shots / "combat.png").string()));
+    // The field at other window shapes: every widget of the screen lies inside the window.
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    for (const auto& [w, h] : {std::pair{720, 960}, std::pair{540, 1200}}) {
+        SDL_SetWindowSize(window, w, h);
+        StepUntil(session, [] { return false; }, 0.1);
+        int checked = 0;
+        for (const std::string& id : draw::UiAutomation::Instance().VisibleIds()) {
+            if (id.rfind("combat.", 0) != 0) continue;
+            const draw::WidgetRect rect = *draw::UiAutomation::Instance().RectOf(id);
+            EXPECT_TRUE(rect.min.x >= -0.5f && rect.min.y >= -0.5f && rect.max.x <= w + 0.5f && rect.max.y <= h + 0.5f)
+                << id << " at " << w << "x" << h;
+            ++checked;
+        }
+        EXPECT_GE(checked, 8) << w << "x" << h;
+    }
+    SDL_SetWindowSize(window, 540, 960);
+    StepUntil(session, [] { return false; }, 0.1);
 
     // Stop: the task ends, the field empties and the areas are shown again.
     ClickWidget(session, "combat.stop");
@@ -105,6 +124,20 @@ TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
     EXPECT_EQ(UIViewCombat::Instance->field->shownMonster, nullptr);
     EXPECT_TRUE(StepUntil(session, [] { return UIViewCombat::Instance->CurrentPage() == 0; }, 1.0));
     EXPECT_TRUE(Visible("combat.area.GolbinVillage"));
+    EXPECT_TRUE(Visible("combat.monster.GolbinChief")) << "the folded-out area stays open";
+    EXPECT_TRUE(session.SaveScreenshot((shots / "combat_areas.png").string()));
+    ClickWidget(session, "combat.monster.Golbin.drops");
+    ASSERT_TRUE(WaitVisible(session, "MonsterDrop.close2", 1.0));
+    EXPECT_TRUE(session.SaveScreenshot((shots / "combat_drops.png").string()));
+    ClickWidget(session, "MonsterDrop.close2");
+
+    // The equipment page from its tab, and its summary popup.
+    ClickWidget(session, "combat.tabs.2");
+    ASSERT_TRUE(WaitVisible(session, "combat.slot.Weapon", 1.0));
+    EXPECT_TRUE(session.SaveScreenshot((shots / "combat_equipment.png").string()));
+    ClickWidget(session, "combat.equipinfo");
+    ASSERT_TRUE(WaitVisible(session, "EquipInfo.close2", 1.0));
+    ClickWidget(session, "EquipInfo.close2");
     session.Shutdown();
     EXPECT_EQ(session.ExitCode(), 0);
 }

@@ -34,12 +34,16 @@ void PictureRow(const std::optional<ag::Image>& picture, const std::string& left
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(origin, At(origin, w, kRowHeight - 4), index % 2 == 0 ? theme::PanelRaised : theme::Panel,
                       Px(8));
-    MoveTo(origin, 6, 4);
-    Image(picture, Px(ImVec2(34, 34)));
+    // Rows of plain lines (no picture) start their text at the edge.
+    const float textLeft = picture ? 48.0f : 12.0f;
+    if (picture) {
+        MoveTo(origin, 6, 4);
+        Image(picture, Px(ImVec2(34, 34)));
+    }
     PushFont(FontSize::Small);
     const float rightW = Logical(ImGui::CalcTextSize(right.c_str()).x);
-    MoveTo(origin, 48, 11);
-    ClippedText(left, w - 60 - rightW, theme::Text);
+    MoveTo(origin, textLeft, 11);
+    ClippedText(left, w - textLeft - 12 - rightW, theme::Text);
     MoveTo(origin, w - 10 - rightW, 11);
     Text(right, rightColour);
     PopFont();

@@ -134,7 +134,16 @@ TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
     // The equipment page from its tab, and its summary popup.
     ClickWidget(session, "combat.tabs.2");
     ASSERT_TRUE(WaitVisible(session, "combat.slot.Weapon", 1.0));
+    // A worn dagger (stocked here; the bank equips in play) shows its tooltip.
+    ItemManager::Instance().AddItem(ItemType::BronzeDagger, 1);
+    ASSERT_TRUE(ItemManager::Instance().Equip(ItemType::BronzeDagger, 1));
+    session.Frame();
+    ClickWidget(session, "combat.slot.Weapon");
+    ASSERT_TRUE(WaitVisible(session, "combat.tooltip.unequip", 1.0));
     EXPECT_TRUE(session.SaveScreenshot((shots / "combat_equipment.png").string()));
+    ClickWidget(session, "combat.tooltip.unequip");
+    EXPECT_FALSE(ItemManager::Instance().IsEquippedItem(ItemType::BronzeDagger));
+    EXPECT_EQ(Count(ItemType::BronzeDagger), 1);
     ClickWidget(session, "combat.equipinfo");
     ASSERT_TRUE(WaitVisible(session, "EquipInfo.close2", 1.0));
     ClickWidget(session, "EquipInfo.close2");

@@ -327,7 +327,9 @@ TEST_F(CombatScreenTest, TheDropTableListsDropsByWeightAndPlacesTheListByTheBone
     // Weights 30, 30, 20, 10, 6, 4; equal weights keep the table's order.
     const char* order[] = {"CopperOre", "TinOre", "PotatoSeeds", "BronzeDagger", "BronzeHelmet", "BronzeArrows"};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(view->_items[i].itemKey, order[i]) << i;
-    EXPECT_EQ(view->_items[5]._textCount.text, LocalizeFormat("Text_Maximum", 16));
+    // Amounts are drawn up to but excluding the table's maximum: arrows 5..15, ore 1..2.
+    EXPECT_EQ(view->_items[5]._textCount.text, LocalizeFormat("Text_Maximum", 15));
+    EXPECT_EQ(view->_items[0]._textCount.text, LocalizeFormat("Text_Maximum", 2));
     Click(view->_btnClose2);
 
     // A monster without bones hides the block; the rows shrink to its drops.

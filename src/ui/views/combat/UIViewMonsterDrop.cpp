@@ -43,10 +43,14 @@ void UIViewMonsterDrop::SetView(const Monster* data) {
     _layoutTop = _goAlwayseLoot ? kListTopWithLoot : kListTopWithoutLoot;
 
     // (weight, item, largest amount), heaviest first; the lists may differ in length.
+    // The amount is drawn from the minimum up to but excluding the maximum (the
+    // minimum when they are equal), so the largest amount shown is one below it.
     std::vector<std::tuple<float, std::string, int32_t>> drops;
-    const std::size_t count = std::min({data->DropWeights.size(), data->DropItems.size(), data->DropPropCountMax.size()});
+    const std::size_t count = std::min({data->DropWeights.size(), data->DropItems.size(),
+                                        data->DropPropCountMin.size(), data->DropPropCountMax.size()});
     for (std::size_t i = 0; i < count; ++i)
-        drops.emplace_back(data->DropWeights[i], data->DropItems[i], data->DropPropCountMax[i]);
+        drops.emplace_back(data->DropWeights[i], data->DropItems[i],
+                           std::max(data->DropPropCountMin[i], data->DropPropCountMax[i] - 1));
     std::stable_sort(drops.begin(), drops.end(),
                      [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
     if (_items.size() < drops.size()) _items.resize(drops.size());

@@ -1,7 +1,7 @@
 #pragma once
 // "MonsterDrop": a monster's drop table. The monster's picture and name, the
 // bones it always drops (when it has any) and its drops by weight, highest
-// first, each with its largest amount.
+// first, each with the largest amount one drop can bring.
 #include <optional>
 #include <string>
 #include <vector>

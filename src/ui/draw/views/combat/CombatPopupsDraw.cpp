@@ -52,9 +52,10 @@ void PictureRow(const std::optional<ag::Image>& picture, const std::string& left
 }
 
 void BeginRows(const char* id, std::size_t rows, float width) {
-    const float height = kRowHeight * static_cast<float>(std::min<std::size_t>(std::max<std::size_t>(rows, 1), kVisibleRows));
+    const float pitch = Px(kRowHeight) + ImGui::GetStyle().ItemSpacing.y;
+    const float height = pitch * static_cast<float>(std::min<std::size_t>(std::max<std::size_t>(rows, 1), kVisibleRows));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
-    ImGui::BeginChild(id, ImVec2(width, Px(height)), false, ImGuiWindowFlags_NoScrollbar);
+    ImGui::BeginChild(id, ImVec2(width, height), false, ImGuiWindowFlags_NoScrollbar);
 }
 
 void EndRows() {

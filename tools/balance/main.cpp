@@ -60,6 +60,18 @@ struct Outcome {
     int32_t kills = 0;
 };
 
+// A fight played frame by frame, as in the window: random hits and misses and
+// the levels gained on the way.
+struct LiveOutcome {
+    int32_t lastedSeconds = 0;
+    int32_t kills = 0;
+    int64_t gold = 0;
+};
+
+// The frame length of the live fights (longer than a real frame, to keep the
+// tool quick; the timers carry their overshoot over, as in the game).
+constexpr float kLiveFrame = 0.05f;
+
 // The experience that reaches `level` in the level table (0 for level 1 or beyond the table).
 int32_t ExpOfLevel(int32_t level) {
     const auto& rows = GameData::GetAll<SkillLevel>();
@@ -109,6 +121,28 @@ Outcome Fight(const Player& player, const std::string& monster, float seconds) {
     return outcome;
 }
 
+LiveOutcome FightLive(const Player& player, const std::string& monster) {
+    StartGame(PlayerDocument(player));
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.SetTask(SkillType::Attack, monster);
+    LiveOutcome outcome;
+    bool dead = false;
+    auto defeat = MessageBroker::Default().Receive<CombatDefeated>().Subscribe([&dead](const CombatDefeated&) { dead = true; });
+    // Every kill pays at least one coin.
+    auto coins = MessageBroker::Default().Receive<AddItemMsg>().Subscribe([&outcome](const AddItemMsg& m) {
+        if (m.itemType != ItemType::Gold) return;
+        ++outcome.kills;
+        outcome.gold += m.count;
+    });
+    const int frames = static_cast<int>(kHour / kLiveFrame);
+    int frame = 0;
+    for (; frame < frames && !dead; ++frame) tasks.Tick(kLiveFrame);
+    outcome.lastedSeconds = static_cast<int32_t>(static_cast<float>(frame) * kLiveFrame);
+    defeat.Dispose();
+    coins.Dispose();
+    return outcome;
+}
+
 // The longest whole number of seconds the player lasts (the hour when the
 // player holds it).
 int32_t SurvivalSeconds(const Player& player, const std::string& monster) {
@@ -146,22 +180,26 @@ std::string Table() {
         << "damage per attack, rounded up, so every monster that can hit takes at least 1 hit point per attack)\n"
         << "from full hit points, without equipment or food. \"Lasts\" is how long the player stays alive, at\n"
         << "most the hour; a death ends the fight, so the kills are those made before it. Gold counts the mean\n"
-        << "coin roll of each kill.\n";
+        << "coin roll of each kill. The live columns play the fight frame by frame as in the window (frames of\n"
+        << "0.05 s, random hits from a fixed seed, levels rising on the way) and count the gold actually paid.\n";
     const auto& areas = GameData::GetAll<Combat_Area>();
     for (const Player& player : players) {
         out << "\n## " << player.title << " (Attack, Strength, Defence " << player.combatLevel << ", Hitpoints "
             << player.hitpointsLevel << ")\n\n"
-            << "| Area | Monster | Combat level | Hit points | Lasts | Kills per hour | Gold per hour |\n"
-            << "|---|---|---:|---:|---|---:|---:|\n";
+            << "| Area | Monster | Combat level | Hit points | Lasts | Kills per hour | Gold per hour | Lasts live "
+               "| Kills live | Gold live |\n"
+            << "|---|---|---:|---:|---|---:|---:|---|---:|---:|\n";
         for (int a = 0; a < kAreas && a < static_cast<int>(areas.size()); ++a) {
             for (const Monster* monster : GameData::GetAll<Monster>()) {
                 if (monster->Locations != areas[static_cast<std::size_t>(a)]->Name) continue;
                 const int32_t lasts = SurvivalSeconds(player, monster->Name);
                 const Outcome hour = Fight(player, monster->Name, kHour);
                 const double gold = MeanCoins(*monster) * hour.kills;
+                const LiveOutcome live = FightLive(player, monster->Name);
                 out << "| " << monster->Locations << " | " << monster->Name << " | " << monster->CombatLevel << " | "
                     << monster->FinalMaxHp << " | " << Duration(lasts) << " | " << hour.kills << " | "
-                    << Format("{0:N0}", gold) << " |\n";
+                    << Format("{0:N0}", gold) << " | " << Duration(live.lastedSeconds) << " | " << live.kills << " | "
+                    << Format("{0:N0}", live.gold) << " |\n";
             }
         }
     }
@@ -189,6 +227,7 @@ int main(int argc, char** argv) {
         }
     }
     GameUtils::IsLog = false;
+    RegisterBattleTaskDispatch();
     PlatformLog::SetStandardErrorEnabled(getenv("BALANCE_LOG") != nullptr);
     Resources::SetRoot(std::string(ASHGROVE_SOURCE_DIR) + "/resources");
     std::string error;

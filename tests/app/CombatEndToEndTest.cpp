@@ -125,6 +125,7 @@ TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
     EXPECT_TRUE(StepUntil(session, [] { return UIViewCombat::Instance->CurrentPage() == 0; }, 1.0));
     EXPECT_TRUE(Visible("combat.area.GolbinVillage"));
     EXPECT_TRUE(Visible("combat.monster.GolbinChief")) << "the folded-out area stays open";
+    StepUntil(session, [] { return false; }, 3.5, 10);  // the notices of the last kill go
     EXPECT_TRUE(session.SaveScreenshot((shots / "combat_areas.png").string()));
     ClickWidget(session, "combat.monster.Golbin.drops");
     ASSERT_TRUE(WaitVisible(session, "MonsterDrop.close2", 1.0));

@@ -66,6 +66,46 @@ TEST_F(UserDataManagerTest, FirstStartMakesANewPlayerAndShutdownSavesIt) {
     EXPECT_EQ(ErrorLines(), 0);
 }
 
+// A level table reaching level 11 beside the farming plots.
+constexpr const char* kLevelTable = R"json({"SkillLevel":{
+  "1":{"Level":1,"Exp":0},"2":{"Level":2,"Exp":83},"3":{"Level":3,"Exp":174},"4":{"Level":4,"Exp":276},
+  "5":{"Level":5,"Exp":388},"6":{"Level":6,"Exp":512},"7":{"Level":7,"Exp":650},"8":{"Level":8,"Exp":801},
+  "9":{"Level":9,"Exp":969},"10":{"Level":10,"Exp":1154},"11":{"Level":11,"Exp":1358}}})json";
+
+// A new player starts with Hitpoints at level 10 and the level's experience,
+// and keeps it through a restart; a stored document keeps the Hitpoints it has
+// (none at all, or a level of its own), and other skills start at level 1.
+TEST_F(UserDataManagerTest, ANewPlayerStartsWithHitpointsAtLevelTenAndStoredDocumentsKeepTheirs) {
+    test::LoadDesignData(kLevelTable);
+    Start();
+    DataSkill* hitpoints = Data().Skillset->Skills.Find(SkillType::Hitpoints)->get();
+    ASSERT_NE(hitpoints, nullptr);
+    EXPECT_EQ(hitpoints->Level.Value(), 10);
+    EXPECT_EQ(hitpoints->Exp.Value(), 1154);
+    EXPECT_EQ(Data().Skillset->Skills.Find(SkillType::Attack), nullptr);
+    GameManager::DestroyRoot();
+    Start();
+    EXPECT_EQ(Data().Skillset->Skills.Find(SkillType::Hitpoints)->get()->Level.Value(), 10);
+    GameManager::DestroyRoot();
+
+    struct Case {
+        const char* name;
+        const char* skills;
+        int level;
+        int exp;
+    };
+    for (const Case& c : {Case{"no Hitpoints record", R"({})", 1, 0},
+                          Case{"Hitpoints at level 3", R"({"Hitpoints":{"Mastery":{},"Level":{"Value":3},"Exp":{"Value":200},"Proficiency":{"Value":0},"ProficiencyLevel":{"Value":0}}})", 3, 200}}) {
+        SCOPED_TRACE(c.name);
+        Store(std::string(R"({"Skillset":{"Skills":)") + c.skills + "}}");
+        Start();
+        DataSkill& skill = Data().Skillset->GetSkill(SkillType::Hitpoints);
+        EXPECT_EQ(skill.Level.Value(), c.level);
+        EXPECT_EQ(skill.Exp.Value(), c.exp);
+        GameManager::DestroyRoot();
+    }
+}
+
 TEST_F(UserDataManagerTest, StoredDocumentIsLoadedAndSurvivesARestart) {
     const std::string golden = ReadGolden("rich_player.json");
     Store(golden);

@@ -80,7 +80,7 @@ void UserDataManager::Load() {
             PlatformLog::Info("UserData Load (" + std::to_string(stored->size()) + " characters)");
             PlatformLog::Debug("UserData Load / " + *stored);
         } else {
-            Data = std::make_shared<UserDataContainer>();
+            Data = UserDataContainer::NewPlayer();
             PlatformLog::Info("UserData New User");
         }
     } catch (const std::exception& error) {

@@ -1,6 +1,6 @@
 // The firemaking screen: the panel of the chosen log (picture, numbers of one
-// burn, mastery, the burn's progress and the burn button), the Stop button
-// while logs burn, and the bonfire panel with its bar and button.
+// burn, mastery, the burn's progress, the burn button and, while logs burn,
+// the Stop button), and the bonfire panel with its bar and button.
 #include <algorithm>
 #include <string>
 
@@ -24,7 +24,7 @@ namespace {
 constexpr float kGap = 10.0f;
 constexpr float kPicture = 88.0f;
 constexpr float kRounding = 10.0f;
-constexpr float kButtonHeight = 48.0f;
+constexpr float kButtonHeight = 44.0f;
 constexpr float kChooseWidth = 132.0f;
 
 // A button of the screen's main action, with the accent border.
@@ -90,7 +90,18 @@ void DrawLogPanel(UIViewFiremaking& screen, float width) {
         WidgetSlider(*screen._sliderTask, Px(ImVec2(inner, 14.0f)));
     }
     ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
-    ActionButton(screen._buttonBurn, screen._textBurn, inner);
+    // The burn button; while logs burn the Stop button beside it (or alone
+    // when the chosen log is the one burning).
+    if (!screen.IsOwnTaskRunning()) {
+        ActionButton(screen._buttonBurn, screen._textBurn, inner);
+    } else if (screen._buttonBurn.visible) {
+        const float half = (inner - 8.0f) / 2.0f;
+        ActionButton(screen._buttonBurn, screen._textBurn, half);
+        ImGui::SameLine(0, Px(8.0f));
+        StopButton(screen, half);
+    } else {
+        StopButton(screen, inner);
+    }
     EndPanel();
 }
 
@@ -126,7 +137,6 @@ void DrawFiremakingScreen(UIViewFiremaking& screen) {
     ImGui::BeginChild("firemaking.scroll", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
     DrawLogPanel(screen, width);
     ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
-    if (StopButton(screen, width) || screen.IsOwnTaskRunning()) ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
     DrawBonfirePanel(screen, width);
     // Room below for the bottom menu.
     ImGui::Dummy(Px(ImVec2(1.0f, 140.0f)));

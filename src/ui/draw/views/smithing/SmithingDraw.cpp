@@ -1,8 +1,8 @@
 // The smithing screen: the detail panel of the selected recipe (product,
 // materials held over needed, time, experience, chances, mastery, progress,
-// craft and info buttons), the Stop button while smithing, the category
-// button and a scrolling grid of the category's recipes in two columns. The
-// category panel takes the grid's place while it is open.
+// the craft and info buttons and, while smithing runs, the Stop button), the
+// category button and a scrolling grid of the category's recipes in two
+// columns. The category panel takes the screen's place while it is open.
 #include <algorithm>
 #include <string>
 
@@ -24,11 +24,12 @@ namespace {
 constexpr float kGap = 10.0f;
 constexpr float kPicture = 80.0f;
 constexpr float kRounding = 10.0f;
-constexpr float kButtonHeight = 48.0f;
+constexpr float kButtonHeight = 44.0f;
 constexpr float kInfoWidth = 96.0f;
 constexpr float kMaterialHeight = 44.0f;
-constexpr float kRowHeight = 64.0f;
-constexpr float kRowPicture = 44.0f;
+constexpr float kRowHeight = 48.0f;
+constexpr float kRowPicture = 36.0f;
+constexpr float kRowGap = 6.0f;
 constexpr float kCategoryHeight = 96.0f;
 
 ImU32 ColourOf(const char* hex) { return ToU32(GameUtils::GetColorFromHtmlString(hex)); }
@@ -41,11 +42,11 @@ float TextWidth(const std::string& text, FontSize size) {
 }
 
 // A labelled chance: the label dim, the value bright.
-void Chance(const std::string& label, const TextElement& value) {
+void Chance(const std::string& label, const std::string& value) {
     PushFont(FontSize::Small);
     Text(label, theme::TextDim);
     ImGui::SameLine(0, Px(4.0f));
-    Text(value.text.empty() ? "0%" : value.text, theme::Good);
+    Text(value, theme::Good);
     PopFont();
 }
 
@@ -125,23 +126,44 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
     }
     ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
 
-    // Experience of one action and the two chances.
+    // Experience of one action; the mastery with the two chances on its right.
     WidgetImageEXP(*screen._uiExp, 26.0f);
     ImGui::SameLine(0, Px(8.0f));
     WidgetImageEXP(*screen._uiMasteryExp, 26.0f);
     ImGui::SameLine(0, Px(8.0f));
     WidgetImageEXP(*screen._uiProficiencyExp, 26.0f);
     if (screen._goDetails->activeSelf()) {
-        Chance(screen._textDoubleLabel, screen._textDoubleChance->_text);
-        ImGui::SameLine(0, Px(16.0f));
-        Chance(screen._textSkipLabel, screen._textIngredientsSkipChance->_text);
+        const ImVec2 line = ImGui::GetCursorScreenPos();
         WidgetText(*screen._textSkillMastery, FontSize::Small, theme::Mastery);
+        const ImVec2 next = ImGui::GetCursorScreenPos();
+        const std::string doubleChance = screen._textDoubleChance->_text.text.empty() ? "0%" : screen._textDoubleChance->_text.text;
+        const std::string skipChance =
+            screen._textIngredientsSkipChance->_text.text.empty() ? "0%" : screen._textIngredientsSkipChance->_text.text;
+        const float chancesWidth = (TextWidth(screen._textDoubleLabel + " " + doubleChance, FontSize::Small) +
+                                    TextWidth(screen._textSkipLabel + " " + skipChance, FontSize::Small)) /
+                                       Scale() +
+                                   24.0f;
+        ImGui::SetCursorScreenPos(ImVec2(line.x + Px(inner - chancesWidth), line.y));
+        Chance(screen._textDoubleLabel, doubleChance);
+        ImGui::SameLine(0, Px(16.0f));
+        Chance(screen._textSkipLabel, skipChance);
+        ImGui::SetCursorScreenPos(next);
         WidgetSlider(*screen._sliderSkillMastery, Px(ImVec2(inner, 8.0f)));
-        ImGui::Dummy(Px(ImVec2(1.0f, 3.0f)));
+        ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
         WidgetSlider(*screen._sliderTask, Px(ImVec2(inner, 14.0f)));
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, 3.0f)));
-    ActionButton(screen._btnCraft, screen._textCraft, inner, !screen.IsCraftingSelected());
+    ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
+    // The craft button, and the Stop button beside it while smithing runs.
+    if (screen.IsOwnTaskRunning() && screen._btnCraft.visible) {
+        const float half = (inner - 8.0f) / 2.0f;
+        ActionButton(screen._btnCraft, screen._textCraft, half, !screen.IsCraftingSelected());
+        ImGui::SameLine(0, Px(8.0f));
+        StopButton(screen, half);
+    } else if (screen._btnCraft.visible) {
+        ActionButton(screen._btnCraft, screen._textCraft, inner, true);
+    } else {
+        StopButton(screen, inner);
+    }
     EndPanel();
 }
 
@@ -152,25 +174,25 @@ void DrawRecipe(UIItemSmithing& row, float width) {
     ImDrawList* list = ImGui::GetWindowDrawList();
     list->AddRectFilled(origin, end, row._goOn ? theme::PanelRaised : theme::Panel, Px(kRounding));
     ClickArea(row._btnSelf, size);
-    list->AddRectFilled(At(origin, 8.0f, 10.0f), At(origin, 8.0f + kRowPicture, 10.0f + kRowPicture), theme::Ground,
+    const float plate = (kRowHeight - kRowPicture) * 0.5f;
+    list->AddRectFilled(At(origin, plate, plate), At(origin, plate + kRowPicture, plate + kRowPicture), theme::Ground,
                         Px(8.0f));
-    MoveTo(origin, 10.0f, 12.0f);
+    MoveTo(origin, plate + 2.0f, plate + 2.0f);
     Image(row._imageIcon, Px(ImVec2(kRowPicture - 4.0f, kRowPicture - 4.0f)), row.locked ? 0.35f : 1.0f);
-    const float textLeft = kRowPicture + 16.0f;
+    const float textLeft = kRowPicture + 2.0f * plate + 4.0f;
     PushFont(FontSize::Small);
-    MoveTo(origin, textLeft, row.crafting ? 10.0f : (kRowHeight - ImGui::GetTextLineHeight() / Scale()) * 0.5f);
+    const float textTop = (kRowHeight - ImGui::GetTextLineHeight() / Scale()) * 0.5f;
     if (row.locked) {
         DrawGlyph(list, Glyph::Lock, At(origin, textLeft + 7.0f, kRowHeight * 0.5f), Px(14.0f), theme::Accent);
-        MoveTo(origin, textLeft + 20.0f, (kRowHeight - ImGui::GetTextLineHeight() / Scale()) * 0.5f);
+        MoveTo(origin, textLeft + 20.0f, textTop);
         Text(row._textName.text, theme::Accent);
     } else {
-        ClippedText(row._textName.text, width - textLeft - 8.0f, theme::Text);
-    }
-    if (row.crafting) {
-        MoveTo(origin, textLeft, 34.0f);
-        Text(LocalizeFormat("Text_OngoingSmithing"), theme::Good);
+        MoveTo(origin, textLeft, textTop);
+        ClippedText(row._textName.text, width - textLeft - (row.crafting ? 22.0f : 8.0f), theme::Text);
     }
     PopFont();
+    // The recipe being smithed carries a green dot.
+    if (row.crafting) list->AddCircleFilled(At(origin, width - 12.0f, kRowHeight * 0.5f), Px(5.0f), theme::Good);
     if (row._goOn)
         list->AddRect(origin, end, theme::Accent, Px(kRounding), 0, Px(2.0f));
     else
@@ -181,20 +203,21 @@ void DrawRecipe(UIItemSmithing& row, float width) {
 
 void DrawRecipeGrid(UIViewSmithing& screen) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, Px(ImVec2(kRowGap, kRowGap)));
     ImGui::BeginChild("smithing.grid", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
     const float width = ImGui::GetContentRegionAvail().x / Scale();
-    const float rowWidth = (width - kGap) / 2.0f;
+    const float rowWidth = (width - kRowGap) / 2.0f;
     int column = 0;
     for (UIItemSmithing* row : screen.ShownItems()) {
-        if (column == 1) ImGui::SameLine(0, Px(kGap));
+        if (column == 1) ImGui::SameLine(0, Px(kRowGap));
         ImGui::PushID(row);
         DrawRecipe(*row, rowWidth);
         ImGui::PopID();
         column = 1 - column;
     }
-    // Room below for the bottom menu.
-    ImGui::Dummy(Px(ImVec2(1.0f, 150.0f)));
+    ImGui::Dummy(Px(ImVec2(1.0f, kGap)));
     ImGui::EndChild();
+    ImGui::PopStyleVar();
     ImGui::PopStyleColor();
 }
 
@@ -253,8 +276,7 @@ void DrawSmithingScreen(UIViewSmithing& screen) {
         return;
     }
     DrawDetailPanel(screen, width);
-    ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
-    if (StopButton(screen, width) || screen.IsOwnTaskRunning()) ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.25f)));
 
     // The category button: the category's picture and name, opening the panel,
     // with a small chevron at its right end.

@@ -211,6 +211,7 @@ TEST_F(SmithingScreenTest, TheDetailPanelShowsOneActionWithLiveMaterialCounts) {
     EXPECT_EQ(screen->selected, nullptr);
     EXPECT_EQ(screen->_textTime.text, LocalizeFormat("Text_Smithing_CraftSec", "0"));
     EXPECT_TRUE(screen->_textName.text.empty());
+    EXPECT_EQ(screen->_textEmpty.text, LocalizeFormat("Text_Smithing_SelectRecipe"));
     EXPECT_FALSE(screen->_btnCraft.visible);
     EXPECT_FALSE(screen->_btnInfo.visible);
     EXPECT_FALSE(screen->_materialItems.front()->shown);

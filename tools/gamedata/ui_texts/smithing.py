@@ -9,7 +9,6 @@ TEXTS = {
     "Text_Smithing_Craft": "Smith",
     "Text_Smithing_Info": "Stats",
     "Text_Smithing_Categories": "Categories",
-    "Text_Smithing_ChooseCategory": "Choose what to smith",
     "Text_Smithing_SelectRecipe": "Choose something to smith",
     "Text_SmithingInfo_Slot": "Worn as: {0}",
     "Text_SmithingInfo_NoStats": "This item gives no combat stats.",

@@ -230,6 +230,7 @@ void UIViewSmithing::SetView() {
     if (!selected) {
         // Emptied: nothing to show but the time of no action.
         _textName.text.clear();
+        LocalizeFormat(_textEmpty, "Text_Smithing_SelectRecipe");
         _textCount.text.clear();
         _imageIcon.reset();
         LocalizeFormat(_textTime, "Text_Smithing_CraftSec", "0");
@@ -244,6 +245,7 @@ void UIViewSmithing::SetView() {
     }
 
     SmithingManager& smithing = SmithingManager::Instance();
+    _textEmpty.text.clear();
     SetPlainText(_textName, Format("{0}x {1}", selected->Count, LocalizeFormat("Name_" + selected->Reward)));
     ItemType product{};
     if (UserDataContainer* data = UserDataManager::GetData();

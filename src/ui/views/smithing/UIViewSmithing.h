@@ -124,6 +124,8 @@ public:
     // ---- the detail panel of `selectedItem`
     const Contents_Smithing* selected = nullptr;
     TextElement _textName;   // "{0}x {1}": products per action and the product's name
+    // Without a valid selection: the line asking for one (empty otherwise).
+    TextElement _textEmpty;
     TextElement _textCount;  // "In bank: n" of the product, live
     TextElement _textTime;   // "Text_Smithing_CraftSec" with the time ("F2")
     std::optional<Image> _imageIcon;

@@ -109,7 +109,8 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
     ImGui::SetCursorScreenPos(At(top, 0.0f, kPicture + 8.0f));
 
     if (!screen.selected) {
-        WidgetText(screen._textName, FontSize::Small, theme::TextDim);
+        WidgetText(screen._textEmpty, FontSize::Normal, theme::TextDim);
+        StopButton(screen, inner);
         EndPanel();
         return;
     }
@@ -154,15 +155,13 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
     }
     ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
     // The craft button, and the Stop button beside it while smithing runs.
-    if (screen.IsOwnTaskRunning() && screen._btnCraft.visible) {
+    if (screen.IsOwnTaskRunning()) {
         const float half = (inner - 8.0f) / 2.0f;
         ActionButton(screen._btnCraft, screen._textCraft, half, !screen.IsCraftingSelected());
         ImGui::SameLine(0, Px(8.0f));
         StopButton(screen, half);
-    } else if (screen._btnCraft.visible) {
-        ActionButton(screen._btnCraft, screen._textCraft, inner, true);
     } else {
-        StopButton(screen, inner);
+        ActionButton(screen._btnCraft, screen._textCraft, inner, true);
     }
     EndPanel();
 }

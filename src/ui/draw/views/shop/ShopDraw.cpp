@@ -69,12 +69,24 @@ void DrawRow(UIItemShop& row, float width) {
     ImGui::BeginGroup();
     float used = 0.0f;
     const float room = width - kBuyWidth - 34.0f;
+    const std::size_t count = row._uiConditionShops.size();
+    std::size_t drawn = 0;
     for (const auto& condition : row._uiConditionShops) {
         const float chip = ShopConditionWidth(*condition);
-        if (used > 0.0f && used + chip > room) break;  // what does not fit waits for the popup
+        // What does not fit is counted in a "+n" after the last chip (the
+        // purchase popup shows every requirement); room for it is kept unless
+        // this chip is the last.
+        const float reserve = drawn + 1 < count ? 40.0f : 0.0f;
+        if (used > 0.0f && used + chip + reserve > room) break;
         if (used > 0.0f) ImGui::SameLine(0, Px(6.0f));
         DrawShopCondition(*condition, kBuyHeight);
         used += chip + 6.0f;
+        ++drawn;
+    }
+    if (drawn < count) {
+        ImGui::SameLine(0, Px(6.0f));
+        ImGui::SetCursorPosY(ImGui::GetCursorPosY() + Px(kBuyHeight * 0.5f) - ImGui::GetTextLineHeight() * 0.5f);
+        Text("+" + std::to_string(count - drawn), theme::TextDim);
     }
     ImGui::EndGroup();
     MoveTo(origin, width - kBuyWidth - 10.0f, bottom);

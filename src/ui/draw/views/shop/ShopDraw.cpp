@@ -1,6 +1,9 @@
 // The shop: the paged tab bar, then the page of the selected tab as a
 // scrolling list of rows of one height (only the rows in view are drawn).
+#include <imgui_internal.h>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/DesignData.h"
@@ -98,10 +101,39 @@ void DrawRow(UIItemShop& row, float width) {
     ImGui::Dummy(Px(ImVec2(width, kRowHeight - kGap)));
 }
 
-void DrawPage(UIViewShopScroller& page) {
+// A sideways drag over the page moves the pages; letting go snaps them to the
+// nearest page (a drag that started on a button cancels its press).
+void FollowSwipe(PageCarousel& carousel, float pageWidth) {
+    static bool swiping = false;
+    if (pageWidth <= 0.0f) return;
+    if (!swiping) {
+        if (!ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) ||
+            !ImGui::IsMouseDragging(ImGuiMouseButton_Left, Px(24.0f)))
+            return;
+        const ImVec2 drag = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left);
+        if (std::fabs(drag.x) < 2.0f * std::fabs(drag.y)) return;
+        swiping = true;
+        ImGui::ClearActiveID();
+        carousel.Drag(-drag.x / pageWidth);
+        return;
+    }
+    if (ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+        carousel.Drag(-ImGui::GetIO().MouseDelta.x / pageWidth);
+    } else {
+        swiping = false;
+        carousel.Release();
+    }
+}
+
+void DrawPage(UIViewShop& screen, UIViewShopScroller& page) {
+    // While the pages move, the page shown slides with them.
+    const float width = ImGui::GetContentRegionAvail().x;
+    FollowSwipe(screen.carousel, width);
+    const float offset = (screen.carousel.Position() - static_cast<float>(screen._index)) * width;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() - offset);
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
-    ImGui::BeginChild("shop.page", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
-    const float width = ImGui::GetContentRegionAvail().x / Scale();
+    ImGui::BeginChild("shop.page", ImVec2(width, 0), false, ImGuiWindowFlags_NoScrollbar);
+    const float rowWidth = ImGui::GetContentRegionAvail().x / Scale();
     const float step = Px(kRowHeight);
     if (page.scrollToRow) {
         // The row comes into view, as high up as the list allows.
@@ -118,11 +150,11 @@ void DrawPage(UIViewShopScroller& page) {
     for (int i = first; i < last; ++i) {
         ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + static_cast<float>(i) * step));
         ImGui::PushID(i);
-        DrawRow(*page.rows[static_cast<std::size_t>(i)], width);
+        DrawRow(*page.rows[static_cast<std::size_t>(i)], rowWidth);
         ImGui::PopID();
     }
     ImGui::SetCursorScreenPos(start);
-    ImGui::Dummy(ImVec2(Px(width), static_cast<float>(count) * step + Px(kGap)));
+    ImGui::Dummy(ImVec2(Px(rowWidth), static_cast<float>(count) * step + Px(kGap)));
     ImGui::EndChild();
     ImGui::PopStyleColor();
 }
@@ -160,7 +192,7 @@ void DrawShopScreen(UIViewShop& screen) {
         TabBar(*tabs, screen.carousel, 52.0f);
     }
     ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
-    if (UIViewShopScroller* page = screen.CurrentPage()) DrawPage(*page);
+    if (UIViewShopScroller* page = screen.CurrentPage()) DrawPage(screen, *page);
 }
 AG_REGISTER_DRAWER(UIViewShop, DrawShopScreen);
 

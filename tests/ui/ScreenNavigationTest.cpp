@@ -20,6 +20,8 @@
 #include "support/GameFixture.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
+#include "ui/views/inventory/UIViewInventory.h"
+#include "ui/views/shop/UIViewShop.h"
 #include "ui/screens/BottomUIView.h"
 #include "ui/views/lobby/LobbyUIView.h"
 #include "ui/screens/NavigationButtons.h"
@@ -286,12 +288,11 @@ TEST_F(ScreenTest, ComposedCanvasHasAScreenForEveryAccessibleSkill) {
     EXPECT_EQ(placeholder->message, LocalizeFormat("Announce_WaitForUpdate"));
     EXPECT_EQ(placeholder->image, ImageManager::GetImage(SkillType::Fishing));
 
-    // The bank belongs to no skill and shows no level.
+    // The bank and the shop show their own screens.
     ScreenManager::SetScreen(SkillType::Inventory);
-    placeholder = dynamic_cast<PlaceholderSkillScreen*>(holder.ActiveScreen());
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->level, 0);
-    EXPECT_TRUE(placeholder->levelText.empty());
+    EXPECT_NE(dynamic_cast<UIViewInventory*>(holder.ActiveScreen()), nullptr);
+    ScreenManager::SetScreen(SkillType::Shop);
+    EXPECT_NE(dynamic_cast<UIViewShop*>(holder.ActiveScreen()), nullptr);
 }
 
 TEST_F(ScreenTest, MenuButtonsNameTheirSkillsLockTheOnesWithoutScreenAndOpenScreens) {

@@ -17,6 +17,7 @@
 #include "ui/widgets/SliderSkillMastery.h"
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextSkillMastery.h"
+#include "ui/widgets/UITextShopItem.h"
 #include "util/Format.h"
 
 namespace ag {
@@ -244,6 +245,8 @@ UIViewWoodcutting* UIViewWoodcutting::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewWoodcutting>();
     GameObject* panel = GameObject::Create("CurrentWoodcutting", &object);
     screen->_currentWoodcutting = UIItemCurrentWoodcutting::Create(*panel);
+    screen->_textShopItem = AddChildWidget<UITextShopItem>(object, "TextShopItem");
+    screen->_textShopItem->_category = "Woodcutting";
     screen->content = GameObject::Create("Content", &object);
     screen->BindStopButton("woodcutting", {SkillType::Woodcutting});
     return screen;

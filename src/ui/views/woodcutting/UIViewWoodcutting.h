@@ -33,6 +33,7 @@ class ImageSecond;
 class SliderSkillMastery;
 class SliderTask;
 class TextSkillMastery;
+class UITextShopItem;
 class UIViewWoodcutting;
 
 // One tree's card.
@@ -120,6 +121,8 @@ private:
 class UIViewWoodcutting : public SkillTaskUIView {
 public:
     UIItemCurrentWoodcutting* _currentWoodcutting = nullptr;
+    // The axe in use.
+    UITextShopItem* _textShopItem = nullptr;
     // The card container; cards are its children, made on demand and reused.
     GameObject* content = nullptr;
     std::vector<UIItemWoodcutting*> items;

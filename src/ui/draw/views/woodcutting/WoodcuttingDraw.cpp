@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/draw/DrawRegistry.h"
+#include "ui/draw/ShopItemWidgetDraw.h"
 #include "data/DesignData.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/WidgetsDraw.h"
@@ -201,6 +202,10 @@ void DrawWoodcuttingScreen(UIViewWoodcutting& screen) {
     if (panel) {
         DrawCurrentPanel(*panel, width);
         if (panel->_sliderTask) cutProgress = panel->_sliderTask->value();
+        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    }
+    if (screen._textShopItem) {
+        WidgetTextShopItem(*screen._textShopItem, 32.0f, width);
         ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
     }
     if (StopButton(screen, width) || screen.IsOwnTaskRunning()) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include <SDL.h>
+
 #include "app/GameSession.h"
 #include "core/persistence/DataFarming.h"
 #include "core/persistence/DataFarmingArea.h"
@@ -76,6 +78,19 @@ protected:
         // The menu slides down out of the way.
         StepUntil([] { return false; }, 1.0);
     }
+    // The same screen in a wider and in a taller window (the canvas keeps its
+    // aspect and is centred) still draws `id` in view; then back to the
+    // default size. (The offscreen drawable keeps its first size, so these
+    // frames are checked through the widgets, not through pictures.)
+    void CheckResized(const std::string& id) {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(window, nullptr);
+        for (const auto& [w, h] : {std::pair{720, 960}, std::pair{540, 1200}, std::pair{540, 960}}) {
+            SDL_SetWindowSize(window, w, h);
+            for (int i = 0; i < 3; ++i) session.Frame();
+            EXPECT_TRUE(Visible(id)) << id << " at " << w << "x" << h;
+        }
+    }
     void Shot(const std::string& name) { EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name; }
     static int64_t Held(ItemType item) { return UserDataManager::GetData()->Inventory->GetItemCount(item); }
 
@@ -96,6 +111,8 @@ TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
     // The notice of the stocking fades before the picture below.
     StepUntil([] { return false; }, 2.5, 30);
     ASSERT_NO_FATAL_FAILURE(Click("cooking.CookingFire.recipe"));
+    ASSERT_TRUE(WaitVisible("SelectCookingRecipe.recipe.Shrimp"));
+    Shot("cooking_recipes.png");
     ASSERT_NO_FATAL_FAILURE(Click("SelectCookingRecipe.recipe.Shrimp"));
     EXPECT_TRUE(StepUntil([] { return !Visible("SelectCookingRecipe.recipe.Shrimp"); }, 1.0)) << "popup stayed open";
 
@@ -104,6 +121,7 @@ TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
     // Halfway through the first cook.
     StepUntil([] { return false; }, 1.0, 10);
     Shot("cooking.png");
+    ASSERT_NO_FATAL_FAILURE(CheckResized("cooking.CookingFire.cook"));
     // Two seconds a cook at a success chance of 0.8: a few cooks bring dishes.
     ASSERT_TRUE(StepUntil([] { return Held(ItemType::Shrimp) >= 2; }, 30.0, 10)) << "no dishes arrived";
     EXPECT_LT(Held(ItemType::RawShrimp), 40);
@@ -126,12 +144,16 @@ TEST_F(CookingFarmingEndToEnd, FarmingBuysAPlotPlantsGrowsAndHarvests) {
     ItemManager::Instance().AddItem(ItemType::Gold, 600);
     ItemManager::Instance().AddItem(ItemType::PotatoSeeds, 9);
     ItemManager::Instance().AddItem(ItemType::WeirdGloop, 1);
+    // The level-up banner and the notices go before the pictures below.
+    StepUntil([] { return false; }, 4.0, 30);
     ASSERT_NO_FATAL_FAILURE(Click("farming.plot.Allotments_3.unlock"));
     DataFarming& farming = *UserDataManager::GetData()->Task->DataFarming;
     ASSERT_NE(farming.TryGetFarmingArea("Allotments_3"), nullptr) << "the plot was not bought";
     EXPECT_EQ(Held(ItemType::Gold), 100);
 
     ASSERT_NO_FATAL_FAILURE(Click("farming.plot.Allotments_3.seed"));
+    ASSERT_TRUE(WaitVisible("SelectSeed.seed.Potatoes"));
+    Shot("farming_seeds.png");
     ASSERT_NO_FATAL_FAILURE(Click("SelectSeed.seed.Potatoes"));
     // Weird gloop fills the compost: the crop survives for sure.
     ASSERT_NO_FATAL_FAILURE(Click("farming.plot.Allotments_3.gloop"));
@@ -141,8 +163,8 @@ TEST_F(CookingFarmingEndToEnd, FarmingBuysAPlotPlantsGrowsAndHarvests) {
     EXPECT_EQ(plot.CompostCount.Value(), 5);
     EXPECT_TRUE(plot.IsFarming());
     EXPECT_TRUE(WaitVisible("farming.plot.Allotments_3.destroy"));
-    StepUntil([] { return false; }, 3.0, 10);
     Shot("farming.png");
+    ASSERT_NO_FATAL_FAILURE(CheckResized("farming.plot.Allotments_3.destroy"));
 
     // Ten minutes of growth pass on the game clock; the page filled again
     // shows the plot ready.

@@ -55,8 +55,10 @@ void DrawRow(UIItemSelectCookingRecipe& row, float width) {
 
     if (row._goLocked) {
         dl->AddRectFilled(origin, end, theme::LockVeil, Px(kRounding));
-        DrawGlyph(dl, Glyph::Lock, At(origin, width * 0.5f - 90.0f, kRowHeight * 0.5f), Px(30.0f), theme::Accent);
-        MoveTo(origin, 0, kRowHeight * 0.5f - 12.0f);
+        const float textWidth = ImGui::CalcTextSize(row._textLocked.text.c_str()).x / Scale();
+        DrawGlyph(dl, Glyph::Lock, At(origin, (width - textWidth) * 0.5f - 22.0f, kRowHeight * 0.5f), Px(26.0f),
+                  theme::Accent);
+        MoveTo(origin, 0, kRowHeight * 0.5f - ImGui::GetTextLineHeight() / Scale() * 0.5f);
         TextCentered(row._textLocked.text, Px(width), theme::Accent);
     }
     ImGui::SetCursorScreenPos(origin);

@@ -15,25 +15,24 @@ void DrawSimpleShop(UIItemSimpleShop& shop, float width, float height) {
     MoveTo(origin, 8.0f, 7.0f);
     Image(shop._imageItem, Px(ImVec2(picture, picture)));
 
-    PushFont(FontSize::Small);
-    const float line = ImGui::GetTextLineHeight() / Scale();
+    // The name, and under it the count held of what the entry gives; the
+    // currency's picture on the right.
     float right = width - 10.0f;
-    if (shop.countShown) {
-        const float w = ImGui::CalcTextSize(shop._textCount.text.c_str()).x / Scale();
-        right -= w;
-        MoveTo(origin, right, (height - line) * 0.5f);
-        Text(shop._textCount.text, theme::Text);
-        right -= 6.0f;
-    }
     if (shop.currencyShown) {
-        right -= 22.0f;
-        MoveTo(origin, right, (height - 22.0f) * 0.5f);
-        Image(shop._imageCurrency, Px(ImVec2(22.0f, 22.0f)));
+        right -= 24.0f;
+        MoveTo(origin, right, (height - 24.0f) * 0.5f);
+        Image(shop._imageCurrency, Px(ImVec2(24.0f, 24.0f)));
         right -= 6.0f;
     }
     const float left = picture + 16.0f;
-    MoveTo(origin, left, (height - line) * 0.5f);
+    PushFont(FontSize::Small);
+    const float line = ImGui::GetTextLineHeight() / Scale();
+    MoveTo(origin, left, shop.countShown ? height * 0.5f - line : (height - line) * 0.5f);
     ClippedText(shop._textName.text, std::max(0.0f, right - left), theme::Text);
+    if (shop.countShown) {
+        MoveTo(origin, left, height * 0.5f);
+        ClippedText("x" + shop._textCount.text, std::max(0.0f, right - left), theme::TextDim);
+    }
     PopFont();
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(Px(ImVec2(width, height)));

@@ -253,6 +253,10 @@ void UIItemCooking::SetView(CookingTabType tab) {
         });
 
     CookingManager& manager = CookingManager::Instance();
+    // Buying the tab's first cookware turns the description into the page at once.
+    if (tabIndex_.IsEmpty() && tab != CookingTabType::CookingFire)
+        if (ObscuredIntReactiveProperty* index = manager.GetCookingTabIndex(tab))
+            tabIndex_ = index->AsObservable().Skip(1).Subscribe([this](const int32_t&) { SetView(_cookingTabType); });
     recipeChanges_.Dispose();
     taskChanges_.Dispose();
     if (!manager.IsTabUsable(tab)) {
@@ -369,6 +373,7 @@ void UIItemCooking::FillExperience() {
 }
 
 void UIItemCooking::DisposeAll() {
+    tabIndex_.Dispose();
     recipeChanges_.Dispose();
     taskChanges_.Dispose();
     masteryLevel_.Dispose();

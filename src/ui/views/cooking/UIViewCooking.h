@@ -209,6 +209,7 @@ private:
     void FillExperience();
     void DisposeAll();
 
+    Subscription tabIndex_;
     Subscription recipeChanges_;
     Subscription taskChanges_;
     Subscription masteryLevel_;

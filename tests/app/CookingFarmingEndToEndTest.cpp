@@ -133,6 +133,12 @@ TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
     StepUntil([] { return false; }, 5.0, 30);
     EXPECT_EQ(Held(ItemType::RawShrimp), raw) << "cooking went on after Stop";
     EXPECT_FALSE(Visible("cooking.stop"));
+
+    // The furnace tab shows what to buy in place of its page.
+    ASSERT_NO_FATAL_FAILURE(Click("cooking.tab.Furnance"));
+    StepUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(Visible("cooking.Furnance.cook"));
+    EXPECT_FALSE(Visible("cooking.CookingFire.cook"));
     session.Shutdown();
 }
 

@@ -190,11 +190,12 @@ void DrawPage(UIItemCooking& page, float height) {
 }
 
 void DrawTabs(UIViewCooking& screen, float width) {
-    const float each = (width - 2.0f * kGap) / 3.0f;
+    const float spacing = 6.0f;
+    const float each = (width - 2.0f * spacing) / 3.0f;
     const float picture = 28.0f;
     for (std::size_t i = 0; i < screen._tabCookings.size(); ++i) {
         TabCooking& tab = *screen._tabCookings[i];
-        if (i > 0) ImGui::SameLine(0, Px(kGap));
+        if (i > 0) ImGui::SameLine(0, Px(spacing));
         const ImVec2 origin = ImGui::GetCursorScreenPos();
         Button(tab._button, "", Px(ImVec2(each, kTabHeight)));
         ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -202,11 +203,11 @@ void DrawTabs(UIViewCooking& screen, float width) {
             dl->AddRectFilled(origin, At(origin, each, kTabHeight), theme::AccentDark, Px(kRounding));
             dl->AddRect(origin, At(origin, each, kTabHeight), theme::Accent, Px(kRounding), 0, Px(2.0f));
         }
-        MoveTo(origin, 6.0f, (kTabHeight - picture) * 0.5f);
+        MoveTo(origin, 5.0f, (kTabHeight - picture) * 0.5f);
         Image(tab._image, Px(ImVec2(picture, picture)), tab._goOn ? 1.0f : 0.7f);
         PushFont(FontSize::Small);
-        MoveTo(origin, picture + 11.0f, (kTabHeight - ImGui::GetTextLineHeight() / Scale()) * 0.5f);
-        ClippedText(tab._textName.text, each - picture - 15.0f, tab._goOn ? theme::Text : theme::TextDim);
+        MoveTo(origin, picture + 9.0f, (kTabHeight - ImGui::GetTextLineHeight() / Scale()) * 0.5f);
+        ClippedText(tab._textName.text, each - picture - 11.0f, tab._goOn ? theme::Text : theme::TextDim);
         PopFont();
         ImGui::SetCursorScreenPos(origin);
         ImGui::Dummy(Px(ImVec2(each, kTabHeight)));

@@ -317,6 +317,22 @@ TEST_F(FarmingScreenTest, TheShortcutsShowTheHeldCountAndAskForThePurchasePopup)
     }
 }
 
+TEST_F(FarmingScreenTest, CardsCatchUpWithChangesMadeWhileTheScreenWasAway) {
+    UIItemFarming& card = Card("Allotments_1");
+    ASSERT_EQ(card.state, State::Empty);
+    screen->SetActive(false);
+    Give(ItemType::PotatoSeeds, 3);
+    ASSERT_TRUE(FarmingManager::Instance().TrySelectSeed("Allotments_1", "Potatoes"));
+    EXPECT_EQ(card.state, State::Empty) << "a hidden card follows nothing";
+
+    // Shown again on the same page: the card is set up from the plot as it is now.
+    screen->SetActive(true);
+    screen->Initialize();
+    EXPECT_EQ(Card("Allotments_1").state, State::Planted);
+    ASSERT_TRUE(FarmingManager::Instance().TryStartFarm("Allotments_1"));
+    EXPECT_EQ(Card("Allotments_1").state, State::Growing);
+}
+
 TEST_F(FarmingScreenTest, PagesFillWhenShownAndTheLeftPageReturnsItsCardsToThePool) {
     const std::size_t allotments = Page().Cards().size();
     screen->ScrollTo(1, false);

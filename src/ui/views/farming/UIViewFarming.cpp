@@ -152,20 +152,20 @@ void UIItemFarming::SetUp() {
     _textSeedName = TextElement{};
     _textTime = TextElement{};
     const std::string crop = record->CurrentFarm.Value().value_or(std::string());
-    const Contents_Farming* record_crop = crop.empty() ? nullptr : GameData::Get<Contents_Farming>(crop);
+    const Contents_Farming* cropRecord = crop.empty() ? nullptr : GameData::Get<Contents_Farming>(crop);
     if (crop.empty()) {
         state = State::Empty;
         LocalizeFormat(_textState, "Text_Farming_Empty");
         return;
     }
-    if (record_crop) {
-        _imageSeed = ImageManager::GetItemImage(record_crop->Reward);
-        LocalizeFormat(_textSeedName, NameManager::GetName(record_crop->Reward));
+    if (cropRecord) {
+        _imageSeed = ImageManager::GetItemImage(cropRecord->Reward);
+        LocalizeFormat(_textSeedName, NameManager::GetName(cropRecord->Reward));
     }
     if (record->EndTime.Value() == DateTime::MinValue()) {
         state = State::Planted;
         LocalizeFormat(_textState, "Text_Cultivating");
-        const float minutes = record_crop ? FarmingManager::Instance().GetFarmMin(*record_crop) : 0.0f;
+        const float minutes = cropRecord ? FarmingManager::Instance().GetFarmMin(*cropRecord) : 0.0f;
         LocalizeFormat(_textTime, "Text_Farming_GrowthTime", GameUtils::GetTwoDuration_Min(minutes));
         return;
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -23,7 +24,9 @@
 #include "skills/SkillManager.h"
 #include "support/GameFixture.h"
 #include "tasks/TaskManager.h"
+#include "ui/UICanvas.h"
 #include "ui/draw/UiAutomation.h"
+#include "ui/screens/NavigationButtons.h"
 
 namespace ag {
 namespace {
@@ -71,9 +74,19 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
         session.Frame();
     }
-    void Open(const std::string& menuId) {
+    // The bottom menu's button of `skill`, as the menu names it.
+    static std::string MenuId(SkillType skill) {
+        std::vector<ButtonTask*> buttons;
+        if (GameObject* canvas = UICanvas::Get()) canvas->GetComponentsInChildren(buttons, true);
+        for (const ButtonTask* button : buttons)
+            if (button->_skillType == skill) return button->button.id;
+        return std::string();
+    }
+    void Open(SkillType skill) {
         ASSERT_TRUE(session.Boot(Options()));
-        ASSERT_TRUE(WaitVisible(menuId, 5.0));
+        // The title holds the lobby and its menu back for a few seconds.
+        ASSERT_TRUE(StepUntil([skill] { return !MenuId(skill).empty() && Visible(MenuId(skill)); }, 5.0));
+        const std::string menuId = MenuId(skill);
         ASSERT_NO_FATAL_FAILURE(Click(menuId));
         // The menu slides down out of the way.
         StepUntil([] { return false; }, 1.0);
@@ -101,7 +114,7 @@ protected:
 };
 
 TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
-    ASSERT_NO_FATAL_FAILURE(Open("menu.Cooking"));
+    ASSERT_NO_FATAL_FAILURE(Open(SkillType::Cooking));
     ASSERT_TRUE(WaitVisible("cooking.tab.CookingFire"));
     // The furnace and pot are not bought: their tabs say what they need.
     EXPECT_TRUE(Visible("cooking.tab.Furnance"));
@@ -143,7 +156,7 @@ TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
 }
 
 TEST_F(CookingFarmingEndToEnd, FarmingBuysAPlotPlantsGrowsAndHarvests) {
-    ASSERT_NO_FATAL_FAILURE(Open("menu.Farming"));
+    ASSERT_NO_FATAL_FAILURE(Open(SkillType::Farming));
     ASSERT_TRUE(WaitVisible("farming.plot.Allotments_3.unlock"));
     // The third allotment needs Farming level 5 and 500 gold.
     SkillManager::Instance().AddExp(SkillType::Farming, 100000);

@@ -69,8 +69,8 @@ protected:
 TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Attack", 5.0));
-    ClickWidget(session, "menu.Attack");
+    ASSERT_TRUE(WaitVisible(session, "menu.attack", 5.0));
+    ClickWidget(session, "menu.attack");
     ASSERT_TRUE(WaitVisible(session, "combat.area.GolbinVillage")) << "combat screen not drawn";
     EXPECT_TRUE(Visible("combat.tabs.0"));
     EXPECT_TRUE(Visible("combat.tabs.2"));

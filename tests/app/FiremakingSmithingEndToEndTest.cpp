@@ -73,7 +73,7 @@ protected:
         session.Frame();
     }
     void OpenFromTheMenu(SkillType skill, const std::string& shownId) {
-        const std::string menu = "menu." + std::string(skill == SkillType::Firemaking ? "Firemaking" : "Smithing");
+        const std::string menu = "menu." + std::string(skill == SkillType::Firemaking ? "firemaking" : "smithing");
         ASSERT_TRUE(WaitVisible(menu, 5.0));
         ClickWidget(menu);
         ASSERT_TRUE(WaitVisible(shownId)) << shownId << " not drawn";

@@ -8,8 +8,8 @@ FramePacer::FramePacer(double movingFps, double staticFps)
     : movingFps_(movingFps > 0 ? movingFps : 30.0), staticFps_(staticFps > 0 ? staticFps : 4.0) {}
 
 double FramePacer::Interval(const FrameDemand& demand, double now) const {
-    if (demand.input || demand.automationBusy || demand.animating || now - lastInput_ < kFullRateAfterInput) return 0.0;
-    if (demand.progressMoving) return 1.0 / movingFps_;
+    if (demand.input || demand.automationBusy || now - lastInput_ < kFullRateAfterInput) return 0.0;
+    if (demand.animating || demand.progressMoving) return 1.0 / movingFps_;
     return 1.0 / staticFps_;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Drawing by need. The rules tick every frame; a frame is drawn only when the
 // picture may have changed, at the rate that change needs:
-//   - input (or the UI automation pressing), and for half a second after it,
-//     and while a tween runs: every frame (the display's rate);
-//   - while the current task's bar moves: `movingFps` (30 by default);
+//   - input (or the UI automation pressing), and for half a second after it:
+//     every frame (the display's rate), so a press answers at once;
+//   - while a tween runs (notices, fades, the menu) or the current task's bar
+//     moves: `movingFps` (30 by default);
 //   - otherwise (a static screen, a popup at rest): `staticFps` (4), enough for
 //     the one-second countdowns.
 // Times are seconds on any clock that only goes forward: wall time in a

@@ -194,7 +194,7 @@ bool GameSession::Step(bool draw) {
     if (g_stopRequested || quitRequested_) return false;
     if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
 
-    const bool stepped = options_.headless || options_.offscreen;
+    const bool stepped = (options_.headless || options_.offscreen) && !realTime_;
     FrameDemand demand;
     if (window_) {
         const WindowNotices notices = window_->PollEvents();

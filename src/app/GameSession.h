@@ -46,6 +46,12 @@ public:
     double FrameTime() const;
     bool Paused() const { return paused_; }
     long long DrawnFrames() const { return drawnFrames_; }
+    // An offscreen run that from now on paces its frames by the clock, as a
+    // window does, instead of stepping them (the pacing's benchmarks).
+    void SetRealTime(bool realTime) {
+        realTime_ = realTime;
+        frameClockValid_ = false;
+    }
     // The window, or null in a headless run.
     GameWindow* Window() { return window_.get(); }
     // Draws the next frame (as Frame does) and writes it to `path`.
@@ -82,6 +88,7 @@ private:
     FramePacer pacer_;
     // Frames drawn since Boot (the pacing's benchmarks read it).
     long long drawnFrames_ = 0;
+    bool realTime_ = false;
     double bootFrameTime_ = 0;
     double lastFrameClock_ = 0;
     bool frameClockValid_ = false;

@@ -60,6 +60,9 @@ bool GameWindow::Open(bool offscreen) {
     offscreen_ = offscreen;
     // The offscreen driver draws with OpenGL through EGL and needs no display.
     if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Mesa's software renderer starts a thread per core for a 540 x 960 canvas;
+    // two are plenty, unless the user chose otherwise.
+    setenv("LP_NUM_THREADS", "2", 0);
     KeepGraphicsDriversLoaded();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "ashgrove: cannot open the window: %s\n", SDL_GetError());
@@ -182,7 +185,15 @@ bool GameWindow::IsMinimized() const {
     return minimized_ || hidden_ || (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED));
 }
 
-bool GameWindow::WaitForEvent(int ms) { return SDL_WaitEventTimeout(nullptr, ms) == 1; }
+bool GameWindow::WaitForEvent(int ms) {
+    // The offscreen driver has no way to wait for events, and SDL would poll
+    // every millisecond; nothing arrives there but the automation's input.
+    if (offscreen_) {
+        SDL_Delay(static_cast<Uint32>(std::max(ms, 0)));
+        return false;
+    }
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
 
 int GameWindow::PixelWidth() const {
     int w = 0, h = 0;

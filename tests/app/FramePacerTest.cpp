@@ -21,7 +21,7 @@ TEST(FramePacer, EachDemandDrawsAtItsRate) {
     const Case cases[] = {
         {"static", {}, 39, 41},
         {"moving bar", {false, false, false, true}, 299, 301},
-        {"tween", {false, false, true, false}, 600, 600},
+        {"tween", {false, false, true, false}, 299, 301},
         {"automation", {false, true, false, false}, 600, 600},
     };
     for (const Case& c : cases) {

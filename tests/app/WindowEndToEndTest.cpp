@@ -202,10 +202,10 @@ TEST_F(WindowEndToEnd, QuittingInTheBackgroundCatchesUpTheTimeAwayBeforeTheShutd
 TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Fishing", 5.0));
-    ClickWidget(session, "menu.Fishing");
+    ASSERT_TRUE(WaitVisible(session, "menu.Attack", 5.0));
+    ClickWidget(session, "menu.Attack");
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Sub);
-    EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Fishing);
+    EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Attack);
     ASSERT_TRUE(WaitVisible(session, "top.lobby"));
     Shot(session, "screen_to_come.png");
 

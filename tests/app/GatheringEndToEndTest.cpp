@@ -1,0 +1,204 @@
+// Fishing and mining in the real frame loop, drawn offscreen and clicked
+// through the UI automation: open the screen from the bottom menu, start the
+// activity as a player would, see the catch or the ore arrive, stop, and keep
+// a screenshot in <build>/screenshots/.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/GameSession.h"
+#include "core/persistence/DataInventory.h"
+#include "core/persistence/DataTask.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/DesignData.h"
+#include "data/GameData.h"
+#include "skills/SkillManager.h"
+#include "support/GameFixture.h"
+#include "ui/UICanvas.h"
+#include "ui/draw/UiAutomation.h"
+#include "ui/notices/ToastNotice.h"
+#include "ui/views/fishing/UIViewFishing.h"
+
+namespace ag {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GatheringEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("ashgrove-gathering-e2e-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        shots = fs::path(ASHGROVE_BUILD_DIR) / "screenshots";
+        test::ResetGame();
+    }
+    void TearDown() override {
+        test::ResetGame();
+        fs::remove_all(dir);
+    }
+
+    CommandLine Options() const {
+        CommandLine options;
+        options.dataDir = dir.string();
+        options.offscreen = true;
+        options.fps = 60;
+        return options;
+    }
+
+    // Steps frames until `done` holds, for at most `seconds` of frame time;
+    // with `drawEvery` above 1 only every n-th frame is drawn.
+    static bool StepUntil(GameSession& session, const std::function<bool()>& done, double seconds,
+                          int drawEvery = 1) {
+        const double until = session.FrameTime() + seconds;
+        for (int frame = 1; !done(); ++frame) {
+            if (session.FrameTime() > until || !session.Frame(frame % drawEvery == 0)) return done();
+        }
+        return true;
+    }
+    static bool Visible(const std::string& id) { return draw::UiAutomation::Instance().IsVisible(id); }
+    static bool WaitVisible(GameSession& session, const std::string& id, double seconds = 2.0) {
+        return StepUntil(session, [id] { return Visible(id); }, seconds);
+    }
+    // Lets queued input go through, then draws the result.
+    static void Settle(GameSession& session) {
+        ASSERT_TRUE(StepUntil(session, [] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
+        session.Frame();
+    }
+    // Clicks after the quiet period of the previous click (quicker repeats are ignored).
+    static void ClickWidget(GameSession& session, const std::string& id) {
+        StepUntil(session, [] { return false; }, 0.3, 6);
+        session.Frame();
+        ASSERT_TRUE(draw::UiAutomation::Instance().Click(id)) << id << " is not drawn";
+        Settle(session);
+    }
+    void OpenFromMenu(GameSession& session, const std::string& skill) {
+        ASSERT_TRUE(session.Boot(Options()));
+        ASSERT_TRUE(WaitVisible(session, "menu." + skill, 5.0));
+        ClickWidget(session, "menu." + skill);
+    }
+    // A picture once the notices of the last gains have gone (or after a few seconds).
+    void Shot(GameSession& session, const std::string& name) {
+        auto* notices = UICanvas::Get() ? UICanvas::Get()->GetComponentInChildren<ToastNotice>(true) : nullptr;
+        if (notices) StepUntil(session, [notices] { return notices->Notices().empty(); }, 4.0, 4);
+        session.Frame();
+        EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name;
+    }
+
+    static DataTask& Task() { return *UserDataManager::GetData()->Task; }
+    static int64_t Held(ItemType item) { return UserDataManager::GetData()->Inventory->GetItemCount(item); }
+    static bool Resting() { return Task().CurrentSkillType.Value() == 0; }
+    static UIViewFishing* FishingScreen() {
+        GameObject* canvas = UICanvas::Get();
+        return canvas ? canvas->GetComponentInChildren<UIViewFishing>(true) : nullptr;
+    }
+
+    fs::path dir;
+    fs::path shots;
+};
+
+TEST_F(GatheringEndToEnd, FishAtTheFirstSpotUntilAFishIsCaughtThenStop) {
+    GameSession session;
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "Fishing"));
+    ASSERT_TRUE(WaitVisible(session, "fishing.spot.RawShrimp")) << "fishing screen not drawn";
+    EXPECT_TRUE(Visible("fishing.left"));
+    EXPECT_TRUE(Visible("fishing.right"));
+    EXPECT_FALSE(Visible("fishing.fish")) << "no spot is chosen yet";
+
+    // Choosing the spot shows its details; the fish button starts the task.
+    ClickWidget(session, "fishing.spot.RawShrimp");
+    ASSERT_TRUE(WaitVisible(session, "fishing.fish"));
+    ClickWidget(session, "fishing.fish");
+    EXPECT_EQ(Task().CurrentTaskInfo.Value(), std::optional<std::string>("RawShrimp"));
+    ASSERT_TRUE(WaitVisible(session, "fishing.detail.stop"));
+    EXPECT_TRUE(Visible("fishing.stop"));
+    EXPECT_FALSE(Visible("fishing.fish"));
+
+    // Casts last 3 to 6 seconds; most catches are the spot's fish.
+    ASSERT_TRUE(StepUntil(session, [] { return Held(ItemType::RawShrimp) > 0; }, 90.0, 15)) << "no fish caught";
+    Shot(session, "fishing.png");
+
+    ClickWidget(session, "fishing.detail.stop");
+    EXPECT_TRUE(Resting());
+    EXPECT_TRUE(Visible("fishing.fish")) << "the details stay on the spot, ready to fish again";
+    EXPECT_FALSE(Visible("fishing.stop"));
+
+    // The screen's own Stop button ends it as well, and the details follow.
+    ClickWidget(session, "fishing.fish");
+    ASSERT_FALSE(Resting());
+    ClickWidget(session, "fishing.stop");
+    EXPECT_TRUE(Resting());
+    EXPECT_TRUE(Visible("fishing.fish"));
+    session.Shutdown();
+    EXPECT_EQ(session.ExitCode(), 0);
+}
+
+TEST_F(GatheringEndToEnd, AreaPagesMoveWithTheButtonsAndWithASwipe) {
+    GameSession session;
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "Fishing"));
+    ASSERT_TRUE(WaitVisible(session, "fishing.spot.RawShrimp"));
+    UIViewFishing* screen = FishingScreen();
+    ASSERT_NE(screen, nullptr);
+    const int pages = static_cast<int>(screen->areaList.size());
+    ASSERT_GE(pages, 2);
+
+    ClickWidget(session, "fishing.right");
+    EXPECT_EQ(screen->_index, 1);
+    EXPECT_TRUE(Visible("fishing.spot.RawCarp"));
+    EXPECT_FALSE(Visible("fishing.spot.RawShrimp"));
+    ClickWidget(session, "fishing.left");
+    ClickWidget(session, "fishing.left");
+    EXPECT_EQ(screen->_index, pages - 1) << "left from the first page goes to the last";
+    ClickWidget(session, "fishing.right");
+    EXPECT_EQ(screen->_index, 0) << "right from the last page goes to the first";
+
+    // A swipe to the left brings the next page; the press does not choose the
+    // spot under it (the second spot, in the right column, opens at level 5).
+    SkillManager::Instance().AddExp(SkillType::Fishing, GameData::Get<SkillLevel>("5")->Exp);
+    session.Frame();
+    const auto area = draw::UiAutomation::Instance().RectOf("fishing.pages");
+    ASSERT_TRUE(area.has_value());
+    const float width = area->max.x - area->min.x;
+    ASSERT_TRUE(draw::UiAutomation::Instance().Drag("fishing.spot.RawSardine", -0.7f * width));
+    ASSERT_NO_FATAL_FAILURE(Settle(session));
+    StepUntil(session, [&] { return screen->_index == 1; }, 1.0);
+    EXPECT_EQ(screen->_index, 1);
+    EXPECT_EQ(screen->carousel.Position(), 1.0f);
+    session.Frame();
+    EXPECT_TRUE(Visible("fishing.spot.RawCarp"));
+    EXPECT_EQ(screen->_uiItemFishings[0]->spot, nullptr) << "the swipe chose the spot it started on";
+
+    // A short swipe snaps back.
+    ASSERT_TRUE(draw::UiAutomation::Instance().Drag("fishing.pages", 0.2f * width));
+    ASSERT_NO_FATAL_FAILURE(Settle(session));
+    StepUntil(session, [] { return false; }, 0.5);
+    EXPECT_EQ(screen->_index, 1);
+    EXPECT_EQ(screen->carousel.Position(), 1.0f);
+    session.Shutdown();
+}
+
+TEST_F(GatheringEndToEnd, MineTheFirstRockUntilOreArrivesThenStop) {
+    GameSession session;
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "Mining"));
+    ASSERT_TRUE(WaitVisible(session, "mining.rock.CopperOre")) << "mining screen not drawn";
+    EXPECT_FALSE(Visible("mining.stop"));
+
+    ClickWidget(session, "mining.rock.CopperOre");
+    EXPECT_EQ(Task().CurrentTaskInfo.Value(), std::optional<std::string>("CopperOre"));
+    EXPECT_TRUE(Visible("mining.stop"));
+
+    // A swing takes 3 seconds.
+    ASSERT_TRUE(StepUntil(session, [] { return Held(ItemType::CopperOre) > 0; }, 30.0, 15)) << "no ore mined";
+    Shot(session, "mining.png");
+
+    ClickWidget(session, "mining.stop");
+    EXPECT_TRUE(Resting());
+    EXPECT_FALSE(Visible("mining.stop"));
+    session.Shutdown();
+    EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace ag

@@ -1,0 +1,5 @@
+"""Words of the fishing and mining screens."""
+
+TEXTS = {
+    "Text_StartFishing": "Fish here",
+}

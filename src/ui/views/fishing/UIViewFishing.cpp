@@ -239,7 +239,7 @@ UIViewFishing* UIViewFishing::Build(GameObject& object) {
         .AddTo(screen->subscriptions_);
     // A swipe that settles on another page shows it.
     screen->carousel.OnSelectionChange = [screen] {
-        if (screen->isInitialized && screen->gameObject()->activeInHierarchy())
+        if (screen->isInitialized && !screen->initializing_ && screen->gameObject()->activeInHierarchy())
             screen->ScrollTo(screen->carousel.SelectedIndex(), true);
     };
     return screen;
@@ -270,21 +270,28 @@ void UIViewFishing::Initialize() {
         std::erase(areaList, std::string(kBarbarianArea));
     if (!WasEverEarned(ItemType::MessageinaBottle)) std::erase(areaList, std::string(kSecretArea));
 
+    // Every shown page is filled, so a swipe shows its neighbour as it is: a page
+    // that now stands for another area starts on its overview; the others keep
+    // their chosen spot and take the current times and chances.
+    initializing_ = true;
     for (std::size_t i = 0; i < _uiItemFishings.size(); ++i) {
+        UIItemFishing& page = *_uiItemFishings[i];
         const bool shown = i < areaList.size();
-        _uiItemFishings[i]->gameObject()->SetActive(shown);
-        // Every shown page is filled, so a swipe shows its neighbour as it is.
-        if (shown) _uiItemFishings[i]->SetView(areaList[i], std::string());
+        page.gameObject()->SetActive(shown);
+        if (!shown) continue;
+        if (page.location != areaList[i])
+            page.SetView(areaList[i], std::string());
+        else
+            page.Refresh();
     }
     carousel.SetPageCount(static_cast<int>(areaList.size()));
+    initializing_ = false;
 
     int target = 0;
     if (const auto* fished = GameData::Get<Contents_Fishing>(FishedSpot())) {
         const auto it = std::find(areaList.begin(), areaList.end(), fished->Locations);
         if (it != areaList.end()) target = static_cast<int>(it - areaList.begin());
     }
-    // The list of areas may differ from the last time: the page is filled anew.
-    _index = -1;
     ScrollTo(target, false);
 
     // Pages follow the task when it changes elsewhere (the Stop button, a full inventory).

@@ -175,6 +175,8 @@ private:
 
     CompositeDisposable subscriptions_;
     Subscription taskChanges_;
+    // While the pages are laid out again, the carousel's own changes are not followed.
+    bool initializing_ = false;
 };
 
 }  // namespace ag

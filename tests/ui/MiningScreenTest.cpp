@@ -149,14 +149,14 @@ TEST_F(MiningScreenTest, ADepletedRockShowsThePlainOrePictureAndItsRespawnUntilI
     ASSERT_TRUE(copper._imageItem.has_value());
     EXPECT_EQ(copper._imageItem->resourcePath, "Images/item/Ore");
     EXPECT_FLOAT_EQ(copper._sliderHP->value(), 0.0f);
-    EXPECT_EQ(copper._textRespawn.text, "5.0s");
+    EXPECT_EQ(copper._textRespawn.text, LocalizeFormat("Text_RockRespawn", "5.0s"));
     EXPECT_EQ(Card("TinOre")._imageItem->resourcePath, "Images/item/TinOre") << "only the depleted rock changes";
 
     Swing(2.0f);
     EXPECT_TRUE(copper.depleted);
-    EXPECT_EQ(copper._textRespawn.text, "3.0s");
+    EXPECT_EQ(copper._textRespawn.text, LocalizeFormat("Text_RockRespawn", "3.0s"));
     Swing(2.0f);
-    EXPECT_EQ(copper._textRespawn.text, "1.0s");
+    EXPECT_EQ(copper._textRespawn.text, LocalizeFormat("Text_RockRespawn", "1.0s"));
     Swing(1.0f);
     EXPECT_FALSE(copper.depleted);
     EXPECT_EQ(copper._imageItem->resourcePath, "Images/item/CopperOre");

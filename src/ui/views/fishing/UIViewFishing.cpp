@@ -129,6 +129,7 @@ void UIItemFishing::SetView(const std::string& area, const std::string& key) {
     if (spot) {
         FillDetails(*spot);
     } else {
+        LocalizeFormat(_textLocationHint, "Text_ChooseFishingSpot");
         selectedStyle = false;
         observeMasteryLevel_.Dispose();
         _sliderTask->SetTargetKey(std::string());

@@ -79,6 +79,8 @@ public:
     // The chosen spot is the one being fished.
     bool selectedStyle = false;
 
+    // The overview's line above the cards.
+    TextElement _textLocationHint;
     std::optional<Image> _imageFish;
     TextElement _textName;
     TextElement _textFishChance;

@@ -142,7 +142,8 @@ void UIItemMining::RefreshHP() {
 
 void UIItemMining::RefreshRespawn() {
     if (!_data || !depleted) return;
-    SetPlainText(_textRespawn, Format("{0:N1}s", MiningManager::Instance().GetTaskRespawnTime(_data->Name).Value()));
+    LocalizeFormat(_textRespawn, "Text_RockRespawn",
+                   Format("{0:N1}s", MiningManager::Instance().GetTaskRespawnTime(_data->Name).Value()));
 }
 
 void UIItemMining::RefreshLock(int32_t miningLevel) {

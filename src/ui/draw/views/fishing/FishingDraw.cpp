@@ -136,11 +136,12 @@ void DrawOverviewCard(UIItemLockedFish& card, float width) {
     Image(card._imageFish, Px(ImVec2(kCardPicture, kCardPicture)), card.locked ? 0.35f : 1.0f);
 
     if (card.locked) {
+        // The padlock stands on the faded picture; the level needed beside it.
         Veil(list, origin, end);
-        DrawGlyph(list, Glyph::Lock, At(origin, plate + 40.0f, kCardHeight * 0.5f), Px(26.0f), theme::Accent);
-        MoveTo(origin, plate + 62.0f, kCardHeight * 0.5f - 12.0f);
+        DrawGlyph(list, Glyph::Lock, At(origin, 12.0f + plate * 0.5f, kCardHeight * 0.5f), Px(30.0f), theme::Accent);
+        MoveTo(origin, plate + 24.0f, kCardHeight * 0.5f - 12.0f);
         PushFont(FontSize::Small);
-        ClippedText(card._textName.text, width - plate - 70.0f, theme::Accent);
+        ClippedText(card._textName.text, width - plate - 32.0f, theme::Accent);
         PopFont();
     } else {
         MoveTo(origin, plate + 24.0f, kCardHeight * 0.5f - 14.0f);
@@ -151,6 +152,8 @@ void DrawOverviewCard(UIItemLockedFish& card, float width) {
 }
 
 void DrawOverview(UIItemFishing& page, float width) {
+    WidgetText(page._textLocationHint, FontSize::Normal, theme::TextDim);
+    ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
     const float cardWidth = (width - kGap) / 2.0f;
     int column = 0;
     for (const auto& card : page._uiItemLockedFishes_Location) {
@@ -213,7 +216,7 @@ void DrawDetails(UIItemFishing& page, float width) {
     const ImVec2 end = At(origin, width, kDetailHeight);
     ImDrawList* list = ImGui::GetWindowDrawList();
     const bool fishing = page.selectedStyle;
-    list->AddRectFilled(origin, end, fishing ? theme::PanelRaised : theme::Panel, Px(kRounding));
+    list->AddRectFilled(origin, end, theme::Panel, Px(kRounding));
     list->AddRect(origin, end, fishing ? theme::Accent : theme::PanelBorder, Px(kRounding), 0,
                   Px(fishing ? 2.5f : 1.0f));
 

@@ -53,11 +53,11 @@ void DrawCard(UIItemMining& card, float width) {
 
     // What one swing earns.
     MoveTo(origin, 10.0f, 94.0f);
-    WidgetImageEXP(*card._imageSkill, 24.0f);
+    WidgetImageEXP(*card._imageSkill, 26.0f);
     ImGui::SameLine(0, Px(6.0f));
-    WidgetImageEXP(*card._imageMastery, 24.0f);
+    WidgetImageEXP(*card._imageMastery, 26.0f);
     ImGui::SameLine(0, Px(6.0f));
-    WidgetImageEXP(*card._imageProficiency, 24.0f);
+    WidgetImageEXP(*card._imageProficiency, 26.0f);
 
     // Hit points, with the respawn countdown while the rock is depleted.
     const float barWidth = width - 24.0f;

@@ -2,6 +2,7 @@
 // through the UI automation: open the screen from the bottom menu, start the
 // activity as a player would, see the catch or the ore arrive, stop, and keep
 // a screenshot in <build>/screenshots/.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "support/GameFixture.h"
 #include "ui/UICanvas.h"
 #include "ui/draw/UiAutomation.h"
+#include "ui/draw/UiDraw.h"
 #include "ui/notices/ToastNotice.h"
 #include "ui/views/fishing/UIViewFishing.h"
 
@@ -87,6 +89,38 @@ protected:
         EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name;
     }
 
+    // At the default, a wider and a taller window, every widget of the screen
+    // drawn now (ids beginning with `prefix`) lies inside the canvas; `scrolls`:
+    // the screen scrolls, so only its width is checked.
+    static void ExpectInsideTheCanvasAtEveryWindowSize(GameSession& session, const std::string& prefix, bool scrolls) {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(window, nullptr);
+        const struct {
+            int width, height;
+        } sizes[] = {{720, 960}, {540, 1200}, {540, 960}};
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+            SDL_SetWindowSize(window, size.width, size.height);
+            session.Frame();
+            session.Frame();
+            const draw::CanvasLayout& canvas = draw::CurrentCanvasLayout();
+            const ImVec2 min = canvas.origin;
+            const ImVec2 max(canvas.origin.x + canvas.size.x, canvas.origin.y + canvas.size.y);
+            int checked = 0;
+            for (const std::string& id : draw::UiAutomation::Instance().VisibleIds()) {
+                if (id.rfind(prefix, 0) != 0) continue;
+                const draw::WidgetRect rect = *draw::UiAutomation::Instance().RectOf(id);
+                ++checked;
+                EXPECT_GE(rect.min.x, min.x - 0.5f) << id;
+                EXPECT_LE(rect.max.x, max.x + 0.5f) << id;
+                if (scrolls) continue;
+                EXPECT_GE(rect.min.y, min.y - 0.5f) << id;
+                EXPECT_LE(rect.max.y, max.y + 0.5f) << id;
+            }
+            EXPECT_GT(checked, 0);
+        }
+    }
+
     static DataTask& Task() { return *UserDataManager::GetData()->Task; }
     static int64_t Held(ItemType item) { return UserDataManager::GetData()->Inventory->GetItemCount(item); }
     static bool Resting() { return Task().CurrentSkillType.Value() == 0; }
@@ -115,6 +149,7 @@ TEST_F(GatheringEndToEnd, FishAtTheFirstSpotUntilAFishIsCaughtThenStop) {
     ASSERT_TRUE(WaitVisible(session, "fishing.detail.stop"));
     EXPECT_TRUE(Visible("fishing.stop"));
     EXPECT_FALSE(Visible("fishing.fish"));
+    ExpectInsideTheCanvasAtEveryWindowSize(session, "fishing.", false);
 
     // Casts last 3 to 6 seconds; most catches are the spot's fish.
     ASSERT_TRUE(StepUntil(session, [] { return Held(ItemType::RawShrimp) > 0; }, 90.0, 15)) << "no fish caught";
@@ -188,6 +223,7 @@ TEST_F(GatheringEndToEnd, MineTheFirstRockUntilOreArrivesThenStop) {
     ClickWidget(session, "mining.rock.CopperOre");
     EXPECT_EQ(Task().CurrentTaskInfo.Value(), std::optional<std::string>("CopperOre"));
     EXPECT_TRUE(Visible("mining.stop"));
+    ExpectInsideTheCanvasAtEveryWindowSize(session, "mining.", true);
 
     // A swing takes 3 seconds.
     ASSERT_TRUE(StepUntil(session, [] { return Held(ItemType::CopperOre) > 0; }, 30.0, 15)) << "no ore mined";

@@ -18,6 +18,8 @@
 #include "data/GameData.h"
 #include "skills/SkillManager.h"
 #include "support/GameFixture.h"
+#include "tasks/FishingManager.h"
+#include "tasks/MiningManager.h"
 #include "ui/UICanvas.h"
 #include "ui/draw/UiAutomation.h"
 #include "ui/draw/UiDraw.h"
@@ -81,10 +83,13 @@ protected:
         ASSERT_TRUE(WaitVisible(session, "menu." + skill, 5.0));
         ClickWidget(session, "menu." + skill);
     }
-    // A picture once the notices of the last gains have gone (or after a few seconds).
-    void Shot(GameSession& session, const std::string& name) {
+    // A picture with the running action under way, once the notices of the last
+    // gains have gone (actions quicker than a notice's life keep one showing).
+    void Shot(GameSession& session, const std::string& name, const std::function<float()>& progress) {
         auto* notices = UICanvas::Get() ? UICanvas::Get()->GetComponentInChildren<ToastNotice>(true) : nullptr;
-        if (notices) StepUntil(session, [notices] { return notices->Notices().empty(); }, 4.0, 4);
+        const auto underWay = [&] { return progress() >= 0.4f && progress() <= 0.8f; };
+        if (!StepUntil(session, [&] { return (!notices || notices->Notices().empty()) && underWay(); }, 4.0, 2))
+            StepUntil(session, underWay, 4.0);
         session.Frame();
         EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name;
     }
@@ -121,6 +126,12 @@ protected:
         }
     }
 
+    template <class Manager>
+    static float Progress(Manager& manager) {
+        const float full = manager.MaxTaskTime.Value();
+        return full > 0.0f ? 1.0f - manager.TaskTime.Value() / full : 0.0f;
+    }
+
     static DataTask& Task() { return *UserDataManager::GetData()->Task; }
     static int64_t Held(ItemType item) { return UserDataManager::GetData()->Inventory->GetItemCount(item); }
     static bool Resting() { return Task().CurrentSkillType.Value() == 0; }
@@ -153,7 +164,7 @@ TEST_F(GatheringEndToEnd, FishAtTheFirstSpotUntilAFishIsCaughtThenStop) {
 
     // Casts last 3 to 6 seconds; most catches are the spot's fish.
     ASSERT_TRUE(StepUntil(session, [] { return Held(ItemType::RawShrimp) > 0; }, 90.0, 15)) << "no fish caught";
-    Shot(session, "fishing.png");
+    Shot(session, "fishing.png", [] { return Progress(FishingManager::Instance()); });
 
     ClickWidget(session, "fishing.detail.stop");
     EXPECT_TRUE(Resting());
@@ -227,7 +238,7 @@ TEST_F(GatheringEndToEnd, MineTheFirstRockUntilOreArrivesThenStop) {
 
     // A swing takes 3 seconds.
     ASSERT_TRUE(StepUntil(session, [] { return Held(ItemType::CopperOre) > 0; }, 30.0, 15)) << "no ore mined";
-    Shot(session, "mining.png");
+    Shot(session, "mining.png", [] { return Progress(MiningManager::Instance()); });
 
     ClickWidget(session, "mining.stop");
     EXPECT_TRUE(Resting());

@@ -21,9 +21,11 @@
 #include "tasks/FishingManager.h"
 #include "tasks/MiningManager.h"
 #include "ui/UICanvas.h"
+#include "ui/UIViewManager.h"
 #include "ui/draw/UiAutomation.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/notices/ToastNotice.h"
+#include "ui/views/common/UIViewCheck.h"
 #include "ui/views/fishing/UIViewFishing.h"
 
 namespace ag {
@@ -218,6 +220,15 @@ TEST_F(GatheringEndToEnd, AreaPagesMoveWithTheButtonsAndWithASwipe) {
 
     // A short swipe snaps back.
     ASSERT_TRUE(draw::UiAutomation::Instance().Drag("fishing.pages", 0.2f * width));
+    ASSERT_NO_FATAL_FAILURE(Settle(session));
+    StepUntil(session, [] { return false; }, 0.5);
+    EXPECT_EQ(screen->_index, 1);
+    EXPECT_EQ(screen->carousel.Position(), 1.0f);
+
+    // A drag on a popup shown over the screen leaves the pages where they are.
+    ASSERT_NE(UIViewManager::ShowView("Check", CheckArgs{}), nullptr);
+    StepUntil(session, [] { return false; }, 0.5);
+    ASSERT_TRUE(draw::UiAutomation::Instance().Drag("fishing.pages", -0.7f * width));
     ASSERT_NO_FATAL_FAILURE(Settle(session));
     StepUntil(session, [] { return false; }, 0.5);
     EXPECT_EQ(screen->_index, 1);

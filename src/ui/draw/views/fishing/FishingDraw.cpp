@@ -295,7 +295,9 @@ void DrawPage(UIItemFishing& page, float width) {
 void FollowSwipe(UIViewFishing& screen, ImVec2 min, ImVec2 max) {
     const ImGuiIO& io = ImGui::GetIO();
     const float pageWidth = max.x - min.x;
-    if (!gSwipe.pressed && ImGui::IsMouseClicked(0) && ImGui::IsMouseHoveringRect(min, max)) {
+    // Only a press on the pages themselves: not through a popup or the menu drawn over them.
+    if (!gSwipe.pressed && ImGui::IsMouseClicked(0) && ImGui::IsMouseHoveringRect(min, max) &&
+        ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows)) {
         gSwipe.pressed = true;
         gSwipe.active = false;
         gSwipe.startX = gSwipe.lastX = io.MousePos.x;

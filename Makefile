@@ -7,10 +7,12 @@ BUILD_TYPE ?= RelWithDebInfo
 bootstrap:
 	scripts/bootstrap
 
-build/CMakeCache.txt:
+# Order-only: the packages must be there before the first configure, but
+# running bootstrap does not make the configuration out of date.
+build/CMakeCache.txt: | bootstrap
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-build: build/CMakeCache.txt
+build: bootstrap build/CMakeCache.txt
 	cmake --build build -j $(JOBS)
 
 test: bootstrap

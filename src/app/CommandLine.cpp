@@ -31,6 +31,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* seedOpt = app.add_option("--seed", seed, "seed of the shared random generator")->check(CLI::NonNegativeNumber);
     auto* check = app.add_option("--check-data", checkFile, "validate design data (the shipped file, or FILE) and exit")
                       ->expected(0, 1);
+    app.add_flag("--developer", cl.developer, "open the developer panel at start (F12 toggles it)");
+    app.add_flag("--verbose", cl.verbose, "show every log line in the terminal, not only warnings and errors");
+
+    // Scripted play.
+    std::string script;
+    auto* scriptOpt = app.add_option("--script", script, "play the commands of FILE through the window's widgets");
+    app.add_flag("--list-widgets", cl.listWidgets, "with --script: print the widget ids of the last frame at the end")
+        ->needs(scriptOpt);
 
     ParseResult result;
     try {
@@ -74,6 +82,21 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         result.exitCode = 2;
         return result;
     }
+    // Scripted play.
+    if (scriptOpt->count()) {
+        if (script.empty()) {
+            result.message = "ashgrove: --script: expected a file name";
+            result.exitCode = 2;
+            return result;
+        }
+        if (cl.headless) {
+            result.message = "ashgrove: --script needs a window; use --offscreen instead of --headless";
+            result.exitCode = 2;
+            return result;
+        }
+        cl.script = script;
+    }
+
     cl.dataDir = dataDir.empty() ? DefaultDataDir() : dataDir;
     result.options = cl;
     return result;

@@ -16,6 +16,14 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     bool checkData = false;
     std::optional<std::string> checkDataFile;
+    bool developer = false;
+    // Draws every frame instead of by need (the pacing's benchmarks compare the two).
+    bool drawEveryFrame = false;  // the developer panel is open at start (F12 toggles it)
+    bool verbose = false;  // the terminal shows every log line, not only warnings and errors
+
+    // Scripted play: the script file, and whether to print the ids drawn in the last frame.
+    std::optional<std::string> script;
+    bool listWidgets = false;
 };
 
 struct ParseResult {

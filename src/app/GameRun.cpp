@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "combat/BattleManager.h"
+#include "debug/SROptions.h"
 #include "core/GameManager.h"
 #include "core/SceneTitle.h"
 #include "platform/Log.h"
@@ -12,6 +13,7 @@ namespace ag {
 
 void RegisterLobbyScene() {
     RegisterBattleTaskDispatch();
+    SROptions::OnStartup();
     SceneLoad::RegisterScene("SceneLobby", [] {
         GameManager::CreateRoot();
         PlatformLog::Info("SceneLobby: root created, managers initialized");

@@ -5,11 +5,14 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <thread>
 
 #include "app/GameRun.h"
 #include "app/GameWindow.h"
+#include "audio/SoundManager.h"
+#include "audio/backend/SdlMixerBackend.h"
 #include "core/GameManager.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
@@ -21,6 +24,7 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "tasks/TaskManager.h"
+#include "ui/draw/DeveloperPanel.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
 #include "ui/draw/UiAutomation.h"
@@ -71,9 +75,6 @@ bool OpenStore(const std::string& path) {
 
 // Frames in a window without vsync are capped at this rate.
 constexpr double kWindowFrameSeconds = 1.0 / 60.0;
-// With vsync the swap paces the frames; this floor only keeps a driver that
-// accepts vsync without waiting from spinning a core.
-constexpr double kVsyncFloorSeconds = 1.0 / 240.0;
 
 }  // namespace
 
@@ -89,7 +90,9 @@ bool GameSession::Boot(const CommandLine& options) {
         return false;
     }
     const std::string dir = options.dataDir;
-    if (!PlatformLog::OpenFile(dir + "/ashgrove.log"))
+    PlatformLog::SetVerbose(options.verbose);
+    // One file per run; the last five runs are kept.
+    if (!PlatformLog::OpenRunFile(dir + "/ashgrove.log", 5))
         std::fprintf(stderr, "ashgrove: cannot open %s/ashgrove.log; logging to standard error only\n", dir.c_str());
     if (options.seed) RandomSource::Seed(*options.seed);
     // The game clock reads the system time once; do it at launch.
@@ -112,11 +115,15 @@ bool GameSession::Boot(const CommandLine& options) {
             exitCode_ = 1;
             return false;
         }
+        // Sound comes with the window; without a device the game plays silently.
+        audio_ = SdlMixerBackend::Open();
+        SoundManager::SetBackend(audio_);
     }
 
     gaps_ = FrameGapDetector(static_cast<float>(kWindowFrameSeconds));
     bootFrameTime_ = FrameScheduler::Instance().FrameTime();
     RegisterLobbyScene();
+    draw::DeveloperPanel::SetOpen(options.developer);
     title_.Start();
     return true;
 }
@@ -124,6 +131,20 @@ bool GameSession::Boot(const CommandLine& options) {
 double GameSession::FrameTime() const { return FrameScheduler::Instance().FrameTime() - bootFrameTime_; }
 
 bool GameSession::Frame(bool draw) {
+    // An exception that escapes a frame ends the run as a failure, but in
+    // order: it is logged, and the shutdown that follows saves the document.
+    try {
+        return Step(draw);
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Frame: the run ends on an uncaught exception: ") + e.what());
+    } catch (...) {
+        PlatformLog::Error("Frame: the run ends on an uncaught exception of an unknown type");
+    }
+    exitCode_ = 1;
+    return false;
+}
+
+bool GameSession::Step(bool draw) {
     if (!booted_ || shutDown_ || exitCode_ != 0) return false;
     // A failed boot (invalid design data above all) is fatal, also when the
     // run would end now anyway: it never reports success.
@@ -136,8 +157,10 @@ bool GameSession::Frame(bool draw) {
     if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
 
     const bool stepped = options_.headless || options_.offscreen;
+    FrameDemand demand;
     if (window_) {
         const WindowNotices notices = window_->PollEvents();
+        demand.input = notices.input;
         if (notices.quit) {
             PlatformLog::Info("Window: closed");
             return false;
@@ -145,6 +168,7 @@ bool GameSession::Frame(bool draw) {
         if (notices.paused) SetPaused(*notices.paused);
         // The back key closes the top popup that allows it.
         if (notices.back) UIViewManager::HideTop();
+        if (notices.developer) draw::DeveloperPanel::Toggle();
     }
     if (paused_) {
         // In the background nothing ticks; the return catches up instead.
@@ -161,20 +185,34 @@ bool GameSession::Frame(bool draw) {
         HandleFrameGap();
     }
     FrameScheduler::Instance().Tick(dt);
-    if (draw) DrawIfVisible();
+    if (draw && window_) {
+        demand.automationBusy = draw::UiAutomation::Instance().Busy() || draw::UiAutomation::Instance().HasScreenshotRequest();
+        demand.animating = Tweens::RunningCount() > 0;
+        const TaskManager* tasks = TaskManager::Existing();
+        demand.progressMoving = options_.drawEveryFrame || (tasks && static_cast<int32_t>(tasks->TaskType()) != 0);
+        const double now = stepped ? FrameTime() : MonotonicSecondsWithSuspend();
+        if (options_.drawEveryFrame || pacer_.ShouldDraw(demand, now)) DrawIfVisible();
+    }
     if (GameManager::Instance()) lastFrameGameTime_ = GameUtils::GetGameTime();
     return true;
 }
 
 void GameSession::DrawIfVisible() {
-    if (window_ && !window_->IsMinimized()) window_->DrawFrame(UICanvas::Get());
+    if (!window_ || window_->IsMinimized()) return;
+    window_->DrawFrame(UICanvas::Get());
+    ++drawnFrames_;
 }
 
 float GameSession::MeasuredFrameSeconds() {
     if (frameClockValid_) {
-        const double due = lastFrameClock_ + (window_->HasVsync() ? kVsyncFloorSeconds : kWindowFrameSeconds);
+        // The rules tick at the window's rate whether or not the frame is drawn;
+        // the wait ends early on input, so input is answered within a frame.
+        const double due = lastFrameClock_ + kWindowFrameSeconds;
         const double now = MonotonicSecondsWithSuspend();
-        if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+        if (due > now && !window_->WaitForEvent(static_cast<int>((due - now) * 1000.0))) {
+            const double after = MonotonicSecondsWithSuspend();
+            if (due > after) std::this_thread::sleep_for(std::chrono::duration<double>(due - after));
+        }
     }
     const double now = MonotonicSecondsWithSuspend();
     const double elapsed = frameClockValid_ ? now - lastFrameClock_ : kWindowFrameSeconds;
@@ -233,6 +271,28 @@ bool GameSession::SaveScreenshot(const std::string& path) {
 void GameSession::Shutdown() {
     if (!booted_ || shutDown_) return;
     shutDown_ = true;
+    try {
+        Teardown();
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Shutdown: failed on an exception: ") + e.what());
+        exitCode_ = 1;
+    } catch (...) {
+        PlatformLog::Error("Shutdown: failed on an exception of an unknown type");
+        exitCode_ = 1;
+    }
+    // The sound device goes before the window (and SDL) it came with.
+    SoundManager::SetBackend(nullptr);
+    audio_.reset();
+    if (window_) window_->Close();
+    window_.reset();
+    if (storeOpen_) {
+        PlatformLog::Info("Shutdown: done");
+        UserDataManager::SetStore(nullptr);
+    }
+    storeOpen_ = false;
+}
+
+void GameSession::Teardown() {
     if (storeOpen_) {
         // Frames do not tick in the background and quitting records its own
         // time of leaving, so a run ended while away (closed from the
@@ -251,13 +311,6 @@ void GameSession::Shutdown() {
         GameObject::DestroyAll();
         Tweens::KillAll();
     }
-    if (window_) window_->Close();
-    window_.reset();
-    if (storeOpen_) {
-        PlatformLog::Info("Shutdown: done");
-        UserDataManager::SetStore(nullptr);
-    }
-    storeOpen_ = false;
 }
 
 }  // namespace ag

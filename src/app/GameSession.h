@@ -11,12 +11,14 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameGap.h"
+#include "app/FramePacer.h"
 #include "core/SceneTitle.h"
 #include "platform/DateTime.h"
 
 namespace ag {
 
 class GameWindow;
+class IAudioBackend;
 
 class GameSession {
 public:
@@ -28,8 +30,9 @@ public:
     // False when the run cannot start; ExitCode() then tells the status.
     bool Boot(const CommandLine& options);
     // One frame. False when the run should end: a quit request (window
-    // closed, SIGINT/SIGTERM, RequestQuit), --quit-after reached, or a
-    // failed boot (exit status 1). With `draw` false the frame ticks but
+    // closed, SIGINT/SIGTERM, RequestQuit), --quit-after reached, a
+    // failed boot or an exception escaping the frame (exit status 1; the
+    // exception is logged and Shutdown still saves). With `draw` false the frame ticks but
     // nothing is drawn (tests step through long waits faster).
     bool Frame(bool draw = true);
     // Ends the run (once); safe to call after a failed Boot. A run ended
@@ -41,6 +44,7 @@ public:
     // Frame time since Boot.
     double FrameTime() const;
     bool Paused() const { return paused_; }
+    long long DrawnFrames() const { return drawnFrames_; }
     // The window, or null in a headless run.
     GameWindow* Window() { return window_.get(); }
     // Draws the next frame (as Frame does) and writes it to `path`.
@@ -56,14 +60,23 @@ public:
     void ReturnAfterGap(double seconds);
 
 private:
+    // Frame without the guard against exceptions.
+    bool Step(bool draw);
+    // The part of Shutdown that runs game code: quit notice, views, root (the save).
+    void Teardown();
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
 
     CommandLine options_;
     std::unique_ptr<GameWindow> window_;
+    // The sound device of a window run (null: headless, or no device).
+    std::shared_ptr<IAudioBackend> audio_;
     SceneTitle title_;
     FrameGapDetector gaps_;
+    FramePacer pacer_;
+    // Frames drawn since Boot (the pacing's benchmarks read it).
+    long long drawnFrames_ = 0;
     double bootFrameTime_ = 0;
     double lastFrameClock_ = 0;
     bool frameClockValid_ = false;

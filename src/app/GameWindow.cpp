@@ -105,7 +105,10 @@ bool GameWindow::Open(bool offscreen) {
     minimized_ = hidden_ = focusLost_ = paused_ = false;
     fontScale_ = 0.0f;
     fontFile_.clear();
+    // Offscreen runs are driven by tests and scripts; a player's window
+    // records nothing unless a script switches the automation on.
     draw::UiAutomation::Instance().Reset();
+    draw::UiAutomation::Instance().SetActive(offscreen);
     PlatformLog::Info(std::string("Window: opened ") + (offscreen ? "offscreen " : "") + std::to_string(PixelWidth()) +
                       "x" + std::to_string(PixelHeight()) + " pixels, OpenGL " +
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -133,10 +136,12 @@ WindowNotices GameWindow::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
+        notices.input = true;
         if (e.type == SDL_QUIT) notices.quit = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
             notices.back = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) notices.developer = true;
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != id) continue;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: notices.quit = true; break;
@@ -159,11 +164,25 @@ WindowNotices GameWindow::PollEvents() {
     return notices;
 }
 
+void GameWindow::PressEscape() {
+    if (!window_) return;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = 0;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&e);
+    }
+}
+
 bool GameWindow::IsMinimized() const {
     return minimized_ || hidden_ || (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED));
 }
 
-void GameWindow::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+bool GameWindow::WaitForEvent(int ms) { return SDL_WaitEventTimeout(nullptr, ms) == 1; }
 
 int GameWindow::PixelWidth() const {
     int w = 0, h = 0;

@@ -11,6 +11,7 @@
 
 #include "data/DesignData.h"
 #include "data/DesignJson.h"
+#include "data/EnumHelper.h"
 #include "data/EnumParse.h"
 #include "platform/Resources.h"
 
@@ -20,14 +21,15 @@ namespace {
 
 using design_json::Json;
 
-// Record counts of the shipped table.
+// Record counts of the shipped table. Schemas with one record per member of
+// an enumeration take the enumeration's size.
 std::size_t ExpectedCount(std::string_view schema) {
     static const std::map<std::string_view, std::size_t> counts = {
-        {"Item", 404},           {"Equipment", 131},
+        {"Item", EnumHelper<ItemType>::Count()}, {"Equipment", 131},
         {"Chest", 3},            {"Monster", 42},
         {"Combat_Area", 12},     {"Shop_Item", 269},
-        {"Status", 92},          {"Apply_Status", 96},
-        {"Skill", 26},           {"SkillLevel", 99},
+        {"Status", EnumHelper<StatusType>::Count()}, {"Apply_Status", 96},
+        {"Skill", EnumHelper<SkillType>::Count()}, {"SkillLevel", 99},
         {"MasteryLevel", 99},    {"Mastery_Unlocks", 49},
         {"Pool_Checkpoints", 35}, {"Contents_Woodcutting", 9},
         {"Contents_Fishing", 23}, {"Contents_Mining", 11},

@@ -24,12 +24,6 @@ namespace ag {
 
 namespace {
 
-UserDataContainer& Document() {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data) throw std::logic_error("the player document is not loaded");
-    return *data;
-}
-
 // The parallel list entry at `i`, or 0 where the list is shorter.
 int32_t At(const std::vector<int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
@@ -148,7 +142,7 @@ bool ShopManager::PurchaseItem(std::string_view shopKey, int32_t amount) {
     ReduceCurrency(shopKey, amount);
     // Recorded before the items are given: GetItems rebuilds the shop statuses from the
     // record, so the entry just bought counts at once.
-    Document().ShopPurchased->AddShopItem(std::string(shopKey), amount);
+    UserDataManager::Document().ShopPurchased->AddShopItem(std::string(shopKey), amount);
     GetItems(shopKey, amount);
     UserDataManager::SaveForce();
     return true;
@@ -236,11 +230,11 @@ bool ShopManager::CheckItem(ItemType itemType, int64_t value) const {
 }
 
 bool ShopManager::CheckSkillLevel(SkillType skillType, int32_t value) const {
-    return Document().Skillset->IsHigherLevel(skillType, value);
+    return UserDataManager::Document().Skillset->IsHigherLevel(skillType, value);
 }
 
 bool ShopManager::IsPurchased(std::string_view key) const {
-    return Document().ShopPurchased->IsPurchased(std::string(key));
+    return UserDataManager::Document().ShopPurchased->IsPurchased(std::string(key));
 }
 
 bool ShopManager::IsPurchased(const Shop_Item& data) const { return IsPurchased(data.Name); }

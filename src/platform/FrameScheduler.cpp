@@ -114,6 +114,8 @@ void FrameScheduler::Reset() {
     frameCount_ = 0;
     deltaTime_ = 0;
     suspended_ = false;
+    // An exception thrown from end-of-frame work leaves the flag set.
+    inEndOfFrame_ = false;
     timers_.clear();
     nextFrame_.clear();
     endOfFrameOnce_.clear();

@@ -1,13 +1,16 @@
 #pragma once
-// The platform log: every line goes to standard error and, once a file is
-// opened, to that file. Tests capture lines in memory to assert on them.
+// The platform log. Every line goes to the log file once one is opened,
+// framed with its time and level; the terminal (standard error) shows
+// warnings and errors, or everything down to info when verbose. Debug lines
+// (long texts such as a whole stored document) go to the file only. Tests
+// capture lines in memory to assert on them.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ag {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -16,18 +19,24 @@ struct LogLine {
 
 class PlatformLog {
 public:
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Appends every later line to `path` (created when missing). Returns false
-    // when the file cannot be opened; standard error keeps working.
-    static bool OpenFile(const std::string& path);
+    // Writes every later line to `path`, a new file for this run. The files
+    // of earlier runs move one step down (`name.log` -> `name.1.log` -> ...
+    // -> `name.<keep-1>.log`); the oldest beyond that is removed, so `keep`
+    // runs are kept in all. Returns false when the file cannot be opened;
+    // the terminal keeps working.
+    static bool OpenRunFile(const std::string& path, int keep);
     static void CloseFile();
 
     // Standard error output can be silenced (tests do, to keep their output short).
     static void SetStandardErrorEnabled(bool enabled);
+    // Verbose: the terminal shows info lines too, not only warnings and errors.
+    static void SetVerbose(bool verbose);
 
     // In-memory capture for tests: lines written while capturing are kept.
     static void StartCapture();

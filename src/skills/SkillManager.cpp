@@ -25,13 +25,7 @@ namespace ag {
 
 namespace {
 
-UserDataContainer& Document() {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data) throw std::logic_error("the player document is not loaded");
-    return *data;
-}
-
-DataTask& Task() { return *Document().Task; }
+DataTask& Task() { return *UserDataManager::Document().Task; }
 
 float Bonus(StatusType type) { return StatusManager::Get(type); }
 
@@ -76,7 +70,7 @@ int32_t Times(int32_t count, int32_t amount) { return SaturateToInt32(static_cas
 
 }  // namespace
 
-DataSkillset& SkillManager::Skillset() { return *Document().Skillset; }
+DataSkillset& SkillManager::Skillset() { return *UserDataManager::Document().Skillset; }
 
 // ---- Granting ------------------------------------------------------------------------------
 
@@ -384,11 +378,11 @@ ItemType SkillManager::GetTokenItemType(SkillType skillType) const {
 }
 
 int32_t SkillManager::GetTokenCount(SkillType skillType) {
-    return SaturateToInt32(Document().Inventory->GetItemCount(GetTokenItemType(skillType)));
+    return SaturateToInt32(UserDataManager::Document().Inventory->GetItemCount(GetTokenItemType(skillType)));
 }
 
 ObscuredLongReactiveProperty& SkillManager::ObservableTokenCount(SkillType skillType) {
-    return Document().Inventory->GetReactiveItemCount(GetTokenItemType(skillType));
+    return UserDataManager::Document().Inventory->GetReactiveItemCount(GetTokenItemType(skillType));
 }
 
 void SkillManager::TryUseTokens(SkillType skillType, int32_t count) {

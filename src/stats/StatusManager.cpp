@@ -37,14 +37,8 @@ void LogStat(const char* name, const char* format, float value) {
     GameUtils::Log(Format(std::string("#Status# ") + name + " = {0:" + format + "}", value));
 }
 
-UserDataContainer& Document() {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data) throw std::logic_error("StatusManager needs a loaded player document");
-    return *data;
-}
-
 // The level of a combat skill, read from the player's skill record (created on first use).
-ObscuredIntReactiveProperty& SkillLevelOf(SkillType skill) { return Document().Skillset->GetSkill(skill).Level; }
+ObscuredIntReactiveProperty& SkillLevelOf(SkillType skill) { return UserDataManager::Document().Skillset->GetSkill(skill).Level; }
 
 float Level(SkillType skill) { return static_cast<float>(SkillLevelOf(skill).Value()); }
 
@@ -59,7 +53,7 @@ void StatusManager::Initialize() {
     SubscribeDerivedStats();
     StartObservableSkill();
 
-    DataSkillset& skillset = *Document().Skillset;
+    DataSkillset& skillset = *UserDataManager::Document().Skillset;
     skillset.Skills.ObserveCountChanged()
         .Subscribe([this](const int&) { StartObservableSkill(); })
         .AddTo(subscriptions_);
@@ -217,7 +211,7 @@ void StatusManager::ApplyStatusRecord(Status& target, const Apply_Status& record
 
 void StatusManager::SetEquipmentStatus(Status& target) {
     ClearEntries(target);
-    DataEquipment& equipment = *Document().Equipment;
+    DataEquipment& equipment = *UserDataManager::Document().Equipment;
     const std::shared_ptr<EquipmentSlots>* slots = equipment.Slots.Find(equipment.CurrentPreset.Value());
     if (!slots || !*slots) return;
     for (const auto& [slot, item] : **slots) {
@@ -254,7 +248,7 @@ void StatusManager::SetShopStatus(Status& target) {
         }
         ApplyStatusRecord(target, *record);
     };
-    for (const auto& [key, purchase] : Document().ShopPurchased->ShopItems) {
+    for (const auto& [key, purchase] : UserDataManager::Document().ShopPurchased->ShopItems) {
         // A series record also exists once the shop has merely looked it up;
         // nothing bought grants nothing.
         if (!purchase || purchase->LastPurchasedIndex.Value() < 0) continue;
@@ -281,7 +275,7 @@ void StatusManager::SetMasteryStatus(Status& target) {
 void StatusManager::SetProficiencyStatus(Status& target) {
     ClearEntries(target);
     const auto& checkpoints = GameData::GetAll<Pool_Checkpoints>();
-    for (const auto& [skillType, skill] : Document().Skillset->Skills) {
+    for (const auto& [skillType, skill] : UserDataManager::Document().Skillset->Skills) {
         if (!skill) continue;
         const std::string& skillName = EnumHelper<SkillType>::GetEnumString(skillType);
         const int32_t pool = skill->Proficiency.Value();
@@ -300,7 +294,7 @@ void StatusManager::StartObservableSkill() {
     masterySubscription_.Dispose();
 
     auto proficiency = std::make_shared<CompositeDisposable>();
-    for (const auto& [type, skill] : Document().Skillset->Skills) {
+    for (const auto& [type, skill] : UserDataManager::Document().Skillset->Skills) {
         if (!skill) continue;
         skill->ProficiencyLevel.Subscribe([this](const int32_t&) { UpdateStatusCache(StatusOriginType::Proficiency, true); })
             .AddTo(*proficiency);
@@ -314,7 +308,7 @@ void StatusManager::StartObservableSkillMastery() {
     masterySubscription_.Dispose();
     auto mastery = std::make_shared<CompositeDisposable>();
     auto rebuild = [this] { UpdateStatusCache(StatusOriginType::Mastery, true); };
-    for (const auto& [type, skill] : Document().Skillset->Skills) {
+    for (const auto& [type, skill] : UserDataManager::Document().Skillset->Skills) {
         if (!skill) continue;
         skill->Mastery.ObserveCountChanged().Subscribe([rebuild](const int&) { rebuild(); }).AddTo(*mastery);
         for (const auto& [key, record] : skill->Mastery) {

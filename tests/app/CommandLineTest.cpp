@@ -22,6 +22,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(*r.options->seed, 7u);
 }
 
+TEST(CommandLine, VerboseIsOffUnlessAsked) {
+    ParseResult quiet = Parse({"--headless"});
+    ParseResult verbose = Parse({"--headless", "--verbose"});
+    ASSERT_TRUE(quiet.options && verbose.options);
+    EXPECT_FALSE(quiet.options->verbose);
+    EXPECT_TRUE(verbose.options->verbose);
+}
+
 TEST(CommandLine, CheckDataTakesAnOptionalFile) {
     ParseResult shipped = Parse({"--check-data"});
     ASSERT_TRUE(shipped.options);
@@ -52,6 +60,26 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_EQ(r.message.find('\n'), std::string::npos) << r.message;
         EXPECT_FALSE(r.message.empty());
+    }
+}
+
+TEST(CommandLine, ScriptedPlayNeedsAWindowAndListsWidgetsOnlyWithAScript) {
+    ParseResult r = Parse({"--offscreen", "--script", "play.txt", "--list-widgets"});
+    ASSERT_TRUE(r.options) << r.message;
+    EXPECT_EQ(*r.options->script, "play.txt");
+    EXPECT_TRUE(r.options->listWidgets);
+    ParseResult window = Parse({"--script", "play.txt"});
+    ASSERT_TRUE(window.options) << window.message;
+    EXPECT_FALSE(window.options->listWidgets);
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"--list-widgets"}, {"--script"}, {"--script", ""}, {"--headless", "--script", "play.txt"},
+    };
+    for (const auto& args : bad) {
+        ParseResult b = Parse(args);
+        EXPECT_FALSE(b.options) << args[0];
+        EXPECT_EQ(b.exitCode, 2) << args[0];
+        EXPECT_EQ(b.message.find('\n'), std::string::npos) << b.message;
     }
 }
 

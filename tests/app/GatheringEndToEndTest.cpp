@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "EndToEndFixture.h"
+#include "app/BinaryRun.h"
 #include "app/GameSession.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
@@ -17,7 +19,6 @@
 #include "data/DesignData.h"
 #include "data/GameData.h"
 #include "skills/SkillManager.h"
-#include "support/GameFixture.h"
 #include "tasks/FishingManager.h"
 #include "tasks/MiningManager.h"
 #include "ui/UICanvas.h"
@@ -31,39 +32,8 @@
 namespace ag {
 namespace {
 
-namespace fs = std::filesystem;
-
-class GatheringEndToEnd : public ::testing::Test {
+class GatheringEndToEnd : public test::EndToEndTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("ashgrove-gathering-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        shots = fs::path(ASHGROVE_BUILD_DIR) / "screenshots";
-        test::ResetGame();
-    }
-    void TearDown() override {
-        test::ResetGame();
-        fs::remove_all(dir);
-    }
-
-    CommandLine Options() const {
-        CommandLine options;
-        options.dataDir = dir.string();
-        options.offscreen = true;
-        options.fps = 60;
-        return options;
-    }
-
-    // Steps frames until `done` holds, for at most `seconds` of frame time;
-    // with `drawEvery` above 1 only every n-th frame is drawn.
-    static bool StepUntil(GameSession& session, const std::function<bool()>& done, double seconds,
-                          int drawEvery = 1) {
-        const double until = session.FrameTime() + seconds;
-        for (int frame = 1; !done(); ++frame) {
-            if (session.FrameTime() > until || !session.Frame(frame % drawEvery == 0)) return done();
-        }
-        return true;
-    }
     static bool Visible(const std::string& id) { return draw::UiAutomation::Instance().IsVisible(id); }
     static bool WaitVisible(GameSession& session, const std::string& id, double seconds = 2.0) {
         return StepUntil(session, [id] { return Visible(id); }, seconds);
@@ -74,26 +44,24 @@ protected:
         session.Frame();
     }
     // Clicks after the quiet period of the previous click (quicker repeats are ignored).
-    static void ClickWidget(GameSession& session, const std::string& id) {
+    static void Click(GameSession& session, const std::string& id) {
         StepUntil(session, [] { return false; }, 0.3, 6);
         session.Frame();
-        ASSERT_TRUE(draw::UiAutomation::Instance().Click(id)) << id << " is not drawn";
-        Settle(session);
+        ClickWidget(session, id.c_str());
     }
     void OpenFromMenu(GameSession& session, const std::string& skill) {
         ASSERT_TRUE(session.Boot(Options()));
         ASSERT_TRUE(WaitVisible(session, "menu." + skill, 5.0));
-        ClickWidget(session, "menu." + skill);
+        Click(session, "menu." + skill);
     }
     // A picture with the running action under way, once the notices of the last
     // gains have gone (actions quicker than a notice's life keep one showing).
-    void Shot(GameSession& session, const std::string& name, const std::function<float()>& progress) {
+    void ShotUnderWay(GameSession& session, const std::string& name, const std::function<float()>& progress) {
         auto* notices = UICanvas::Get() ? UICanvas::Get()->GetComponentInChildren<ToastNotice>(true) : nullptr;
         const auto underWay = [&] { return progress() >= 0.4f && progress() <= 0.8f; };
         if (!StepUntil(session, [&] { return (!notices || notices->Notices().empty()) && underWay(); }, 4.0, 2))
             StepUntil(session, underWay, 4.0);
-        session.Frame();
-        EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name;
+        Shot(session, name);
     }
 
     // At the default, a wider and a taller window, every widget of the screen
@@ -141,23 +109,20 @@ protected:
         GameObject* canvas = UICanvas::Get();
         return canvas ? canvas->GetComponentInChildren<UIViewFishing>(true) : nullptr;
     }
-
-    fs::path dir;
-    fs::path shots;
 };
 
 TEST_F(GatheringEndToEnd, FishAtTheFirstSpotUntilAFishIsCaughtThenStop) {
     GameSession session;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "Fishing"));
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "fishing"));
     ASSERT_TRUE(WaitVisible(session, "fishing.spot.RawShrimp")) << "fishing screen not drawn";
     EXPECT_TRUE(Visible("fishing.left"));
     EXPECT_TRUE(Visible("fishing.right"));
     EXPECT_FALSE(Visible("fishing.fish")) << "no spot is chosen yet";
 
     // Choosing the spot shows its details; the fish button starts the task.
-    ClickWidget(session, "fishing.spot.RawShrimp");
+    Click(session, "fishing.spot.RawShrimp");
     ASSERT_TRUE(WaitVisible(session, "fishing.fish"));
-    ClickWidget(session, "fishing.fish");
+    Click(session, "fishing.fish");
     EXPECT_EQ(Task().CurrentTaskInfo.Value(), std::optional<std::string>("RawShrimp"));
     ASSERT_TRUE(WaitVisible(session, "fishing.detail.stop"));
     EXPECT_TRUE(Visible("fishing.stop"));
@@ -166,17 +131,17 @@ TEST_F(GatheringEndToEnd, FishAtTheFirstSpotUntilAFishIsCaughtThenStop) {
 
     // Casts last 3 to 6 seconds; most catches are the spot's fish.
     ASSERT_TRUE(StepUntil(session, [] { return Held(ItemType::RawShrimp) > 0; }, 90.0, 15)) << "no fish caught";
-    Shot(session, "fishing.png", [] { return Progress(FishingManager::Instance()); });
+    ShotUnderWay(session, "fishing.png", [] { return Progress(FishingManager::Instance()); });
 
-    ClickWidget(session, "fishing.detail.stop");
+    Click(session, "fishing.detail.stop");
     EXPECT_TRUE(Resting());
     EXPECT_TRUE(Visible("fishing.fish")) << "the details stay on the spot, ready to fish again";
     EXPECT_FALSE(Visible("fishing.stop"));
 
     // The screen's own Stop button ends it as well, and the details follow.
-    ClickWidget(session, "fishing.fish");
+    Click(session, "fishing.fish");
     ASSERT_FALSE(Resting());
-    ClickWidget(session, "fishing.stop");
+    Click(session, "fishing.stop");
     EXPECT_TRUE(Resting());
     EXPECT_TRUE(Visible("fishing.fish"));
     session.Shutdown();
@@ -185,21 +150,21 @@ TEST_F(GatheringEndToEnd, FishAtTheFirstSpotUntilAFishIsCaughtThenStop) {
 
 TEST_F(GatheringEndToEnd, AreaPagesMoveWithTheButtonsAndWithASwipe) {
     GameSession session;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "Fishing"));
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "fishing"));
     ASSERT_TRUE(WaitVisible(session, "fishing.spot.RawShrimp"));
     UIViewFishing* screen = FishingScreen();
     ASSERT_NE(screen, nullptr);
     const int pages = static_cast<int>(screen->areaList.size());
     ASSERT_GE(pages, 2);
 
-    ClickWidget(session, "fishing.right");
+    Click(session, "fishing.right");
     EXPECT_EQ(screen->_index, 1);
     EXPECT_TRUE(Visible("fishing.spot.RawCarp"));
     EXPECT_FALSE(Visible("fishing.spot.RawShrimp"));
-    ClickWidget(session, "fishing.left");
-    ClickWidget(session, "fishing.left");
+    Click(session, "fishing.left");
+    Click(session, "fishing.left");
     EXPECT_EQ(screen->_index, pages - 1) << "left from the first page goes to the last";
-    ClickWidget(session, "fishing.right");
+    Click(session, "fishing.right");
     EXPECT_EQ(screen->_index, 0) << "right from the last page goes to the first";
 
     // A swipe to the left brings the next page; the press does not choose the
@@ -238,24 +203,41 @@ TEST_F(GatheringEndToEnd, AreaPagesMoveWithTheButtonsAndWithASwipe) {
 
 TEST_F(GatheringEndToEnd, MineTheFirstRockUntilOreArrivesThenStop) {
     GameSession session;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "Mining"));
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(session, "mining"));
     ASSERT_TRUE(WaitVisible(session, "mining.rock.CopperOre")) << "mining screen not drawn";
     EXPECT_FALSE(Visible("mining.stop"));
 
-    ClickWidget(session, "mining.rock.CopperOre");
+    Click(session, "mining.rock.CopperOre");
     EXPECT_EQ(Task().CurrentTaskInfo.Value(), std::optional<std::string>("CopperOre"));
     EXPECT_TRUE(Visible("mining.stop"));
     ExpectInsideTheCanvasAtEveryWindowSize(session, "mining.", true);
 
     // A swing takes 3 seconds.
     ASSERT_TRUE(StepUntil(session, [] { return Held(ItemType::CopperOre) > 0; }, 30.0, 15)) << "no ore mined";
-    Shot(session, "mining.png", [] { return Progress(MiningManager::Instance()); });
+    ShotUnderWay(session, "mining.png", [] { return Progress(MiningManager::Instance()); });
 
-    ClickWidget(session, "mining.stop");
+    Click(session, "mining.stop");
     EXPECT_TRUE(Resting());
     EXPECT_FALSE(Visible("mining.stop"));
     session.Shutdown();
     EXPECT_EQ(session.ExitCode(), 0);
+}
+
+// The same play as a script, through the real binary.
+TEST(GatheringScript, FishesAndMinesFromTheMenuAndQuitsWithZero) {
+    namespace fs = std::filesystem;
+    const fs::path build(ASHGROVE_BUILD_DIR);
+    const fs::path data = fs::temp_directory_path() / ("ashgrove-gathering-script-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const fs::path shot = build / "screenshots" / "mining_script.png";
+    fs::remove(shot);
+    const std::string script = (fs::path(ASHGROVE_SOURCE_DIR) / "tests" / "scripts" / "gathering.txt").string();
+    // The script names its screenshot relative to the folder it runs from.
+    const test::BinaryRun run =
+        test::RunBinary("--offscreen --seed 1 --data-dir " + data.string() + " --script " + script, build.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::exists(shot)) << run.output;
+    fs::remove_all(data);
 }
 
 }  // namespace

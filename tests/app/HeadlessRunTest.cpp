@@ -71,7 +71,22 @@ TEST_F(HeadlessRun, BootsSavesAndReloadsInOrder) {
 
     BinaryRun second = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 4");
     ASSERT_EQ(second.status, 0) << second.output;
-    EXPECT_NE(second.output.find("UserData Load / {"), std::string::npos) << second.output;
+    const std::string secondLog = ReadFile(dir / "ashgrove.log");
+    EXPECT_NE(secondLog.find(" DEBUG UserData Load / {\"UserName\":"), std::string::npos) << secondLog;
+    EXPECT_EQ(ReadFile(dir / "ashgrove.1.log"), log) << "the first run's log moved on unchanged";
+}
+
+TEST_F(HeadlessRun, TheTerminalShowsWarningsAndErrorsOnlyUnlessVerbose) {
+    const std::string args = "--headless --data-dir " + dir.string() + " --quit-after 3";
+    ASSERT_EQ(RunBinary(args).status, 0);
+    BinaryRun quiet = RunBinary(args);
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output, "") << "info lines reached the terminal";
+    BinaryRun verbose = RunBinary(args + " --verbose");
+    ASSERT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find("Shutdown: done"), std::string::npos) << verbose.output;
+    EXPECT_NE(verbose.output.find("UserData Load ("), std::string::npos) << verbose.output;
+    EXPECT_EQ(verbose.output.find("UserData Load / "), std::string::npos) << "the document reached the terminal";
 }
 
 TEST_F(HeadlessRun, AStoreThatIsNotADatabaseIsKeptAsideAndANewOneStarts) {

@@ -75,7 +75,7 @@ TEST(OfflineBattleRun, AnHourOfFightingTheFirstGolbinVillageMonsterPaysKillsGold
         WriteDocument(store, doc.dump());
     }
 
-    const BinaryRun run = RunBinary("--headless --seed 7 --data-dir " + dir.string() + " --quit-after 3.5");
+    const BinaryRun run = RunBinary("--headless --verbose --seed 7 --data-dir " + dir.string() + " --quit-after 3.5");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("TryGetOfflineReward Attack 3600."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("/ Monster: " + monster + ", Kill: "), std::string::npos) << run.output;

@@ -71,7 +71,7 @@ protected:
             task["LatestFocusTime"]["Value"] = away.ToJsonText();
             store.Put(doc.dump());
         }
-        const BinaryRun run = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 3.5");
+        const BinaryRun run = RunBinary("--headless --verbose --data-dir " + dir.string() + " --quit-after 3.5");
         *output = run.output;
         EXPECT_EQ(run.status, 0) << *output;
         Store store(dir / "prefs.sqlite3");

@@ -48,7 +48,7 @@ TEST(OffscreenRun, WritesAPictureOfTheLastFrameAtTheWindowsPixelSize) {
     fs::remove(shot);
     // The binary chooses the offscreen driver itself; nothing in the
     // environment tells it to.
-    const ag::test::BinaryRun run = ag::test::RunBinary("--offscreen --quit-after 8 --data-dir " + dir.string() +
+    const ag::test::BinaryRun run = ag::test::RunBinary("--offscreen --verbose --quit-after 8 --data-dir " + dir.string() +
                                                         " --screenshot " + shot.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const PngHeader header = ReadPngHeader(shot);
@@ -77,7 +77,7 @@ TEST(OffscreenRun, SigtermEndsTheRunInOrderWithTheShutdownSave) {
     fs::remove_all(dir);
     // No --quit-after: only the signal ends the run; timeout hands on the game's own status.
     const std::string command = "timeout --preserve-status -s TERM 2 " + std::string(ASHGROVE_BINARY) +
-                                " --offscreen --data-dir " + dir.string() + " 2>&1";
+                                " --offscreen --verbose --data-dir " + dir.string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

@@ -15,6 +15,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
+#include "EndToEndFixture.h"
 #include "support/GameFixture.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
@@ -29,77 +30,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WindowEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("ashgrove-window-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        shots = fs::path(ASHGROVE_BUILD_DIR) / "screenshots";
-        clock = test::ResetGame();
-    }
-    void TearDown() override {
-        test::ResetGame();
-        fs::remove_all(dir);
-    }
-
-    CommandLine Options() const {
-        CommandLine options;
-        options.dataDir = dir.string();
-        options.offscreen = true;
-        options.fps = 60;
-        return options;
-    }
-
-    // Steps frames until `done` holds, for at most `seconds` of frame time.
-    // With `drawEvery` above 1 only every n-th frame is drawn.
-    static bool StepUntil(GameSession& session, const std::function<bool()>& done, double seconds,
-                          int drawEvery = 1) {
-        const double until = session.FrameTime() + seconds;
-        for (int frame = 1; !done(); ++frame) {
-            if (session.FrameTime() > until || !session.Frame(frame % drawEvery == 0)) return done();
-        }
-        return true;
-    }
-    static bool Visible(const char* id) { return draw::UiAutomation::Instance().IsVisible(id); }
-    static bool WaitVisible(GameSession& session, const char* id, double seconds = 2.0) {
-        return StepUntil(session, [id] { return Visible(id); }, seconds);
-    }
-    // Clicks a widget drawn in the last frame and steps until the press and
-    // release went through and the next frame shows the result.
-    static void ClickWidget(GameSession& session, const char* id) {
-        ASSERT_TRUE(draw::UiAutomation::Instance().Click(id)) << id << " is not drawn";
-        ASSERT_TRUE(StepUntil(session, [] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
-        session.Frame();
-    }
-    // Boots, opens woodcutting from the menu and starts the first tree.
-    void StartCuttingTheFirstTree(GameSession& session) {
-        ASSERT_TRUE(session.Boot(Options()));
-        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
-        ClickWidget(session, "menu.Woodcutting");
-        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
-        ClickWidget(session, "wood.card.NormalTree");
-        session.Frame();
-    }
-    void Shot(GameSession& session, const std::string& name) {
-        EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name;
-    }
-
-    fs::path dir;
-    fs::path shots;
-    std::shared_ptr<ManualClock> clock;
-};
+using WindowEndToEnd = test::EndToEndTest;
 
 TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn) {
     {
         GameSession session;
         ASSERT_TRUE(session.Boot(Options()));
         // The title holds the lobby back for three seconds.
-        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+        ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
         Shot(session, "lobby.png");
 
-        ClickWidget(session, "menu.Woodcutting");
-        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree")) << "woodcutting screen not drawn";
-        ClickWidget(session, "wood.card.NormalTree");
+        ClickWidget(session, "menu.woodcutting");
+        ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree")) << "woodcutting screen not drawn";
+        ClickWidget(session, "woodcutting.tree.NormalTree");
         Shot(session, "woodcutting.png");
 
         // A new player reaches Woodcutting level 2 after a few cuts.
@@ -125,7 +68,7 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
         Shot(session, "notices.png");
 
         ClickWidget(session, "top.lobby");
-        EXPECT_TRUE(WaitVisible(session, "menu.Woodcutting"));
+        EXPECT_TRUE(WaitVisible(session, "menu.woodcutting"));
         session.RequestQuit();
         EXPECT_FALSE(session.Frame());
         session.Shutdown();
@@ -202,21 +145,21 @@ TEST_F(WindowEndToEnd, QuittingInTheBackgroundCatchesUpTheTimeAwayBeforeTheShutd
 TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Attack", 5.0));
-    ClickWidget(session, "menu.Attack");
+    ASSERT_TRUE(WaitVisible(session, "menu.attack", 5.0));
+    ClickWidget(session, "menu.attack");
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Sub);
     EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Attack);
     ASSERT_TRUE(WaitVisible(session, "top.lobby"));
     Shot(session, "screen_to_come.png");
 
     ClickWidget(session, "top.lobby");
-    ASSERT_TRUE(WaitVisible(session, "menu.Ranged"));
+    ASSERT_TRUE(WaitVisible(session, "menu.ranged"));
     StepUntil(session, [] { return false; }, 0.5);  // the menu has slid open
     int announced = 0;
     auto announcements = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe([&](const AnnounceMsg& m) {
         if (m.msg == "Announce_WaitForUpdate") ++announced;
     });
-    ClickWidget(session, "menu.Ranged");
+    ClickWidget(session, "menu.ranged");
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Lobby);
     EXPECT_EQ(announced, 1);
     announcements.Dispose();

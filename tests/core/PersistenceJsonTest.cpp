@@ -64,7 +64,7 @@ TEST_F(PersistenceJsonTest, RichDocumentReadsAndWritesBackUnchanged) {
     EXPECT_EQ((*data->Inventory->Items.Find(ItemType::NormalLogs))->Count.Value(), 5'000'000'000);
     EXPECT_EQ(data->Inventory->Items.Keys().front(), ItemType::Gold);
     auto& preset = **data->Equipment->Slots.Find(0);
-    EXPECT_EQ(preset.Count(), 11);
+    EXPECT_EQ(static_cast<std::size_t>(preset.Count()), EnumHelper<EquipmentSlotType>::Count());
     EXPECT_EQ(*preset.Find(EquipmentSlotType::Body), nullptr);
     EXPECT_EQ((*preset.Find(EquipmentSlotType::Ammunition))->Count.Value(), 1500);
     ASSERT_TRUE(data->Equipment->FoodSlot);
@@ -154,7 +154,7 @@ TEST_F(PersistenceJsonTest, CurrentSlotsHoldEverySlotTypeAndAreSavedAsNulls) {
     std::shared_ptr<UserDataContainer> loaded = UserDataJson::Read(
         R"({"Equipment":{"Slots":{"1":{"Weapon":{"Type":103,"Count":{"Value":1}}}},"CurrentPreset":{"Value":1}}})");
     EquipmentSlots& preset = loaded->Equipment->GetCurrentSlots();
-    EXPECT_EQ(preset.Count(), 11);
+    EXPECT_EQ(static_cast<std::size_t>(preset.Count()), EnumHelper<EquipmentSlotType>::Count());
     EXPECT_EQ(preset.Keys().front(), EquipmentSlotType::Weapon);
     ASSERT_TRUE(*preset.Find(EquipmentSlotType::Weapon));
     EXPECT_EQ((*preset.Find(EquipmentSlotType::Weapon))->Count.Value(), 1);

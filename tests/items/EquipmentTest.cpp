@@ -94,7 +94,7 @@ TEST_F(Equipment, RefusedEquipsChangeNothing) {
     }
     EXPECT_EQ(equipmentChanges, 0);
     for (const auto& [slot, item] : Worn().GetCurrentSlots()) EXPECT_EQ(item, nullptr);
-    EXPECT_EQ(Worn().GetCurrentSlots().Count(), 11);
+    EXPECT_EQ(static_cast<std::size_t>(Worn().GetCurrentSlots().Count()), EnumHelper<EquipmentSlotType>::Count());
 }
 
 TEST_F(Equipment, ItemsThatCouldNotGoBackAreNotTakenOff) {

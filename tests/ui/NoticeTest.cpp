@@ -91,18 +91,14 @@ TEST_F(NoticeTest, TheRewardTotalIsTheInventoryCountAfterTheGain) {
 
     ToastNoticeItem* item = list->Notices().front();
     EXPECT_EQ(item->_txtReward.text, "+5 (1,005)");
-    EXPECT_TRUE(item->_goReward->activeSelf());
-    EXPECT_FALSE(item->_goMasteryLevelUp->activeSelf());
-    EXPECT_FALSE(item->_goAnnounceGreen->activeSelf());
-    EXPECT_FALSE(item->_goAnnounceRed->activeSelf());
+    EXPECT_EQ(item->variant, ToastNoticeItem::Variant::Reward);
 }
 
 TEST_F(NoticeTest, AMasteryNoticeShowsTheTaskPictureAndThePlainLevel) {
     MessageBroker::Default().Publish(MasteryLevelUpdate(SkillType::Woodcutting, "OakTree", 12));
 
     ToastNoticeItem* item = list->Notices().front();
-    EXPECT_TRUE(item->_goMasteryLevelUp->activeSelf());
-    EXPECT_FALSE(item->_goReward->activeSelf());
+    EXPECT_EQ(item->variant, ToastNoticeItem::Variant::MasteryLevelUp);
     EXPECT_EQ(item->_txtMasteryLevelUp.text, "12");
     EXPECT_EQ(Path(item->_imageMasteryLevelUp), "Images/item/OakTree");
 }
@@ -128,9 +124,7 @@ TEST_F(NoticeTest, AnAnnouncementShowsItsColourPictureAndText) {
         SCOPED_TRACE(c.name);
         MessageBroker::Default().Publish(c.msg);
         ToastNoticeItem* item = list->Notices().back();
-        EXPECT_EQ(item->_goAnnounceGreen->activeSelf(), c.green);
-        EXPECT_EQ(item->_goAnnounceRed->activeSelf(), !c.green);
-        EXPECT_FALSE(item->_goReward->activeSelf());
+        EXPECT_EQ(item->variant, c.green ? ToastNoticeItem::Variant::AnnounceGreen : ToastNoticeItem::Variant::AnnounceRed);
         for (const TextElement* text : {&item->_txtAnnounceGreen, &item->_txtAnnounceRed}) {
             EXPECT_EQ(text->text, c.text);
             EXPECT_EQ(text->term.has_value(), c.boundToTerm);

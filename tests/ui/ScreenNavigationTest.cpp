@@ -307,7 +307,7 @@ TEST_F(ScreenTest, MenuButtonsNameTheirSkillsLockTheOnesWithoutScreenAndOpenScre
         return *bottom->buttons.front();
     };
     EXPECT_EQ(button(SkillType::Attack)._textSkill, LocalizeFormat("Name_Attack_Menu"));
-    EXPECT_EQ(button(SkillType::Attack).button.id, "menu.Attack");
+    EXPECT_EQ(button(SkillType::Attack).button.id, "menu.attack");
     EXPECT_EQ(button(SkillType::Mining)._textSkill, LocalizeFormat("Name_Mining"));
     EXPECT_EQ(button(SkillType::Mining).level, 12);
     EXPECT_EQ(button(SkillType::Mining)._imageSkill, ImageManager::GetImage(SkillType::Mining));
@@ -373,20 +373,18 @@ TEST_F(ScreenTest, SkillViewButtonsFollowTheSubScreensSkill) {
         EXPECT_EQ(shown("skill.tokens"), c.tokens) << name;
     }
 
-    // Their popups come later: a click announces that instead of opening nothing.
-    UIViewManager::ClearRequests();
+    // Each opens its list of the open skill.
     ScreenManager::SetScreen(SkillType::Woodcutting);
-    std::vector<AnnounceMsg> announced;
-    auto listen = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe(
-        [&](const AnnounceMsg& m) { announced.push_back(m); });
-    ASSERT_EQ(top.skillButtons[0]->viewName, "MasteryLevel");
-    top.skillButtons[0]->button.Click();
-    listen.Dispose();
-    EXPECT_TRUE(UIViewManager::Requests().empty());
-    ASSERT_EQ(announced.size(), 1u);
-    EXPECT_TRUE(announced[0].isGreen);
-    EXPECT_EQ(announced[0].skillType, SkillType::Woodcutting);
-    EXPECT_EQ(announced[0].msg, "Announce_WaitForUpdate");
+    const char* const views[] = {"MasteryLevel", "SkillLevelUnlocked", "UseProficiency", "ProficiencyCheckPoint"};
+    for (std::size_t i = 0; i < top.skillButtons.size(); ++i) {
+        UIViewManager::ClearRequests();
+        ASSERT_EQ(top.skillButtons[i]->viewName, views[i]);
+        top.skillButtons[i]->button.Click();
+        ASSERT_EQ(UIViewManager::Requests().size(), 1u) << views[i];
+        EXPECT_EQ(UIViewManager::Requests()[0].viewName, views[i]);
+        UIViewManager::HideTop();
+        for (int f = 0; f < 20; ++f) FrameScheduler::Instance().Tick(1.0f / 60.0f);  // past the click's quiet period
+    }
 }
 
 TEST_F(ScreenTest, TokenButtonCountsTheBanksTokensAndClaimsThemAll) {

@@ -123,7 +123,7 @@ TEST_F(WoodcuttingScreenTest, OneCardPerTreeInTableOrderWithItsTexts) {
     EXPECT_EQ(normal._textSecond.text, "2.7s");
     EXPECT_EQ(normal._textName.text, "Normal Tree");
     EXPECT_EQ(normal._textEXP.text, "10 XP");
-    EXPECT_EQ(normal._btnClicked.id, "wood.card.NormalTree");
+    EXPECT_EQ(normal._btnClicked.id, "woodcutting.tree.NormalTree");
     EXPECT_EQ(normal._textSkillMastery->_targetKey.Value(), std::string("NormalTree"));
     EXPECT_EQ(normal._sliderSkillMastery->_targetKey.Value(), std::string("NormalTree"));
     ASSERT_TRUE(normal._imageWood.has_value());
@@ -200,7 +200,7 @@ TEST_F(WoodcuttingScreenTest, ThePanelShowsEveryTreeBeingCutWithTheSlowestTimeAn
     EXPECT_EQ(Panel()._uiSecond->second, 0.0f);
     EXPECT_EQ(Panel()._uiExp->_textCount.text, "0");
     EXPECT_FALSE(Panel()._goProgress[0]->activeSelf());
-    EXPECT_TRUE(Panel()._goReadyToProgress[0]->activeSelf());
+    EXPECT_FALSE(Panel().IsCutting());
 
     AllowTrees(3);
     Click("NormalTree");
@@ -209,7 +209,7 @@ TEST_F(WoodcuttingScreenTest, ThePanelShowsEveryTreeBeingCutWithTheSlowestTimeAn
 
     UIItemCurrentWoodcutting& panel = Panel();
     EXPECT_TRUE(panel._goProgress[0]->activeSelf());
-    EXPECT_FALSE(panel._goReadyToProgress[0]->activeSelf());
+    EXPECT_TRUE(panel.IsCutting());
     ASSERT_EQ(panel.VisibleSlotCount(), 2);
     EXPECT_EQ(panel._uiItems[0]->itemType, ItemType::NormalLogs);
     EXPECT_EQ(panel._uiItems[0]->_textCount.text, "1");

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import combat  # noqa: E402
 import curves  # noqa: E402
+import enums  # noqa: E402
 import equipment  # noqa: E402
 import gathering  # noqa: E402
 import items  # noqa: E402
@@ -27,9 +28,11 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA_FILE = os.path.join(ROOT, "resources", "gde_data.json")
 TEXT_FILE = os.path.join(ROOT, "resources", "localization", "english.json")
 
+# Schemas with one record per member of an enumeration take the enumeration's size.
 EXPECTED_COUNTS = {
-    "Item": 404, "Equipment": 131, "Chest": 3, "Monster": 42, "Combat_Area": 12, "Shop_Item": 269,
-    "Status": 92, "Apply_Status": 96, "Skill": 26, "SkillLevel": 99, "MasteryLevel": 99,
+    "Item": len(enums.ITEMS), "Equipment": 131, "Chest": 3, "Monster": 42, "Combat_Area": 12, "Shop_Item": 269,
+    "Status": len(enums.STATUSES), "Apply_Status": 96, "Skill": len(enums.SKILLS), "SkillLevel": 99,
+    "MasteryLevel": 99,
     "Mastery_Unlocks": 49, "Pool_Checkpoints": 35, "Contents_Woodcutting": 9, "Contents_Fishing": 23,
     "Contents_Mining": 11, "Contents_Firemaking": 9, "Contents_Smithing": 115, "Contents_Cooking": 31,
     "Contents_Farming": 24, "Contents_Farming_Area": 25,

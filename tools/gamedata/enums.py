@@ -10,6 +10,8 @@ def _parse():
     lists = {}
     for macro, body in re.findall(r"#define (AG_\w+_MEMBERS)\(X\)((?:.*\\\n)+.*)", text):
         members = re.findall(r"X\((\w+),\s*(-?\d+)\)", body)
+        # Every X( of the list is read, so a member written another way cannot drop out unnoticed.
+        assert members and len(members) == body.count("X("), macro
         lists[macro] = [(name, int(value)) for name, value in members]
     enums = {}
     for type_name, macro in re.findall(r"AG_DEFINE_ENUM\((\w+),\s*(AG_\w+)\)", text):
@@ -31,6 +33,3 @@ SLOTS = names("EquipmentSlotType")
 SHOP_TABS = names("ShopTabType")
 COOKING_TABS = [n for n in names("CookingTabType") if n != "None"]
 FARMING_TABS = names("FarmingTabType")
-
-assert len(ITEMS) == 404, len(ITEMS)
-assert len(STATUSES) == 92 and len(SKILLS) == 26

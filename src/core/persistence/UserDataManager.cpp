@@ -1,5 +1,6 @@
 #include "core/persistence/UserDataManager.h"
 
+#include <stdexcept>
 #include <exception>
 
 #include "core/persistence/UserDataJson.h"
@@ -21,6 +22,12 @@ std::shared_ptr<IKeyValueStore> UserDataManager::Store() {
 UserDataContainer* UserDataManager::GetData() {
     UserDataManager* manager = Existing();
     return manager ? manager->Data.get() : nullptr;
+}
+
+UserDataContainer& UserDataManager::Document() {
+    UserDataContainer* data = GetData();
+    if (!data) throw std::logic_error("the player document is not loaded");
+    return *data;
 }
 
 void UserDataManager::Initialize() {
@@ -52,7 +59,9 @@ void UserDataManager::Load() {
         if (store->HasKey(StorageKey)) {
             stored = store->Get(StorageKey);
             Data = UserDataJson::Read(stored.value_or(std::string()));
-            PlatformLog::Info("UserData Load / " + *stored);
+            // The whole document only in the log file.
+            PlatformLog::Info("UserData Load (" + std::to_string(stored->size()) + " characters)");
+            PlatformLog::Debug("UserData Load / " + *stored);
         } else {
             Data = std::make_shared<UserDataContainer>();
             PlatformLog::Info("UserData New User");

@@ -33,6 +33,9 @@ public:
     static void SaveForce();
     // The live document, or null when the manager or its document does not exist.
     static UserDataContainer* GetData();
+    // The live document for rules that cannot work without one; throws
+    // std::logic_error when it is not loaded (a programming error, not a game state).
+    static UserDataContainer& Document();
 
     // The store the document lives in; set by the app before the root is
     // created. Without one, an in-memory store is used.

@@ -1,3 +1,4 @@
+#include "ui/draw/DeveloperPanel.h"
 #include "ui/draw/DrawParts.h"
 
 namespace ag::draw {
@@ -6,6 +7,7 @@ void DrawCanvas(GameObject& canvas) {
     DrawScreens(canvas);
     DrawPopups(canvas);
     DrawNotices(canvas);
+    DeveloperPanel::Draw();
 }
 
 }  // namespace ag::draw

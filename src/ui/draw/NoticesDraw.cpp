@@ -44,16 +44,16 @@ struct PillLook {
 };
 
 std::optional<PillLook> LookOf(const ToastNoticeItem& item) {
-    auto active = [](const GameObject* variant) { return variant != nullptr && variant->activeSelf(); };
-    if (active(item._goReward))
+    using V = ToastNoticeItem::Variant;
+    if (item.variant == V::Reward)
         return PillLook{&item._imageReward, &item._txtReward, theme::PanelRaised, theme::Accent, theme::Text, false};
-    if (active(item._goMasteryLevelUp))
+    if (item.variant == V::MasteryLevelUp)
         return PillLook{&item._imageMasteryLevelUp, &item._txtMasteryLevelUp, theme::Rgba(0x3A, 0x2E, 0x48),
                         theme::Mastery, theme::Mastery, true};
-    if (active(item._goAnnounceGreen))
+    if (item.variant == V::AnnounceGreen)
         return PillLook{&item._imageAnnounceGreen, &item._txtAnnounceGreen, theme::Rgba(0x1F, 0x40, 0x2B), theme::Good,
                         theme::Text, false};
-    if (active(item._goAnnounceRed))
+    if (item.variant == V::AnnounceRed)
         return PillLook{&item._imageAnnounceRed, &item._txtAnnounceRed, theme::Rgba(0x4A, 0x24, 0x22), theme::Bad,
                         theme::Text, false};
     return std::nullopt;
@@ -103,6 +103,12 @@ void DrawPill(const ToastNoticeItem& item, float top) {
     WidgetText(*look->text, FontSize::Normal, look->textColour);
     ImGui::PopStyleVar();
     ImGui::PopClipRect();
+    // The newest notice of a kind wins the id: it is drawn last.
+    if (RecordingWidgets() && !item.widgetKey.empty()) {
+        const std::string id = "notice." + item.widgetKey;
+        RecordWidgetRect(id, min, max);
+        RecordWidgetText(id, look->text->text);
+    }
 }
 
 void DrawNoticeList(const ToastNotice& list, float top) {
@@ -143,6 +149,8 @@ void DrawBanner(const ToastLevelUp& banner) {
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(textWidth));
     WidgetText(banner._text, FontSize::Large, theme::Accent);
     ImGui::PopTextWrapPos();
+    RecordWidgetRect("notice.levelup", min, max);
+    RecordWidgetText("notice.levelup", banner._text.text);
 }
 
 }  // namespace

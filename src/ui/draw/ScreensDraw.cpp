@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ui/draw/AudioVisualizerDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/DrawParts.h"
 #include "ui/draw/UiDraw.h"
@@ -95,7 +96,12 @@ void DrawSkillViewButtons(TopUIView& top, ImVec2 origin) {
 void DrawTopBar(TopUIView& top, ImVec2 origin) {
     const bool onSub = top._goSub && top._goSub->activeSelf();
     const float rowY = onSub ? 8.0f : 22.0f;
-    const float right = DrawRightButtons(top, origin, rowY);
+    const float buttonsLeft = DrawRightButtons(top, origin, rowY);
+    // The sound display sits just left of the buttons.
+    constexpr float kBarsWidth = 56.0f;
+    MoveTo(origin, buttonsLeft - kBarsWidth - 6.0f, rowY + 10.0f);
+    AudioVisualizerBars(kBarsWidth, 24.0f);
+    const float right = buttonsLeft - kBarsWidth - 10.0f;
     float x = kPad;
     if (onSub && top.lobbyButton) {
         MoveTo(origin, x, rowY);
@@ -109,6 +115,7 @@ void DrawTopBar(TopUIView& top, ImVec2 origin) {
         PushFont(FontSize::Normal);
         MoveTo(origin, x, rowY + 12.0f);
         ClippedText(top._textCurrentTaskShown ? top._textCurrentTask : std::string(), right - x - 6, theme::Text);
+        if (top._textCurrentTaskShown) RecordWidget("top.task", top._textCurrentTask);
         PopFont();
         DrawSkillViewButtons(top, origin);
     } else {
@@ -158,10 +165,14 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
     if (lobby._textDoingTaskShown) {
         PushFont(FontSize::Large);
         ClippedText(lobby._textDoingTask, width - textX - 30, theme::Accent);
+        RecordWidget("lobby.task", lobby._textDoingTask);
         PopFont();
     } else {
         PushFont(FontSize::Large);
-        if (lobby._textRestShown) ClippedText(lobby._textRest, width - textX - 30, theme::Accent);
+        if (lobby._textRestShown) {
+            ClippedText(lobby._textRest, width - textX - 30, theme::Accent);
+            RecordWidget("lobby.task", lobby._textRest);
+        }
         PopFont();
         MoveTo(top, textX, 44.0f);
         if (lobby._textRecommendTaskShown) ClippedText(lobby._textRecommendTask, width - textX - 30, theme::Text);
@@ -228,6 +239,7 @@ void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
     }
     ImGui::SetCursorScreenPos(min);
     ClickArea(task.button, size);
+    RecordWidgetText(task.button.id, task._textSkill);
 }
 
 // The handle strip at the top of the menu drags the slider; letting go snaps it.

@@ -5,6 +5,7 @@
 
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
+#include "data/EnumHelper.h"
 #include "platform/FrameScheduler.h"
 #include "platform/MessageBroker.h"
 #include "ui/UITweenGroup.h"
@@ -46,40 +47,34 @@ void ToastNoticeItem::RegisterTemplate() {
         item->background = back->AddComponent<UIGraphic>();
         // A fresh notice starts invisible and fades in like a reused one.
         item->background->alpha = 0;
-        item->_goReward = GameObject::Create("Reward", &element);
-        item->_goMasteryLevelUp = GameObject::Create("MasteryLevelUp", &element);
-        item->_goAnnounceGreen = GameObject::Create("AnnounceGreen", &element);
-        item->_goAnnounceRed = GameObject::Create("AnnounceRed", &element);
         item->tweenGroup = element.AddComponent<UITweenGroup>();
         item->tweenGroup->Set();
     });
 }
 
 void ToastNoticeItem::SetView(const AddItemMsg& msg) {
-    ShowOnly(_goReward);
+    variant = Variant::Reward;
+    widgetKey = "reward." + EnumHelper<ItemType>::GetEnumString(msg.itemType);
     _imageReward = ImageManager::GetImage(msg.itemType);
     SetPlainText(_txtReward, Format("+{0} ({1:N0})", msg.count, InventoryCount(msg.itemType)));
 }
 
 void ToastNoticeItem::SetView(const MasteryLevelUpdate& msg) {
-    ShowOnly(_goMasteryLevelUp);
+    variant = Variant::MasteryLevelUp;
+    widgetKey = "mastery." + msg.mastery;
     _imageMasteryLevelUp = ImageManager::GetImage(msg.skillType, msg.mastery);
     SetPlainText(_txtMasteryLevelUp, Format("{0}", msg.level));
 }
 
 void ToastNoticeItem::SetView(const AnnounceMsg& msg) {
-    ShowOnly(msg.isGreen ? _goAnnounceGreen : _goAnnounceRed);
+    variant = msg.isGreen ? Variant::AnnounceGreen : Variant::AnnounceRed;
+    widgetKey = "announce";
     _imageAnnounceGreen = _imageAnnounceRed = AnnouncePicture(msg);
     SetAnnounceText(_txtAnnounceGreen, msg.msg);
     SetAnnounceText(_txtAnnounceRed, msg.msg);
 }
 
 float ToastNoticeItem::Alpha() const { return background != nullptr ? background->alpha : 1.0f; }
-
-void ToastNoticeItem::ShowOnly(GameObject* variant) {
-    for (GameObject* each : {_goReward, _goMasteryLevelUp, _goAnnounceGreen, _goAnnounceRed})
-        if (each != nullptr) each->SetActive(each == variant);
-}
 
 void ToastNoticeItem::OnDestroy() {
     for (Tween& tween : tweens) tween.Kill();

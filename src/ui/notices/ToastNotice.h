@@ -30,7 +30,7 @@ public:
     static constexpr Vector2 kSize{360, 52};
 
     // Registers the pool template: the element gets this component, the
-    // fading group, its background graphic and the four variant objects.
+    // fading group and its background graphic.
     static void RegisterTemplate();
 
     void SetView(const AddItemMsg& msg);
@@ -39,25 +39,28 @@ public:
 
     // The alpha the whole notice is drawn with (its background graphic).
     float Alpha() const;
+    // What the notice tells, as the last part of its widget id "notice.<key>":
+    // "reward.<Item>", "mastery.<task key>" (a tree, a fish) or "announce".
+    std::string widgetKey;
     // The tweened rectangle.
     Vector2 rect = kSize;
 
     UITweenGroup* tweenGroup = nullptr;
     UIGraphic* background = nullptr;
 
-    GameObject* _goReward = nullptr;
+    // Which of the four looks the notice shows (None before its first SetView).
+    enum class Variant { None, Reward, MasteryLevelUp, AnnounceGreen, AnnounceRed };
+    Variant variant = Variant::None;
+
     std::optional<Image> _imageReward;
     TextElement _txtReward;
 
-    GameObject* _goMasteryLevelUp = nullptr;
     std::optional<Image> _imageMasteryLevelUp;
     TextElement _txtMasteryLevelUp;
 
-    GameObject* _goAnnounceGreen = nullptr;
     std::optional<Image> _imageAnnounceGreen;
     TextElement _txtAnnounceGreen;
 
-    GameObject* _goAnnounceRed = nullptr;
     std::optional<Image> _imageAnnounceRed;
     TextElement _txtAnnounceRed;
 
@@ -66,9 +69,6 @@ public:
     std::vector<Tween> tweens;
 
     void OnDestroy() override;
-
-private:
-    void ShowOnly(GameObject* variant);
 };
 
 // The notice list: subscribes to the three messages while it lives and keeps

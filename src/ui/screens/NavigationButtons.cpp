@@ -33,8 +33,19 @@ void ButtonScreen::OnClick() { ScreenManager::SetScreen(skillType); }
 
 // --- Bottom menu skill buttons ------------------------------------------------------------
 
-ButtonTask::ButtonTask(SkillType skill)
-    : ScreenButton("menu." + EnumHelper<SkillType>::GetEnumString(skill)), _skillType(skill) {}
+namespace {
+
+// "menu." and the skill's name in lower case: "menu.woodcutting".
+std::string MenuButtonId(SkillType skill) {
+    std::string name = EnumHelper<SkillType>::GetEnumString(skill);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return "menu." + name;
+}
+
+}  // namespace
+
+ButtonTask::ButtonTask(SkillType skill) : ScreenButton(MenuButtonId(skill)), _skillType(skill) {}
 
 void ButtonTask::OnClick() { ScreenManager::SetScreen(_skillType); }
 
@@ -78,14 +89,7 @@ void ButtonPlayPause::Apply() {
 
 // --- Buttons of the sub screen's skill ----------------------------------------------------
 
-void SkillViewButton::OnClick() {
-    // A popup still to come answers like a screen still to come.
-    if (!UIViewManager::HasViewFactory(viewName)) {
-        MessageBroker::Default().Publish(AnnounceMsg(true, ScreenManager::GetSkillType(), "Announce_WaitForUpdate"));
-        return;
-    }
-    UIViewManager::ShowView(viewName);
-}
+void SkillViewButton::OnClick() { UIViewManager::ShowView(viewName); }
 
 void SkillViewButton::Bind() {
     ScreenManager::ObservableSkillType()

@@ -41,27 +41,18 @@ W* AddChildWidget(GameObject& parent, const std::string& name) {
 
 UIItemWoodcutting* UIItemWoodcutting::Create(GameObject& object) {
     auto* card = object.AddComponent<UIItemWoodcutting>();
-    card->_goLocked = GameObject::Create("Locked", &object);
-    card->_goLocked->SetActive(false);
     card->_textSkillMastery = AddChildWidget<TextSkillMastery>(object, "TextSkillMastery");
     card->_textSkillMastery->_skillType = kSkill;
     card->_textSkillMastery->_localize = true;
     card->_sliderSkillMastery = AddChildWidget<SliderSkillMastery>(object, "SliderSkillMastery");
     card->_sliderSkillMastery->_skillType = kSkill;
-    GameObject* cutting = GameObject::Create("CurrentWoodcutting", &object);
-    cutting->SetActive(false);
-    card->_goCurrentWoodcuttings.push_back(cutting);
     return card;
-}
-
-bool UIItemWoodcutting::IsCutting() const {
-    return !_goCurrentWoodcuttings.empty() && _goCurrentWoodcuttings.front()->activeSelf();
 }
 
 void UIItemWoodcutting::SetView(UIViewWoodcutting& screen, const Contents_Woodcutting& data) {
     _uiViewWoodcutting = &screen;
     _data = &data;
-    _btnClicked.id = "wood.card." + data.Name;
+    _btnClicked.id = "woodcutting.tree." + data.Name;
 
     WoodcuttingManager& manager = WoodcuttingManager::Instance();
     SetPlainText(_textSecond, Format("{0:N1}s", manager.GetCutTime(data)));
@@ -70,8 +61,7 @@ void UIItemWoodcutting::SetView(UIViewWoodcutting& screen, const Contents_Woodcu
     _textSkillMastery->SetTargetKey(data.Name);
     _sliderSkillMastery->SetTargetKey(data.Name);
 
-    const bool cutting = manager.IsProgress(data);
-    for (GameObject* marker : _goCurrentWoodcuttings) marker->SetActive(cutting);
+    cutting_ = manager.IsProgress(data);
     _imageWood = ImageManager::GetItemImage(data.Name);
 
     // The level's current value arrives at once and sets the lock info.
@@ -86,7 +76,7 @@ void UIItemWoodcutting::SetView(UIViewWoodcutting& screen, const Contents_Woodcu
 
 void UIItemWoodcutting::SetLockInfo(int32_t woodcuttingLevel) {
     if (!_data) return;
-    _goLocked->SetActive(woodcuttingLevel < _data->Level);
+    locked_ = woodcuttingLevel < _data->Level;
     LocalizeFormat(_textLockedLevel, "Text_Level", _data->Level);
 }
 
@@ -113,7 +103,6 @@ UIItemCurrentWoodcutting* UIItemCurrentWoodcutting::Create(GameObject& object) {
     panel->_sliderTask = AddChildWidget<SliderTask>(*progress, "SliderTask");
     panel->_sliderTask->_skillType = kSkill;
     panel->_goProgress.push_back(progress);
-    panel->_goReadyToProgress.push_back(GameObject::Create("ReadyToProgress", &object));
     // Slots for the main tree and one more; further slots are made when more trees are cut.
     panel->EnsureSlots(2);
     return panel;
@@ -203,7 +192,6 @@ void UIItemCurrentWoodcutting::SetView() {
     _uiProficiencyExps->SetView(SkillExpType::SkillProficiency, proficiency);
     _uiSecond->SetView(second);
     for (GameObject* go : _goProgress) go->SetActive(cutting_);
-    for (GameObject* go : _goReadyToProgress) go->SetActive(!cutting_);
 }
 
 void UIItemCurrentWoodcutting::ObserveMainTreeMastery(const std::string& mainTree) {

@@ -39,7 +39,6 @@ class UIViewWoodcutting;
 class UIItemWoodcutting : public Component {
 public:
     const Contents_Woodcutting* _data = nullptr;
-    GameObject* _goLocked = nullptr;
     std::optional<Image> _imageWood;
     TextElement _textLockedLevel;
     TextElement _textName;
@@ -47,7 +46,6 @@ public:
     TextElement _textEXP;
     TextSkillMastery* _textSkillMastery = nullptr;
     SliderSkillMastery* _sliderSkillMastery = nullptr;
-    std::vector<GameObject*> _goCurrentWoodcuttings;
     UIButton _btnClicked;
     UIViewWoodcutting* _uiViewWoodcutting = nullptr;
 
@@ -56,8 +54,10 @@ public:
 
     // Fills the card for `data`, owned by `screen`.
     void SetView(UIViewWoodcutting& screen, const Contents_Woodcutting& data);
-    bool IsLocked() const { return _goLocked && _goLocked->activeSelf(); }
-    bool IsCutting() const;
+    // The lock veil: the woodcutting level is below the tree's level.
+    bool IsLocked() const { return locked_; }
+    // The marker of a tree being cut.
+    bool IsCutting() const { return cutting_; }
 
     void OnDestroy() override { DisposeAll(); }
     ~UIItemWoodcutting() override { DisposeAll(); }
@@ -67,6 +67,8 @@ private:
     void OnClicked();
     void DisposeAll();
 
+    bool locked_ = false;
+    bool cutting_ = false;
     Subscription observeSkillLevel_;
     Subscription clickSubscription_;
 };
@@ -85,8 +87,9 @@ public:
     std::vector<TextElement> slotTreeNames;
     // "Text_OngoingWoodcutting" while cutting, else the skill's description.
     TextElement _textState;
+    // The objects shown only while cutting: they hold the cut's progress bar,
+    // whose subscription pauses while the panel is idle.
     std::vector<GameObject*> _goProgress;
-    std::vector<GameObject*> _goReadyToProgress;
     // The progress of the cut, shown while cutting.
     SliderTask* _sliderTask = nullptr;
     std::shared_ptr<DataTask> _dataTask;

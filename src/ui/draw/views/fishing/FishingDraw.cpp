@@ -13,7 +13,6 @@
 
 #include "data/DesignData.h"
 #include "ui/draw/DrawRegistry.h"
-#include "ui/draw/UiAutomation.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/WidgetsDraw.h"
 #include "ui/views/fishing/UIViewFishing.h"
@@ -105,6 +104,7 @@ void DrawHeader(UIViewFishing& screen, float width) {
     // The area's name and a dot per page, the shown one lit.
     MoveTo(origin, button + 8.0f, 4.0f);
     WidgetText(screen._textAreaName, FontSize::Large, theme::Accent, Px(width - 2.0f * (button + 8.0f)));
+    RecordWidget("fishing.area", screen._textAreaName.text);
     const int pages = screen.carousel.PageCount();
     const float dot = 7.0f;
     const float dotsWidth = static_cast<float>(pages) * dot + static_cast<float>(std::max(0, pages - 1)) * 6.0f;
@@ -127,6 +127,7 @@ void DrawOverviewCard(UIItemLockedFish& card, float width) {
     list->AddRectFilled(origin, end, theme::Panel, Px(kRounding));
     list->AddRect(origin, end, theme::PanelBorder, Px(kRounding), 0, Px(1.0f));
     ClickArea(card._btnClicked, size);
+    RecordWidgetText(card._btnClicked.id, card._textName.text);
 
     const float plate = kCardPicture + 8.0f;
     const float top = (kCardHeight - plate) * 0.5f;
@@ -178,6 +179,7 @@ void DrawTile(UIItemLockedFish& card, float width) {
     list->AddRect(origin, end, card.selected ? theme::Accent : theme::PanelBorder, Px(kRounding), 0,
                   Px(card.selected ? 2.0f : 1.0f));
     ClickArea(card._btnClicked, size);
+    RecordWidgetText(card._btnClicked.id, card._textName.text);
     MoveTo(origin, (width - kTilePicture) * 0.5f, 10.0f);
     Image(card._imageFish, Px(ImVec2(kTilePicture, kTilePicture)), card.locked ? 0.35f : 1.0f);
     if (card.locked) {
@@ -234,18 +236,23 @@ void DrawDetails(UIItemFishing& page, float width) {
     PopFont();
     MoveTo(origin, left, 52.0f);
     WidgetText(page._textState, FontSize::Normal, fishing ? theme::Accent : theme::TextDim);
+    RecordWidget("fishing.state", page._textState.text);
     MoveTo(origin, left, 84.0f);
     TextChip(page._textTime, std::min(textWidth, 170.0f), 28.0f, theme::Text, true);
+    RecordWidget("fishing.time", page._textTime.text);
 
     // The chances of the three kinds of catch.
     const float inner = width - 28.0f;
     const float chipWidth = (inner - 2.0f * 8.0f) / 3.0f;
     MoveTo(origin, 14.0f, 132.0f);
     TextChip(page._textFishChance, chipWidth, 30.0f, theme::Good);
+    RecordWidget("fishing.chance.fish", page._textFishChance.text);
     ImGui::SameLine(0, Px(8.0f));
     TextChip(page._textJunkChance, chipWidth, 30.0f, theme::TextDim);
+    RecordWidget("fishing.chance.junk", page._textJunkChance.text);
     ImGui::SameLine(0, Px(8.0f));
     TextChip(page._textSpecialChance, chipWidth, 30.0f, theme::Accent);
+    RecordWidget("fishing.chance.special", page._textSpecialChance.text);
 
     // What one cast earns.
     MoveTo(origin, 14.0f, 176.0f);
@@ -324,7 +331,7 @@ void DrawPages(UIViewFishing& screen, float width) {
     const float height = ImGui::GetContentRegionAvail().y / Scale();
     const ImVec2 end = At(origin, width, height);
     // The whole page area, for automation (a swipe starts at its centre).
-    UiAutomation::Instance().Record("fishing.pages", origin, end);
+    RecordWidgetRect("fishing.pages", origin, end);
     const bool swiping = gSwipe.active;
     FollowSwipe(screen, origin, end);
 

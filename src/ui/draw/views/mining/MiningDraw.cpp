@@ -38,6 +38,7 @@ void DrawCard(UIItemMining& card, float width) {
 
     list->AddRectFilled(origin, end, current ? theme::PanelRaised : theme::Panel, Px(kRounding));
     ClickArea(card._btnSelf, size);
+    RecordWidgetText(card._btnSelf.id, card._textName.text);
 
     // The ore on a darker plate (the plain ore while the rock is depleted), name and swing time beside it.
     list->AddRectFilled(At(origin, 10.0f, 10.0f), At(origin, 18.0f + kCardPicture, 18.0f + kCardPicture),
@@ -66,6 +67,7 @@ void DrawCard(UIItemMining& card, float width) {
     WidgetSlider(*card._sliderHP, Px(ImVec2(barWidth, 18.0f)), kHitpointsColour);
     PushFont(FontSize::Small);
     const std::string& hpText = card.depleted ? card._textRespawn.text : card._textHP.text;
+    if (RecordingWidgets() && card._data) RecordWidget("mining.hp." + card._data->Name, hpText);
     const ImVec2 textSize = ImGui::CalcTextSize(hpText.c_str());
     list->AddText(ImVec2(barMin.x + (Px(barWidth) - textSize.x) * 0.5f, barMin.y + (Px(18.0f) - textSize.y) * 0.5f),
                   theme::Text, hpText.c_str());

@@ -1,0 +1,50 @@
+// The four progression lists opened from their buttons on each skill screen
+// that has them, drawn offscreen; a picture of each list on the woodcutting
+// screen goes to <build>/screenshots/list-<view>.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EndToEndFixture.h"
+#include "ui/UIViewManager.h"
+
+namespace ag {
+namespace {
+
+using ProgressionListsEndToEnd = test::EndToEndTest;
+
+struct ListButton {
+    const char* button;
+    const char* view;
+};
+constexpr ListButton kLists[] = {
+    {"skill.mastery", "MasteryLevel"},
+    {"skill.unlocks", "SkillLevelUnlocked"},
+    {"skill.useproficiency", "UseProficiency"},
+    {"skill.checkpoint", "ProficiencyCheckPoint"},
+};
+
+TEST_F(ProgressionListsEndToEnd, EachListOpensFromItsButtonAndCloses) {
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+    ClickWidget(session, "menu.woodcutting");
+    ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree"));
+    for (const ListButton& list : kLists) {
+        SCOPED_TRACE(list.view);
+        ASSERT_TRUE(WaitVisible(session, list.button));
+        ClickWidget(session, list.button);
+        const std::string close = std::string(list.view) + ".close2";
+        ASSERT_TRUE(WaitVisible(session, close.c_str()));
+        EXPECT_EQ(UIViewManager::Top()->ViewName, list.view);
+        Shot(session, std::string("list-") + list.view + ".png");
+        ClickWidget(session, close.c_str());
+        ASSERT_TRUE(StepUntil(session, [] { return UIViewManager::IsEmpty(); }, 1.0));
+        StepUntil(session, [] { return false; }, 0.3);  // past the click's quiet period
+    }
+    session.Shutdown();
+    EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace ag

@@ -59,7 +59,7 @@ protected:
     void ShotUnderWay(GameSession& session, const std::string& name, const std::function<float()>& progress) {
         auto* notices = UICanvas::Get() ? UICanvas::Get()->GetComponentInChildren<ToastNotice>(true) : nullptr;
         const auto underWay = [&] { return progress() >= 0.4f && progress() <= 0.8f; };
-        if (!StepUntil(session, [&] { return (!notices || notices->Notices().empty()) && underWay(); }, 4.0, 2))
+        if (!StepUntil(session, [&] { return (!notices || notices->Notices().empty()) && underWay(); }, 3.0, 3))
             StepUntil(session, underWay, 4.0);
         Shot(session, name);
     }

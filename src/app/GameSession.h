@@ -17,6 +17,7 @@
 
 namespace ag {
 
+class DataFolderLock;
 class GameWindow;
 class IAudioBackend;
 
@@ -64,11 +65,15 @@ private:
     bool Step(bool draw);
     // The part of Shutdown that runs game code: quit notice, views, root (the save).
     void Teardown();
+    // Prints the line (and shows it in a dialog where a window would have
+    // opened), sets exit status 1; returns false for Boot to return.
+    bool FailStart(const std::string& line);
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
 
     CommandLine options_;
+    std::unique_ptr<DataFolderLock> folderLock_;
     std::unique_ptr<GameWindow> window_;
     // The sound device of a window run (null: headless, or no device).
     std::shared_ptr<IAudioBackend> audio_;

@@ -65,7 +65,7 @@ void UIItemMining::Start() {
 
 void UIItemMining::Setup(const std::string& key) {
     rockSubscriptions_.Dispose();
-    _observeMasteryLevel.Dispose();
+    observeMasteryLevel_.Dispose();
     _data = GameData::Get<Contents_Mining>(key);
     if (!_data) return;
     _btnSelf.id = "mining.rock." + key;
@@ -103,7 +103,7 @@ void UIItemMining::Setup(const std::string& key) {
     SkillManager::Instance().ObservableSkillLevel(kSkill).Subscribe([this](const int32_t& level) {
         RefreshLock(level);
     }).AddTo(rockSubscriptions_);
-    _observeMasteryLevel = SkillManager::Instance().ObservableMasteryLevel(kSkill, key).AsObservable().Skip(1).Subscribe(
+    observeMasteryLevel_ = SkillManager::Instance().ObservableMasteryLevel(kSkill, key).AsObservable().Skip(1).Subscribe(
         [this](const int32_t&) { RefreshMarkers(); });
 }
 
@@ -161,7 +161,7 @@ void UIItemMining::DisposeAll() {
     rockSubscriptions_.Dispose();
     itemTypeSubscription_.Dispose();
     click_.Dispose();
-    _observeMasteryLevel.Dispose();
+    observeMasteryLevel_.Dispose();
 }
 
 // -------------------------------------------------------------- the screen

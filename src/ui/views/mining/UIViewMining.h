@@ -86,7 +86,7 @@ private:
     CompositeDisposable rockSubscriptions_;
     Subscription itemTypeSubscription_;
     Subscription click_;
-    Subscription _observeMasteryLevel;
+    Subscription observeMasteryLevel_;
 };
 
 // The screen.

@@ -145,10 +145,10 @@ TEST_F(WindowEndToEnd, QuittingInTheBackgroundCatchesUpTheTimeAwayBeforeTheShutd
 TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.fishing", 5.0));
-    ClickWidget(session, "menu.fishing");
+    ASSERT_TRUE(WaitVisible(session, "menu.attack", 5.0));
+    ClickWidget(session, "menu.attack");
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Sub);
-    EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Fishing);
+    EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Attack);
     ASSERT_TRUE(WaitVisible(session, "top.lobby"));
     Shot(session, "screen_to_come.png");
 

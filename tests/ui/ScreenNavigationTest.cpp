@@ -271,7 +271,7 @@ TEST_F(ScreenTest, HolderActivatesAndInitializesOnlyTheChosenScreen) {
 }
 
 TEST_F(ScreenTest, ComposedCanvasHasAScreenForEveryAccessibleSkill) {
-    SetLevel(SkillType::Fishing, 7);
+    SetLevel(SkillType::Attack, 7);
     BuildScreens();
     auto& holder = Find<SkillUIView>();
     for (SkillType skill : {SkillType::Woodcutting, SkillType::Fishing, SkillType::Mining, SkillType::Firemaking,
@@ -279,14 +279,15 @@ TEST_F(ScreenTest, ComposedCanvasHasAScreenForEveryAccessibleSkill) {
                             SkillType::Inventory, SkillType::Shop})
         EXPECT_NE(holder.ScreenOf(skill), nullptr) << EnumHelper<SkillType>::GetEnumString(skill);
 
-    ScreenManager::SetScreen(SkillType::Fishing);
+    // A skill whose screen is still to come shows the placeholder.
+    ScreenManager::SetScreen(SkillType::Attack);
     auto* placeholder = dynamic_cast<PlaceholderSkillScreen*>(holder.ActiveScreen());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->level, 7);
     EXPECT_EQ(placeholder->levelText, LocalizeFormat("Text_Level", 7));
-    EXPECT_EQ(placeholder->name, LocalizeFormat("Name_Fishing"));
+    EXPECT_EQ(placeholder->name, LocalizeFormat("Name_Attack_Menu"));  // the menu's name of combat
     EXPECT_EQ(placeholder->message, LocalizeFormat("Announce_WaitForUpdate"));
-    EXPECT_EQ(placeholder->image, ImageManager::GetImage(SkillType::Fishing));
+    EXPECT_EQ(placeholder->image, ImageManager::GetImage(SkillType::Attack));
 
     // The bank and the shop show their own screens.
     ScreenManager::SetScreen(SkillType::Inventory);

@@ -98,6 +98,18 @@ bool UiAutomation::Click(std::string_view id) {
     return true;
 }
 
+bool UiAutomation::Drag(std::string_view id, float dx, int steps) {
+    const auto rect = RectOf(id);
+    if (!rect) return false;
+    const ImVec2 centre = rect->Centre();
+    steps = std::max(1, steps);
+    queue_.push_back({centre, true});
+    for (int i = 1; i <= steps; ++i)
+        queue_.push_back({ImVec2(centre.x + dx * static_cast<float>(i) / static_cast<float>(steps), centre.y), true});
+    queue_.push_back({ImVec2(centre.x + dx, centre.y), false});
+    return true;
+}
+
 std::optional<std::string> UiAutomation::TakeScreenshotRequest() {
     auto request = std::move(screenshot_);
     screenshot_.reset();

@@ -52,6 +52,9 @@ public:
     // Queues a click at the centre of the widget as drawn in the last frame;
     // false (nothing queued) when it was not drawn.
     bool Click(std::string_view id);
+    // Queues a drag from the widget's centre: press, move by `dx` pixels
+    // sideways over `steps` frames, release; false when it was not drawn.
+    bool Drag(std::string_view id, float dx, int steps = 8);
     // Whether queued input is still waiting for frames.
     bool Busy() const { return !queue_.empty(); }
 

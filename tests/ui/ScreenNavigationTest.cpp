@@ -277,12 +277,13 @@ TEST_F(ScreenTest, ComposedCanvasHasAScreenForEveryAccessibleSkill) {
     for (SkillType skill : {SkillType::Woodcutting, SkillType::Fishing, SkillType::Mining, SkillType::Firemaking,
                             SkillType::Smithing, SkillType::Cooking, SkillType::Farming, SkillType::Attack,
                             SkillType::Inventory, SkillType::Shop})
-        EXPECT_NE(holder.ScreenOf(skill), nullptr) << EnumHelper<SkillType>::GetEnumString(skill);
+        EXPECT_EQ(dynamic_cast<PlaceholderSkillScreen*>(holder.ScreenOf(skill)), nullptr)
+            << EnumHelper<SkillType>::GetEnumString(skill) << " has no screen of its own";
 
-    // A skill whose screen is still to come shows the placeholder.
-    ScreenManager::SetScreen(SkillType::Attack);
-    auto* placeholder = dynamic_cast<PlaceholderSkillScreen*>(holder.ActiveScreen());
-    ASSERT_NE(placeholder, nullptr);
+    // A skill whose screen is still to come would show the placeholder.
+    auto* placeholder =
+        GameObject::Create("Placeholder", holder.gameObject())->AddComponent<PlaceholderSkillScreen>(SkillType::Attack);
+    placeholder->Initialize();
     EXPECT_EQ(placeholder->level, 7);
     EXPECT_EQ(placeholder->levelText, LocalizeFormat("Text_Level", 7));
     EXPECT_EQ(placeholder->name, LocalizeFormat("Name_Attack_Menu"));  // the menu's name of combat

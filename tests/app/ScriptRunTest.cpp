@@ -73,6 +73,16 @@ TEST_F(ScriptRun, TheWoodcuttingScriptCutsTheFirstTreeAndQuitsWithZero) {
     EXPECT_EQ(std::find(ids.begin(), ids.end(), "menu.woodcutting"), ids.end()) << "the lobby's menu is gone";
 }
 
+TEST_F(ScriptRun, ANewPlayerStartsTheFirstActivityOfEveryScreen) {
+    const fs::path build(ASHGROVE_BUILD_DIR);
+    const std::string script = (fs::path(ASHGROVE_SOURCE_DIR) / "tests" / "scripts" / "every_screen.txt").string();
+    const ag::test::BinaryRun run = Play(script, "", build.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* screen : {"woodcutting", "fishing", "mining", "firemaking", "smithing", "cooking", "farming",
+                               "combat", "bank", "shop"})
+        EXPECT_TRUE(fs::exists(build / "screenshots" / (std::string("script-") + screen + ".png"))) << screen;
+}
+
 struct FailingScript {
     std::string text;
     std::string extra;     // more options

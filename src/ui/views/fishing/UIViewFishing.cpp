@@ -1,3 +1,4 @@
+#include "ui/widgets/UITextShopItem.h"
 #include "ui/views/fishing/UIViewFishing.h"
 
 #include <algorithm>
@@ -229,6 +230,8 @@ AG_REGISTER_SCREEN(UIViewFishing, Fishing);
 
 UIViewFishing* UIViewFishing::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFishing>();
+    screen->_textShopItem = GameObject::Create("TextShopItem", &object)->AddComponent<UITextShopItem>();
+    screen->_textShopItem->_category = "Fishing";
     screen->BindStopButton("fishing", {kSkill});
     screen->_btnLeft.id = "fishing.left";
     screen->_btnRight.id = "fishing.right";

@@ -26,6 +26,8 @@
 
 namespace ag {
 
+class UITextShopItem;
+
 struct Contents_Fishing;
 class ImageEXP;
 class SliderSkillMastery;
@@ -141,6 +143,8 @@ private:
 // The screen.
 class UIViewFishing : public SkillTaskUIView {
 public:
+    // The tool bought for the skill (or the basic one).
+    UITextShopItem* _textShopItem = nullptr;
     static constexpr const char* kBarbarianArea = "BarbarianFishing";
     static constexpr const char* kSecretArea = "SecretArea";
 

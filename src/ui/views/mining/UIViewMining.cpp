@@ -1,3 +1,4 @@
+#include "ui/widgets/UITextShopItem.h"
 #include "ui/views/mining/UIViewMining.h"
 
 #include "core/persistence/DataTask.h"
@@ -170,6 +171,8 @@ AG_REGISTER_SCREEN(UIViewMining, Mining);
 
 UIViewMining* UIViewMining::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewMining>();
+    screen->_textShopItem = GameObject::Create("TextShopItem", &object)->AddComponent<UITextShopItem>();
+    screen->_textShopItem->_category = "Mining";
     screen->content = GameObject::Create("Content", &object);
     screen->BindStopButton("mining", {kSkill});
     return screen;

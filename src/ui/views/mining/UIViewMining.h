@@ -23,6 +23,8 @@
 
 namespace ag {
 
+class UITextShopItem;
+
 struct Contents_Mining;
 class ImageEXP;
 class ImageSecond;
@@ -92,6 +94,8 @@ private:
 // The screen.
 class UIViewMining : public SkillTaskUIView {
 public:
+    // The tool bought for the skill (or the basic one).
+    UITextShopItem* _textShopItem = nullptr;
     // The card container; cards are its children, one per rock.
     GameObject* content = nullptr;
     std::vector<UIItemMining*> items;

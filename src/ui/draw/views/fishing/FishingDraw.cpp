@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/DesignData.h"
+#include "ui/draw/ShopItemWidgetDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/WidgetsDraw.h"
@@ -367,6 +368,10 @@ void DrawFishingScreen(UIViewFishing& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
     DrawHeader(screen, width);
     ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    if (screen._textShopItem) {
+        WidgetTextShopItem(*screen._textShopItem, 32.0f, width);
+        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    }
     if (StopButton(screen, width) || screen.IsOwnTaskRunning()) ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
     DrawPages(screen, width);
 }

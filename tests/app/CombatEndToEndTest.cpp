@@ -1,19 +1,14 @@
 // A fight in the real frame loop, drawn offscreen and clicked through the UI
 // automation: combat from the bottom menu, the first area's first monster,
 // fighting until a kill pays gold and bones, a change of style, the stop.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 
-#include "app/GameSession.h"
+#include "EndToEndFixture.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
 #include "items/ItemManager.h"
-#include "support/GameFixture.h"
 #include "tasks/TaskManager.h"
 #include "ui/draw/UiAutomation.h"
 #include "ui/views/combat/UIViewCombat.h"
@@ -21,49 +16,10 @@
 namespace ag {
 namespace {
 
-namespace fs = std::filesystem;
-
-class CombatEndToEnd : public ::testing::Test {
+class CombatEndToEnd : public test::EndToEndTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("ashgrove-combat-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        shots = fs::path(ASHGROVE_BUILD_DIR) / "screenshots";
-        fs::create_directories(shots);
-        test::ResetGame();
-    }
-    void TearDown() override {
-        test::ResetGame();
-        fs::remove_all(dir);
-    }
-
-    CommandLine Options() const {
-        CommandLine options;
-        options.dataDir = dir.string();
-        options.offscreen = true;
-        options.fps = 60;
-        return options;
-    }
-    static bool StepUntil(GameSession& session, const std::function<bool()>& done, double seconds, int drawEvery = 1) {
-        const double until = session.FrameTime() + seconds;
-        for (int frame = 1; !done(); ++frame)
-            if (session.FrameTime() > until || !session.Frame(frame % drawEvery == 0)) return done();
-        return true;
-    }
-    static bool Visible(const char* id) { return draw::UiAutomation::Instance().IsVisible(id); }
-    static bool WaitVisible(GameSession& session, const char* id, double seconds = 2.0) {
-        return StepUntil(session, [id] { return Visible(id); }, seconds);
-    }
-    static void ClickWidget(GameSession& session, const char* id) {
-        ASSERT_TRUE(draw::UiAutomation::Instance().Click(id)) << id << " is not drawn";
-        ASSERT_TRUE(StepUntil(session, [] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
-        session.Frame();
-    }
     static SkillType TaskType() { return TaskManager::Instance().TaskType(); }
     static int64_t Count(ItemType type) { return ItemManager::Instance().GetItemCount(type); }
-
-    fs::path dir;
-    fs::path shots;
 };
 
 TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
@@ -92,19 +48,19 @@ TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
     EXPECT_EQ(TaskType(), SkillType::Attack) << "the new player lost the first fight";
 
     // Another style keeps the monster.
-    StepUntil(session, [] { return false; }, 0.2);
+    StepFor(session, 0.2);
     ClickWidget(session, "combat.style.Strength");
     EXPECT_EQ(TaskType(), SkillType::Strength);
     EXPECT_EQ(UserDataManager::GetData()->Task->CurrentTaskInfo.Value(), std::optional<std::string>("Golbin"));
-    StepUntil(session, [] { return false; }, 1.0);
+    StepFor(session, 1.0);
     EXPECT_TRUE(UIViewCombat::Instance->field->styles[1]->_goOn);
-    EXPECT_TRUE(session.SaveScreenshot((shots / "combat.png").string()));
+    Shot(session, "combat.png");
     // The field at other window shapes: every widget of the screen lies inside the window.
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     ASSERT_NE(window, nullptr);
     for (const auto& [w, h] : {std::pair{720, 960}, std::pair{540, 1200}}) {
         SDL_SetWindowSize(window, w, h);
-        StepUntil(session, [] { return false; }, 0.1);
+        StepFor(session, 0.1);
         int checked = 0;
         for (const std::string& id : draw::UiAutomation::Instance().VisibleIds()) {
             if (id.rfind("combat.", 0) != 0) continue;
@@ -116,7 +72,7 @@ TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
         EXPECT_GE(checked, 8) << w << "x" << h;
     }
     SDL_SetWindowSize(window, 540, 960);
-    StepUntil(session, [] { return false; }, 0.1);
+    StepFor(session, 0.1);
 
     // Stop: the task ends, the field empties and the areas are shown again.
     ClickWidget(session, "combat.stop");
@@ -125,11 +81,11 @@ TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
     EXPECT_TRUE(StepUntil(session, [] { return UIViewCombat::Instance->CurrentPage() == 0; }, 1.0));
     EXPECT_TRUE(Visible("combat.area.GolbinVillage"));
     EXPECT_TRUE(Visible("combat.monster.GolbinChief")) << "the folded-out area stays open";
-    StepUntil(session, [] { return false; }, 3.5, 10);  // the notices of the last kill go
-    EXPECT_TRUE(session.SaveScreenshot((shots / "combat_areas.png").string()));
+    StepFor(session, 3.5, 10);  // the notices of the last kill go
+    Shot(session, "combat_areas.png");
     ClickWidget(session, "combat.monster.Golbin.drops");
     ASSERT_TRUE(WaitVisible(session, "MonsterDrop.close2", 1.0));
-    EXPECT_TRUE(session.SaveScreenshot((shots / "combat_drops.png").string()));
+    Shot(session, "combat_drops.png");
     ClickWidget(session, "MonsterDrop.close2");
 
     // The equipment page from its tab, and its summary popup.
@@ -141,7 +97,7 @@ TEST_F(CombatEndToEnd, ChooseTheFirstMonsterFightUntilAKillSwitchStyleAndStop) {
     session.Frame();
     ClickWidget(session, "combat.slot.Weapon");
     ASSERT_TRUE(WaitVisible(session, "combat.tooltip.unequip", 1.0));
-    EXPECT_TRUE(session.SaveScreenshot((shots / "combat_equipment.png").string()));
+    Shot(session, "combat_equipment.png");
     ClickWidget(session, "combat.tooltip.unequip");
     EXPECT_FALSE(ItemManager::Instance().IsEquippedItem(ItemType::BronzeDagger));
     EXPECT_EQ(Count(ItemType::BronzeDagger), 1);

@@ -5,16 +5,11 @@
 // composted and started, the game clock moves past its growth time and the
 // harvest brings the crop. Screenshots go to <build>/screenshots/.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
-#include "app/GameSession.h"
+#include "EndToEndFixture.h"
 #include "core/persistence/DataFarming.h"
 #include "core/persistence/DataFarmingArea.h"
 #include "core/persistence/DataInventory.h"
@@ -22,7 +17,6 @@
 #include "core/persistence/UserDataManager.h"
 #include "items/ItemManager.h"
 #include "skills/SkillManager.h"
-#include "support/GameFixture.h"
 #include "tasks/TaskManager.h"
 #include "ui/UICanvas.h"
 #include "ui/draw/UiAutomation.h"
@@ -31,48 +25,11 @@
 namespace ag {
 namespace {
 
-namespace fs = std::filesystem;
-
-class CookingFarmingEndToEnd : public ::testing::Test {
+class CookingFarmingEndToEnd : public test::EndToEndSessionTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("ashgrove-cookfarm-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        shots = fs::path(ASHGROVE_BUILD_DIR) / "screenshots";
-        clock = test::ResetGame();
-    }
-    void TearDown() override {
-        session.Shutdown();
-        test::ResetGame();
-        fs::remove_all(dir);
-    }
-
-    CommandLine Options() const {
-        CommandLine options;
-        options.dataDir = dir.string();
-        options.offscreen = true;
-        options.fps = 60;
-        return options;
-    }
-
-    // Steps frames until `done` holds, for at most `seconds` of frame time;
-    // with `drawEvery` above 1 only every n-th frame is drawn.
-    bool StepUntil(const std::function<bool()>& done, double seconds, int drawEvery = 1) {
-        const double until = session.FrameTime() + seconds;
-        for (int frame = 1; !done(); ++frame) {
-            if (session.FrameTime() > until || !session.Frame(frame % drawEvery == 0)) return done();
-        }
-        return true;
-    }
-    static bool Visible(const std::string& id) { return draw::UiAutomation::Instance().IsVisible(id); }
-    bool WaitVisible(const std::string& id, double seconds = 2.0) {
-        return StepUntil([&id] { return Visible(id); }, seconds);
-    }
     void Click(const std::string& id) {
         ASSERT_TRUE(WaitVisible(id)) << id << " is not drawn";
-        ASSERT_TRUE(draw::UiAutomation::Instance().Click(id)) << id;
-        ASSERT_TRUE(StepUntil([] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
-        session.Frame();
+        ASSERT_NO_FATAL_FAILURE(ClickWidget(id));
     }
     // The bottom menu's button of `skill`, as the menu names it.
     static std::string MenuId(SkillType skill) {
@@ -89,28 +46,17 @@ protected:
         const std::string menuId = MenuId(skill);
         ASSERT_NO_FATAL_FAILURE(Click(menuId));
         // The menu slides down out of the way.
-        StepUntil([] { return false; }, 1.0);
+        StepFor(1.0);
     }
     // The same screen in a wider and in a taller window (the canvas keeps its
     // aspect and is centred) still draws `id` in view; then back to the
     // default size. (The offscreen drawable keeps its first size, so these
     // frames are checked through the widgets, not through pictures.)
     void CheckResized(const std::string& id) {
-        SDL_Window* window = SDL_GL_GetCurrentWindow();
-        ASSERT_NE(window, nullptr);
-        for (const auto& [w, h] : {std::pair{720, 960}, std::pair{540, 1200}, std::pair{540, 960}}) {
-            SDL_SetWindowSize(window, w, h);
-            for (int i = 0; i < 3; ++i) session.Frame();
-            EXPECT_TRUE(Visible(id)) << id << " at " << w << "x" << h;
-        }
+        AtWindowSizes({{720, 960}, {540, 1200}, {540, 960}},
+                      [&id](int w, int h) { EXPECT_TRUE(Visible(id)) << id << " at " << w << "x" << h; });
     }
-    void Shot(const std::string& name) { EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name; }
     static int64_t Held(ItemType item) { return UserDataManager::GetData()->Inventory->GetItemCount(item); }
-
-    fs::path dir;
-    fs::path shots;
-    std::shared_ptr<ManualClock> clock;
-    GameSession session;
 };
 
 TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
@@ -122,7 +68,7 @@ TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
 
     ItemManager::Instance().AddItem(ItemType::RawShrimp, 40);
     // The notice of the stocking fades before the picture below.
-    StepUntil([] { return false; }, 2.5, 30);
+    StepFor(2.5, 30);
     ASSERT_NO_FATAL_FAILURE(Click("cooking.CookingFire.recipe"));
     ASSERT_TRUE(WaitVisible("SelectCookingRecipe.recipe.Shrimp"));
     Shot("cooking_recipes.png");
@@ -132,7 +78,7 @@ TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
     ASSERT_NO_FATAL_FAILURE(Click("cooking.CookingFire.cook"));
     EXPECT_EQ(TaskManager::Instance().TaskType(), SkillType::Cooking);
     // Halfway through the first cook.
-    StepUntil([] { return false; }, 1.0, 10);
+    StepFor(1.0, 10);
     Shot("cooking.png");
     ASSERT_NO_FATAL_FAILURE(CheckResized("cooking.CookingFire.cook"));
     // Two seconds a cook at a success chance of 0.8: a few cooks bring dishes.
@@ -143,13 +89,13 @@ TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
     ASSERT_NO_FATAL_FAILURE(Click("cooking.stop"));
     EXPECT_NE(TaskManager::Instance().TaskType(), SkillType::Cooking);
     const int64_t raw = Held(ItemType::RawShrimp);
-    StepUntil([] { return false; }, 5.0, 30);
+    StepFor(5.0, 30);
     EXPECT_EQ(Held(ItemType::RawShrimp), raw) << "cooking went on after Stop";
     EXPECT_FALSE(Visible("cooking.stop"));
 
     // The furnace tab shows what to buy in place of its page.
     ASSERT_NO_FATAL_FAILURE(Click("cooking.tab.Furnance"));
-    StepUntil([] { return false; }, 0.5);
+    StepFor(0.5);
     EXPECT_FALSE(Visible("cooking.Furnance.cook"));
     EXPECT_FALSE(Visible("cooking.CookingFire.cook"));
     session.Shutdown();
@@ -164,7 +110,7 @@ TEST_F(CookingFarmingEndToEnd, FarmingBuysAPlotPlantsGrowsAndHarvests) {
     ItemManager::Instance().AddItem(ItemType::PotatoSeeds, 9);
     ItemManager::Instance().AddItem(ItemType::WeirdGloop, 1);
     // The level-up banner and the notices go before the pictures below.
-    StepUntil([] { return false; }, 4.0, 30);
+    StepFor(4.0, 30);
     ASSERT_NO_FATAL_FAILURE(Click("farming.plot.Allotments_3.unlock"));
     DataFarming& farming = *UserDataManager::GetData()->Task->DataFarming;
     ASSERT_NE(farming.TryGetFarmingArea("Allotments_3"), nullptr) << "the plot was not bought";
@@ -188,7 +134,7 @@ TEST_F(CookingFarmingEndToEnd, FarmingBuysAPlotPlantsGrowsAndHarvests) {
     // Ten minutes of growth pass on the game clock; the page filled again
     // shows the plot ready.
     clock->Advance(11 * 60.0);
-    StepUntil([] { return false; }, 1.5, 10);
+    StepFor(1.5, 10);
     ASSERT_NO_FATAL_FAILURE(Click("farming.tabs.1"));
     ASSERT_NO_FATAL_FAILURE(Click("farming.tabs.0"));
     ASSERT_NO_FATAL_FAILURE(Click("farming.plot.Allotments_3.harvest"));

@@ -4,22 +4,18 @@
 // would, its gain arrives, and the Stop button ends it. Screenshots of the
 // screens and their popups go to <build>/screenshots/; the main buttons stay
 // inside the window at two other window sizes.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <functional>
+#include <initializer_list>
 #include <string>
 
-#include "app/GameSession.h"
+#include "EndToEndFixture.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkill.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"
 #include "items/ItemManager.h"
-#include "support/GameFixture.h"
 #include "tasks/TaskManager.h"
 #include "ui/UIViewManager.h"
 #include "ui/draw/UiAutomation.h"
@@ -28,82 +24,28 @@
 namespace ag {
 namespace {
 
-namespace fs = std::filesystem;
-
-class FiremakingSmithingEndToEnd : public ::testing::Test {
+class FiremakingSmithingEndToEnd : public test::EndToEndSessionTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("ashgrove-fm-smith-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        shots = fs::path(ASHGROVE_BUILD_DIR) / "screenshots";
-        fs::create_directories(shots);
-        test::ResetGame();
-    }
-    void TearDown() override {
-        session.Shutdown();
-        test::ResetGame();
-        fs::remove_all(dir);
-    }
-
-    void Boot() {
-        CommandLine options;
-        options.dataDir = dir.string();
-        options.offscreen = true;
-        options.fps = 60;
-        ASSERT_TRUE(session.Boot(options));
-    }
-    // Steps frames until `done` holds, for at most `seconds` of frame time;
-    // with `drawEvery` above 1 only every n-th frame is drawn.
-    bool StepUntil(const std::function<bool()>& done, double seconds, int drawEvery = 1) {
-        const double until = session.FrameTime() + seconds;
-        for (int frame = 1; !done(); ++frame)
-            if (session.FrameTime() > until || !session.Frame(frame % drawEvery == 0)) return done();
-        return true;
-    }
-    static bool Visible(const std::string& id) { return draw::UiAutomation::Instance().IsVisible(id); }
-    bool WaitVisible(const std::string& id, double seconds = 2.0) {
-        return StepUntil([&id] { return Visible(id); }, seconds);
-    }
-    // Clicks a widget drawn in the last frame, after the quiet time in which a
-    // button ignores a repeated click; the frame after the release shows the result.
-    void ClickWidget(const std::string& id) {
-        StepUntil([] { return false; }, 0.26);
-        ASSERT_TRUE(draw::UiAutomation::Instance().Click(id)) << id << " is not drawn";
-        ASSERT_TRUE(StepUntil([] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
-        session.Frame();
-    }
     void OpenFromTheMenu(SkillType skill, const std::string& shownId) {
         const std::string menu = "menu." + std::string(skill == SkillType::Firemaking ? "firemaking" : "smithing");
         ASSERT_TRUE(WaitVisible(menu, 5.0));
-        ClickWidget(menu);
+        ClickAfterQuiet(menu);
         ASSERT_TRUE(WaitVisible(shownId)) << shownId << " not drawn";
     }
-    void Shot(const std::string& name) { EXPECT_TRUE(session.SaveScreenshot((shots / name).string())) << name; }
     // At other window sizes every id in `ids` is still drawn, inside the window.
     // (The offscreen surface keeps its first size, so no pictures are taken.)
     void CheckOtherSizes(std::initializer_list<const char*> ids) {
-        SDL_Window* window = SDL_GL_GetCurrentWindow();
-        ASSERT_NE(window, nullptr);
-        struct Size {
-            int width, height;
-        };
-        for (const Size size : {Size{720, 960}, Size{540, 1200}}) {
-            SDL_SetWindowSize(window, size.width, size.height);
-            session.Frame();
-            session.Frame();
-            const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        AtWindowSizes({{720, 960}, {540, 1200}}, [ids](int width, int height) {
+            const std::string name = std::to_string(width) + "x" + std::to_string(height);
             for (const char* id : ids) {
                 const auto rect = draw::UiAutomation::Instance().RectOf(id);
                 ASSERT_TRUE(rect.has_value()) << id << " at " << name;
                 EXPECT_GE(rect->min.x, 0.0f) << id << " at " << name;
                 EXPECT_GE(rect->min.y, 0.0f) << id << " at " << name;
-                EXPECT_LE(rect->max.x, static_cast<float>(size.width)) << id << " at " << name;
-                EXPECT_LE(rect->max.y, static_cast<float>(size.height)) << id << " at " << name;
+                EXPECT_LE(rect->max.x, static_cast<float>(width)) << id << " at " << name;
+                EXPECT_LE(rect->max.y, static_cast<float>(height)) << id << " at " << name;
             }
-        }
-        SDL_SetWindowSize(window, 540, 960);
-        session.Frame();
-        session.Frame();
+        });
     }
 
     static UserDataContainer& Data() { return *UserDataManager::GetData(); }
@@ -111,10 +53,6 @@ protected:
         return Data().Task->CurrentSkillType.Value() == static_cast<int32_t>(skill);
     }
     static int32_t Experience(SkillType skill) { return Data().Skillset->GetSkill(skill).Exp.Value(); }
-
-    fs::path dir;
-    fs::path shots;
-    GameSession session;
 };
 
 TEST_F(FiremakingSmithingEndToEnd, LogsChosenBonfireLitBurntForExperienceThenStopped) {
@@ -123,26 +61,26 @@ TEST_F(FiremakingSmithingEndToEnd, LogsChosenBonfireLitBurntForExperienceThenSto
     EXPECT_FALSE(Visible("firemaking.stop"));
 
     // Nothing held yet: the chooser offers nothing.
-    ClickWidget("firemaking.selectWood");
+    ClickAfterQuiet("firemaking.selectWood");
     ASSERT_TRUE(WaitVisible("SelectWood.close"));
     EXPECT_FALSE(Visible("SelectWood.item.NormalLogs"));
-    ClickWidget("SelectWood.close");
+    ClickAfterQuiet("SelectWood.close");
 
     ItemManager::Instance().AddItem(ItemType::NormalLogs, 30);
-    ClickWidget("firemaking.selectWood");
+    ClickAfterQuiet("firemaking.selectWood");
     ASSERT_TRUE(WaitVisible("SelectWood.item.NormalLogs"));
     EXPECT_FALSE(Visible("SelectWood.item.OakLogs"));
     Shot("select_wood.png");
-    ClickWidget("SelectWood.item.NormalLogs");
+    ClickAfterQuiet("SelectWood.item.NormalLogs");
     EXPECT_EQ(Data().Task->SelectedWood.Value(), std::optional<std::string>("NormalLogs"));
     EXPECT_FALSE(Visible("SelectWood.close"));
 
     // The bonfire needs ten logs held and uses none.
-    ClickWidget("firemaking.bonfire");
+    ClickAfterQuiet("firemaking.bonfire");
     EXPECT_GT(Data().Task->BonfireEndTime.Value(), GameUtils::GetGameTime());
     EXPECT_EQ(Data().Inventory->GetItemCount(ItemType::NormalLogs), 30);
 
-    ClickWidget("firemaking.burn");
+    ClickAfterQuiet("firemaking.burn");
     ASSERT_TRUE(TaskIs(SkillType::Firemaking));
     ASSERT_TRUE(WaitVisible("firemaking.stop"));
     EXPECT_FALSE(Visible("firemaking.burn"));
@@ -152,12 +90,12 @@ TEST_F(FiremakingSmithingEndToEnd, LogsChosenBonfireLitBurntForExperienceThenSto
     Shot("firemaking.png");
     ASSERT_NO_FATAL_FAILURE(CheckOtherSizes({"firemaking.selectWood", "firemaking.stop", "firemaking.bonfire"}));
 
-    ClickWidget("firemaking.stop");
+    ClickAfterQuiet("firemaking.stop");
     EXPECT_FALSE(TaskIs(SkillType::Firemaking));
     EXPECT_FALSE(Visible("firemaking.stop"));
     EXPECT_TRUE(Visible("firemaking.burn"));
     const int64_t left = Data().Inventory->GetItemCount(ItemType::NormalLogs);
-    StepUntil([] { return false; }, 3.0, 30);
+    StepFor(3.0, 30);
     EXPECT_EQ(Data().Inventory->GetItemCount(ItemType::NormalLogs), left) << "logs burn on after the stop";
 }
 
@@ -170,7 +108,7 @@ TEST_F(FiremakingSmithingEndToEnd, OresSmithedIntoBarsThenStoppedAndAnItemsStats
 
     ItemManager::Instance().AddItem(ItemType::CopperOre, 20);
     ItemManager::Instance().AddItem(ItemType::TinOre, 20);
-    ClickWidget("smithing.craft");
+    ClickAfterQuiet("smithing.craft");
     ASSERT_TRUE(TaskIs(SkillType::Smithing));
     ASSERT_TRUE(WaitVisible("smithing.stop"));
     ASSERT_TRUE(StepUntil([] { return Data().Inventory->GetItemCount(ItemType::BronzeBar) >= 2; }, 10.0, 10))
@@ -181,25 +119,25 @@ TEST_F(FiremakingSmithingEndToEnd, OresSmithedIntoBarsThenStoppedAndAnItemsStats
     Shot("smithing.png");
     ASSERT_NO_FATAL_FAILURE(CheckOtherSizes({"smithing.craft", "smithing.stop", "smithing.categories"}));
 
-    ClickWidget("smithing.stop");
+    ClickAfterQuiet("smithing.stop");
     EXPECT_FALSE(TaskIs(SkillType::Smithing));
     EXPECT_FALSE(Visible("smithing.stop"));
     const int64_t bars = Data().Inventory->GetItemCount(ItemType::BronzeBar);
-    StepUntil([] { return false; }, 3.0, 30);
+    StepFor(3.0, 30);
     EXPECT_EQ(Data().Inventory->GetItemCount(ItemType::BronzeBar), bars) << "smithing goes on after the stop";
 
     // Another category, a piece of equipment and its stats.
-    ClickWidget("smithing.categories");
+    ClickAfterQuiet("smithing.categories");
     ASSERT_TRUE(WaitVisible("smithing.category.Bronze"));
     Shot("smithing_categories.png");
-    ClickWidget("smithing.category.Bronze");
+    ClickAfterQuiet("smithing.category.Bronze");
     ASSERT_TRUE(WaitVisible("smithing.recipe.BronzeDagger"));
-    ClickWidget("smithing.recipe.BronzeDagger");
+    ClickAfterQuiet("smithing.recipe.BronzeDagger");
     ASSERT_TRUE(WaitVisible("smithing.info"));
-    ClickWidget("smithing.info");
+    ClickAfterQuiet("smithing.info");
     ASSERT_TRUE(WaitVisible("SmithingInfo.close"));
     Shot("smithing_info.png");
-    ClickWidget("SmithingInfo.close");
+    ClickAfterQuiet("SmithingInfo.close");
     EXPECT_FALSE(Visible("SmithingInfo.close"));
 }
 

@@ -40,7 +40,7 @@ TEST_F(ProgressionListsEndToEnd, EachListOpensFromItsButtonAndCloses) {
         Shot(session, std::string("list-") + list.view + ".png");
         ClickWidget(session, close.c_str());
         ASSERT_TRUE(StepUntil(session, [] { return UIViewManager::IsEmpty(); }, 1.0));
-        StepUntil(session, [] { return false; }, 0.3);  // past the click's quiet period
+        StepFor(session, 0.3);  // past the click's quiet period
     }
     session.Shutdown();
     EXPECT_EQ(session.ExitCode(), 0);

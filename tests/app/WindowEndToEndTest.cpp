@@ -63,7 +63,7 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
         ASSERT_NE(notices, nullptr);
         EXPECT_FALSE(notices->Notices().empty()) << "the logs of the last cut give a notice";
         // Let the notice grow and the banner come down before the picture.
-        StepUntil(session, [] { return false; }, 0.8);
+        StepFor(session, 0.8);
         EXPECT_FALSE(notices->Notices().empty());
         Shot(session, "notices.png");
 
@@ -154,7 +154,7 @@ TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
 
     ClickWidget(session, "top.lobby");
     ASSERT_TRUE(WaitVisible(session, "menu.ranged"));
-    StepUntil(session, [] { return false; }, 0.5);  // the menu has slid open
+    StepFor(session, 0.5);  // the menu has slid open
     int announced = 0;
     auto announcements = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe([&](const AnnounceMsg& m) {
         if (m.msg == "Announce_WaitForUpdate") ++announced;

@@ -205,7 +205,7 @@ TEST_F(FarmingScreenTest, APlotGoesThroughItsStatesWithItsButtons) {
     EXPECT_TRUE(Plot("Allotments_1").IsEmpty());
 }
 
-TEST_F(FarmingScreenTest, AGrowingPlotCountsDownOnTheSharedTickAndShowsHarvestOnlyWhenSetUpAgain) {
+TEST_F(FarmingScreenTest, AGrowingPlotCountsDownOnTheSharedTickAndTurnsReadyWhenTheCropIsDone) {
     Give(ItemType::PotatoSeeds, 3);
     ASSERT_TRUE(FarmingManager::Instance().TrySelectSeed("Allotments_1", "Potatoes"));
     ASSERT_TRUE(FarmingManager::Instance().TryStartFarm("Allotments_1"));
@@ -221,24 +221,26 @@ TEST_F(FarmingScreenTest, AGrowingPlotCountsDownOnTheSharedTickAndShowsHarvestOn
     EXPECT_EQ(card._textTime.text, GameUtils::GetDuration_Sec(31.0f));
     EXPECT_TRUE(card.countdownRunning);
 
-    // The end: 0 seconds, the countdown stops, the growing buttons stay.
-    clock->Advance(40.0);
+    // 0.4 seconds left: the text reads 0 seconds, but the crop is not done yet.
+    clock->Advance(30.0);
     StepSeconds(1.05f);
     EXPECT_EQ(card._textTime.text, GameUtils::GetDuration_Sec(0.0f));
-    EXPECT_FALSE(card.countdownRunning);
     EXPECT_EQ(card.state, State::Growing);
     EXPECT_EQ(card.ShownButtons(), std::vector<UIButton*>{&card._btnDestroy});
+    EXPECT_TRUE(card.countdownRunning);
 
-    // Filled again (another page, then back), the card is ready.
-    screen->ScrollTo(1, false);
-    screen->ScrollTo(0, false);
-    UIItemFarming& ready = Card("Allotments_1");
-    EXPECT_EQ(ready.state, State::Ready);
-    EXPECT_EQ(ready._textState.text, LocalizeFormat("Text_CultivationCompleted"));
-    EXPECT_EQ(ready._textTime.text, GameUtils::GetDuration_Sec(0.0f));
-    EXPECT_EQ(ready.ShownButtons(), std::vector<UIButton*>{&ready._btnHarvest});
-    ready._btnHarvest.Click();
-    EXPECT_EQ(ready.state, State::Empty);
+    // Past the end: the same card, without being filled again, offers the harvest
+    // instead of digging up the finished crop.
+    clock->Advance(0.5);
+    StepSeconds(1.05f);
+    EXPECT_EQ(card.state, State::Ready);
+    EXPECT_EQ(card._textState.text, LocalizeFormat("Text_CultivationCompleted"));
+    EXPECT_EQ(card._textTime.text, GameUtils::GetDuration_Sec(0.0f));
+    EXPECT_FALSE(card.countdownRunning);
+    EXPECT_EQ(card.ShownButtons(), std::vector<UIButton*>{&card._btnHarvest});
+    EXPECT_EQ(&Card("Allotments_1"), &card);
+    card._btnHarvest.Click();
+    EXPECT_EQ(card.state, State::Empty);
 }
 
 TEST_F(FarmingScreenTest, TheSeedPopupOffersOnlyCropsOfTheLevelAndHeldSeeds) {

@@ -169,9 +169,13 @@ void UIItemFarming::SetUp() {
         LocalizeFormat(_textTime, "Text_Farming_GrowthTime", GameUtils::GetTwoDuration_Min(minutes));
         return;
     }
-    state = record->IsAbleToHarvest() ? State::Ready : State::Growing;
-    LocalizeFormat(_textState, state == State::Ready ? "Text_CultivationCompleted" : "Text_Cultivating");
+    SetGrowthState(*record);
     StartCountdown();
+}
+
+void UIItemFarming::SetGrowthState(const DataFarmingArea& record) {
+    state = record.IsAbleToHarvest() ? State::Ready : State::Growing;
+    LocalizeFormat(_textState, state == State::Ready ? "Text_CultivationCompleted" : "Text_Cultivating");
 }
 
 void UIItemFarming::StartCountdown() {
@@ -190,9 +194,10 @@ void UIItemFarming::RenderCountdown() {
     const double left = (record->EndTime.Value() - GameUtils::GetGameTime()).TotalSeconds();
     const FarmingCountdown countdown = FarmingCountdownText(left);
     SetPlainText(_textTime, countdown.text);
-    // Reaching the end changes only the countdown: the state and buttons
-    // follow when the card is set up again.
-    countdownRunning = countdown.running;
+    // The text reads 0 in the last second, before the crop can be harvested: a
+    // growing card keeps counting until it can, then shows the harvest.
+    if (state == State::Growing) SetGrowthState(*record);
+    countdownRunning = countdown.running || state == State::Growing;
 }
 
 std::vector<UIButton*> UIItemFarming::ShownButtons() {

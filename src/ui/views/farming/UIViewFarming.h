@@ -103,7 +103,10 @@ private:
     void Bind();
     void SetLockInfo();
     void SetSurvival();
+    // Growing or ready by the plot's end time, with the state text.
+    void SetGrowthState(const DataFarmingArea& record);
     void StartCountdown();
+    // The countdown text; a growing card turns ready once the crop is done.
     void RenderCountdown();
     void BindButtons();
     void DisposeAll();

@@ -33,12 +33,6 @@ W* AddChildWidget(GameObject& parent, const std::string& name) {
     return GameObject::Create(name, &parent)->AddComponent<W>();
 }
 
-// A refusal shown under the log's picture, e.g. "Not enough Oak Logs.".
-void AnnounceLack(ItemType logType, const std::string& logKey) {
-    MessageBroker::Default().Publish(
-        AnnounceMsg(false, logType, LocalizeFormat("Announce_LackItems", LocalizeFormat("Name_" + logKey))));
-}
-
 }  // namespace
 
 AG_REGISTER_SCREEN(UIViewFiremaking, Firemaking);
@@ -179,28 +173,11 @@ void UIViewFiremaking::RefreshBurnButton() {
 }
 
 void UIViewFiremaking::OnClickBurn() {
-    // A burn pays even when no log was left to use up, so a log the player holds
-    // none of is refused here instead of being burnt for nothing.
-    ItemType logType{};
-    if (log && GameStaticUtils::TryParseEnum(log->Name, logType) && heldCount <= 0) {
-        AnnounceLack(logType, log->Name);
-        return;
-    }
+    // The rule refuses a log the player holds none of and tells why.
     FiremakingManager::Instance().TryStartBurning();
 }
 
-void UIViewFiremaking::OnClickBonfire() {
-    // The bonfire rule ignores a click with too few logs; the player is told why.
-    ItemType logType{};
-    UserDataContainer* data = UserDataManager::GetData();
-    const bool burning = data && data->Task && data->Task->BonfireEndTime.Value() > GameUtils::GetGameTime();
-    if (log && !burning && GameStaticUtils::TryParseEnum(log->Name, logType) &&
-        heldCount < FiremakingManager::BonfireLogRequirement) {
-        AnnounceLack(logType, log->Name);
-        return;
-    }
-    FiremakingManager::Instance().TryStartBonfire();
-}
+void UIViewFiremaking::OnClickBonfire() { FiremakingManager::Instance().TryStartBonfire(); }
 
 void UIViewFiremaking::DisposeAll() {
     selectedWood_.Dispose();

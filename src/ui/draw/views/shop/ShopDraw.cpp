@@ -185,12 +185,7 @@ void DrawShopCondition(const UIItemShopCondition& condition, float height) {
 }
 
 void DrawShopScreen(UIViewShop& screen) {
-    if (MagneticScrollTabController* tabs = screen._uiItemShopTabs) {
-        // The marker follows the pages over the tabs as the last frame laid them out
-        // (a marker placed before the first layout would sit on stale positions).
-        tabs->MovingTab(screen.carousel.Position());
-        TabBar(*tabs, screen.carousel, 52.0f);
-    }
+    if (MagneticScrollTabController* tabs = screen._uiItemShopTabs) TabBar(*tabs, screen.carousel, 52.0f);
     ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
     if (UIViewShopScroller* page = screen.CurrentPage()) DrawPage(screen, *page);
 }

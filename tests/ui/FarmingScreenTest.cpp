@@ -108,8 +108,9 @@ TEST_F(FarmingScreenTest, TheFirstPageListsTheAllotmentsTwoToARowWithTheCategory
     const std::vector<UIItemFarming*> cards = Page().Cards();
     ASSERT_EQ(cards.size(), plots.size());
     for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->areaKey, plots[i]->Name);
-    for (UIItemFarmingRow* row : Page().rows)
+    for (UIItemFarmingRow* row : Page().rows) {
         if (row->gameObject()->activeSelf()) EXPECT_LE(row->cards.size(), 2u);
+    }
     EXPECT_EQ(cards[0]->_textTitle.text, LocalizeFormat("AreaName_Allotments"));
 
     // The tabs carry their categories; the buttons their names and fees.

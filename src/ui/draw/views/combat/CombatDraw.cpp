@@ -32,15 +32,6 @@ constexpr float kFighterHeight = 150.0f;
 constexpr float kStatLineHeight = 22.0f;
 constexpr float kSlotHeight = 96.0f;
 
-ImVec2 Add(ImVec2 a, ImVec2 b) { return ImVec2(a.x + b.x, a.y + b.y); }
-
-float LineHeight(FontSize size) {
-    PushFont(size);
-    const float h = ImGui::GetTextLineHeight() / Scale();
-    PopFont();
-    return h;
-}
-
 // Text cut to `width` logical units in `size`.
 void SizedText(const std::string& text, FontSize size, float width, ImU32 colour) {
     PushFont(size);

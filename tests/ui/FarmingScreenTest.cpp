@@ -109,7 +109,8 @@ TEST_F(FarmingScreenTest, TheFirstPageListsTheAllotmentsTwoToARowWithTheCategory
     ASSERT_EQ(cards.size(), plots.size());
     for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->areaKey, plots[i]->Name);
     for (UIItemFarmingRow* row : Page().rows) {
-        if (row->gameObject()->activeSelf()) EXPECT_LE(row->cards.size(), 2u);
+        if (!row->gameObject()->activeSelf()) continue;
+        EXPECT_LE(row->cards.size(), 2u);
     }
     EXPECT_EQ(cards[0]->_textTitle.text, LocalizeFormat("AreaName_Allotments"));
 

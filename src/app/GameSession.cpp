@@ -14,6 +14,7 @@
 #include "audio/SoundManager.h"
 #include "audio/backend/SdlMixerBackend.h"
 #include "core/GameManager.h"
+#include "core/persistence/SaveBackups.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -128,6 +129,10 @@ bool GameSession::Boot(const CommandLine& options) {
     RegisterLobbyScene();
     draw::DeveloperPanel::SetOpen(options.developer);
     title_.Start();
+    // Frames tick only while playing, so this counts time played.
+    backupTimer_ = FrameScheduler::Instance().Interval(SaveBackups::IntervalSeconds).Subscribe([](const int64_t&) {
+        SaveBackups::KeepLive("periodic");
+    });
     return true;
 }
 
@@ -223,6 +228,7 @@ void GameSession::ReturnAfterGap(double seconds) {
     Application& app = Application::Instance();
     app.RaiseFocus(false);
     app.RaisePause(true);
+    SaveBackups::KeepLive("offline");
     // The time away began with the last frame before the gap, not now.
     if (TaskManager* tasks = TaskManager::Existing(); tasks && GameManager::Instance() && lastFrameGameTime_ != DateTime())
         tasks->SetLatestFocusTime(lastFrameGameTime_);
@@ -239,6 +245,8 @@ void GameSession::SetPaused(bool paused) {
         app.RaiseFocus(false);
         app.RaisePause(true);
     } else {
+        // The document as it was left, before the catch-up changes it.
+        SaveBackups::KeepLive("offline");
         app.RaisePause(false);
         app.RaiseFocus(true);
         // The time away is the catch-up's; the next frame starts afresh.
@@ -290,6 +298,7 @@ void GameSession::Teardown() {
             std::fprintf(stderr, "ashgrove: cannot write the screenshot %s\n", options_.screenshot->c_str());
             exitCode_ = 1;
         }
+        backupTimer_.Dispose();
         PlatformLog::Info("Shutdown: quitting");
         Application::Instance().RaiseQuit();
         // The views go before the managers they watch.

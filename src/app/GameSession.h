@@ -13,6 +13,7 @@
 #include "app/FrameGap.h"
 #include "core/SceneTitle.h"
 #include "platform/DateTime.h"
+#include "platform/Disposable.h"
 
 namespace ag {
 
@@ -65,6 +66,9 @@ private:
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
+
+    // Backups of the live document every 10 minutes of play.
+    Subscription backupTimer_;
 
     CommandLine options_;
     std::unique_ptr<GameWindow> window_;

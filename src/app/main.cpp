@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/SaveCommands.h"
 #include "data/DataValidator.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     if (parsed.options->checkData) return ag::RunCheckData(parsed.options->checkDataFile);
+    if (parsed.options->HasSaveAction()) return ag::RunSaveAction(*parsed.options);
     return ag::RunGame(*parsed.options);
 }

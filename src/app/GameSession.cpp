@@ -14,6 +14,7 @@
 #include "audio/SoundManager.h"
 #include "audio/backend/SdlMixerBackend.h"
 #include "core/GameManager.h"
+#include "core/persistence/GameSettings.h"
 #include "core/persistence/SaveBackups.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
@@ -28,6 +29,7 @@
 #include "ui/draw/DeveloperPanel.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
+#include "ui/views/settings/UIViewSettings.h"
 #include "ui/draw/UiAutomation.h"
 #include "util/GameUtils.h"
 
@@ -107,6 +109,9 @@ bool GameSession::Boot(const CommandLine& options) {
         return false;
     }
     storeOpen_ = true;
+    // The player's settings (text size, count style, background, motion).
+    GameSettings::Load(*UserDataManager::Store());
+    UIViewSettings::SetExportFolder(dir);
 
     g_stopRequested = false;
     std::signal(SIGINT, RequestStop);
@@ -165,6 +170,11 @@ bool GameSession::Step(bool draw) {
     if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
 
     const bool stepped = options_.headless || options_.offscreen;
+    if (window_) {
+        window_->SetPauseOnFocusLoss(!GameSettings::Current().keepPlayingInBackground);
+        window_->SetTextScale(static_cast<float>(GameSettings::Current().textSize) / 100.0f);
+    }
+    if (std::optional<std::string> imported = UIViewSettings::TakeImportRequest()) ReplaceLiveDocument(*imported);
     if (window_) {
         const WindowNotices notices = window_->PollEvents();
         if (notices.quit) {
@@ -252,6 +262,26 @@ void GameSession::SetPaused(bool paused) {
         // The time away is the catch-up's; the next frame starts afresh.
         frameClockValid_ = false;
     }
+}
+
+void GameSession::ReplaceLiveDocument(const std::string& text) {
+    if (std::optional<std::string> problem = SaveBackups::Check(text)) {
+        PlatformLog::Error("Import: not a player document: " + *problem + "; the document before stays");
+        return;
+    }
+    PlatformLog::Info("Import: the live document is replaced (" + std::to_string(text.size()) + " characters)");
+    // The lobby goes as at a quit (its root saves the live document), the
+    // stored one is kept as a backup and replaced, and the lobby starts again
+    // on the imported document, catching up on its time away as a start does.
+    Application::Instance().RaiseQuit();
+    UICanvas::Destroy();
+    GameManager::DestroyRoot();
+    GameObject::DestroyAll();
+    Tweens::KillAll();
+    const SaveBackups::ReplaceResult result =
+        SaveBackups::Replace(*UserDataManager::Store(), text, "import", GameUtils::GetGameTime());
+    if (result.error) PlatformLog::Error("Import: " + *result.error + "; the document before stays");
+    SceneLoad::LoadScene("SceneLobby");
 }
 
 bool GameSession::SaveScreenshot(const std::string& path) {

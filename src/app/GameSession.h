@@ -66,6 +66,9 @@ private:
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
+    // Replaces the live document with an imported one (checked by the
+    // settings popup) and starts the lobby again on it.
+    void ReplaceLiveDocument(const std::string& text);
 
     // Backups of the live document every 10 minutes of play.
     Subscription backupTimer_;

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "core/GameManager.h"
+#include "core/persistence/GameSettings.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/GameData.h"
 #include "platform/FrameScheduler.h"
@@ -28,6 +29,8 @@ std::shared_ptr<ManualClock> ResetGame(uint64_t seed) {
     UserDataManager::SetStore(std::make_shared<MemoryKeyValueStore>());
     GameObject::DestroyAll();
     Tweens::KillAll();
+    GameSettings::Current() = {};
+    GameSettings::Apply();
     MessageBroker::Default().Reset();
     FrameScheduler::Instance().Reset();
     TimeUtil::Reset();

@@ -68,6 +68,11 @@ float DrawRightButtons(TopUIView& top, ImVec2 origin, float y) {
         IconButton(top.playPauseButton->button, top.playPauseButton->isPlay ? Glyph::MusicOn : Glyph::MusicOff, size);
         x -= size + 6;
     }
+    if (top.settingsButton) {
+        MoveTo(origin, x, y);
+        IconButton(top.settingsButton->button, Glyph::Gear, size);
+        x -= size + 6;
+    }
     return x;
 }
 

@@ -15,6 +15,7 @@
 #include "audio/backend/SdlMixerBackend.h"
 #include "core/GameManager.h"
 #include "core/persistence/GameSettings.h"
+#include "core/persistence/GameStatistics.h"
 #include "core/persistence/SaveBackups.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
@@ -112,6 +113,8 @@ bool GameSession::Boot(const CommandLine& options) {
     // The player's settings (text size, count style, background, motion).
     GameSettings::Load(*UserDataManager::Store());
     UIViewSettings::SetExportFolder(dir);
+    // The player's statistics count from here on.
+    GameStatistics::Start(UserDataManager::Store());
 
     g_stopRequested = false;
     std::signal(SIGINT, RequestStop);
@@ -334,6 +337,7 @@ void GameSession::Teardown() {
         // The views go before the managers they watch.
         UICanvas::Destroy();
         GameManager::DestroyRoot();
+        GameStatistics::Stop();
         GameObject::DestroyAll();
         Tweens::KillAll();
     }

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/persistence/GameSettings.h"
+#include "core/persistence/GameStatistics.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/GameData.h"
 #include "platform/FrameScheduler.h"
@@ -31,6 +32,7 @@ std::shared_ptr<ManualClock> ResetGame(uint64_t seed) {
     Tweens::KillAll();
     GameSettings::Current() = {};
     GameSettings::Apply();
+    GameStatistics::Stop();
     MessageBroker::Default().Reset();
     FrameScheduler::Instance().Reset();
     TimeUtil::Reset();

@@ -23,3 +23,18 @@ TEXTS = {
     "Settings_ImportRefused": "Not a save: {0}",
     "Settings_Imported": "Save imported; the one before is kept as a backup",
 }
+
+TEXTS.update({
+    "Stats_Title": "Statistics",
+    "Stats_TimePlayed": "Time played",
+    "Stats_TimeCaughtUp": "Time away caught up",
+    "Stats_GoldEarned": "Gold earned",
+    "Stats_GoldSpent": "Gold spent",
+    "Stats_Deaths": "Deaths",
+    "Stats_HighestLevel": "Highest level",
+    "Stats_HighestLevelValue": "{0} {1}, {2}",
+    "Stats_Actions": "Actions per skill",
+    "Stats_ItemsGained": "Items gained",
+    "Stats_MonstersKilled": "Monsters killed",
+    "Stats_None": "None yet",
+})

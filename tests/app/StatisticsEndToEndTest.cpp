@@ -3,7 +3,10 @@
 
 #include "EndToEndFixture.h"
 #include "core/persistence/GameStatistics.h"
+#include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
+#include "ui/views/woodcutting/UIViewWoodcutting.h"
+#include "ui/widgets/SkillGoal.h"
 #include "ui/views/settings/UIViewStatistics.h"
 
 namespace ag::test {
@@ -21,6 +24,12 @@ TEST_F(StatisticsEndToEnd, AFewCutsShowInThePopupAndAreKept) {
             const auto& items = GameStatistics::Current().itemsGained;
             return items.count("NormalLogs") && items.at("NormalLogs") >= 3;
         }, 15.0, 30));
+        // The header's pace: 9 XP every 3 s.
+        auto* screen = UICanvas::Get()->GetComponentInChildren<UIViewWoodcutting>(true);
+        ASSERT_TRUE(screen && screen->_skillGoal);
+        EXPECT_EQ(screen->_skillGoal->textRate, "10,800 XP/h");
+        EXPECT_EQ(screen->_skillGoal->textNeeded, "53 XP to level 2");
+        EXPECT_FALSE(screen->_skillGoal->textTime.empty());
         StepUntil(session, [] { return false; }, 0.3);
         ClickWidget(session, "top.settings");
         ASSERT_TRUE(WaitVisible(session, "settings.stats"));

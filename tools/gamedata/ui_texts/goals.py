@@ -8,3 +8,9 @@ TEXTS = {
     "Goal_TimeToLevel": "next in {0}",
     "Goal_NoTask": "Start a task to see the pace",
 }
+
+# The offline reward view.
+TEXTS.update({
+    "Offline_TimerCapped": "While you were away ({0} of {1} counted):",
+    "Offline_SkillLevelOne": "{0} +1 level ({2} -> {3})",
+})

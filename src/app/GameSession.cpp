@@ -30,6 +30,7 @@
 #include "ui/draw/DeveloperPanel.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
+#include "ui/screens/BottomUIView.h"
 #include "ui/views/settings/UIViewSettings.h"
 #include "ui/draw/UiAutomation.h"
 #include "util/GameUtils.h"
@@ -186,7 +187,10 @@ bool GameSession::Step(bool draw) {
         }
         if (notices.paused) SetPaused(*notices.paused);
         // The back key closes the top popup that allows it.
-        if (notices.back) UIViewManager::HideTop();
+        // The back key closes the top popup that allows it, else the bottom
+        // menu open over a skill screen.
+        if (notices.back && !UIViewManager::HideTop())
+            if (BottomUIView* bottom = BottomUIView::Instance()) bottom->CloseOverScreen();
         if (notices.developer) draw::DeveloperPanel::Toggle();
     }
     if (paused_) {

@@ -295,6 +295,23 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
     ImGui::EndChild();
     ImGui::PopStyleColor();
     ImGui::PopStyleVar();
+
+    // Open over a skill screen, a window above everything but the menu takes
+    // the taps outside it: one closes the menu and none reaches the screen.
+    if (!bottom.IsOpenOverScreen()) return;
+    const float bandTop = kCanvasHeight - visible - 8.0f;
+    ImGui::SetNextWindowPos(origin);
+    ImGui::SetNextWindowSize(Px(ImVec2(kCanvasWidth, bandTop)));
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin("##menu.outside", nullptr, flags);
+    ImGui::PopStyleVar();
+    ImGui::SetCursorScreenPos(origin);
+    if (ImGui::InvisibleButton("menu.outside", Px(ImVec2(kCanvasWidth, bandTop)))) bottom.CloseOverScreen();
+    RecordWidget("menu.outside");
+    ImGui::End();
 }
 
 template <class C>

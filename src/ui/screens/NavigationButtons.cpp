@@ -26,7 +26,8 @@ void ScreenButton::Start() {
 void ButtonLobby::OnClick() { ScreenManager::SetScreen(ScreenType::Lobby); }
 
 void ButtonMenuOpen::OnClick() {
-    if (BottomUIView* bottom = BottomUIView::Instance()) bottom->TryOpen();
+    // The button opens the menu and, pressed again, closes it.
+    if (BottomUIView* bottom = BottomUIView::Instance(); bottom && !bottom->CloseOverScreen()) bottom->TryOpen();
 }
 
 void ButtonOpenView::OnClick() { UIViewManager::ShowView(viewName); }

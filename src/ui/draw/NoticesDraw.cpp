@@ -16,8 +16,8 @@ namespace ag::draw {
 namespace {
 
 // Notices and the banner come to rest below the top bar's buttons and below
-// the title row of the screen's first panel (about 60 units under the bar).
-constexpr float kListTop = kTopBarHeight + 70.0f;
+// the screen's header (its level and pace, about 90 units under the bar).
+constexpr float kListTop = kTopBarHeight + 100.0f;
 constexpr float kPillGap = 6.0f;
 constexpr float kIconSize = 32.0f;
 constexpr float kBannerHeight = 120.0f;

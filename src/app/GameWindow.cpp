@@ -152,7 +152,7 @@ WindowNotices GameWindow::PollEvents() {
             default: break;
         }
     }
-    const bool paused = minimized_ || hidden_ || (focusLost_ && pauseOnFocusLoss_);
+    const bool paused = InBackground(minimized_, hidden_, focusLost_, pauseOnFocusLoss_);
     if (paused != paused_) {
         paused_ = paused;
         notices.paused = paused;

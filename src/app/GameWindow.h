@@ -47,6 +47,11 @@ public:
     // Whether losing the focus (still visible) counts as going to the
     // background; a desktop player may keep the game running beside other work.
     void SetPauseOnFocusLoss(bool pause) { pauseOnFocusLoss_ = pause; }
+    // Whether a window in this state counts as in the background: minimized
+    // or hidden always; without the focus only when that is asked for.
+    static bool InBackground(bool minimized, bool hidden, bool focusLost, bool pauseOnFocusLoss) {
+        return minimized || hidden || (focusLost && pauseOnFocusLoss);
+    }
     // Text drawn at this share of its normal size (the player's text size).
     void SetTextScale(float scale) { textScale_ = scale; }
     // Waits up to `ms` for the next event (used while nothing is drawn).

@@ -221,8 +221,16 @@ void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
     ImGui::SetCursorScreenPos(ImVec2(min.x + (size.x - Px(48)) * 0.5f, min.y + Px(4)));
     Image(task._imageSkill, Px(ImVec2(48, 48)));
     PushFont(FontSize::Small);
-    ImGui::SetCursorScreenPos(ImVec2(min.x, min.y + Px(54)));
-    TextCentered(task._textSkill, size.x, task._lockShown ? theme::TextDim : theme::Text);
+    // A name wider than its cell (a large text size) is cut, not drawn over its neighbour.
+    const ImU32 nameColour = task._lockShown ? theme::TextDim : theme::Text;
+    const float nameWidth = ImGui::CalcTextSize(task._textSkill.c_str()).x;
+    if (nameWidth <= size.x - Px(4)) {
+        ImGui::SetCursorScreenPos(ImVec2(min.x, min.y + Px(54)));
+        TextCentered(task._textSkill, size.x, nameColour);
+    } else {
+        ImGui::SetCursorScreenPos(ImVec2(min.x + Px(2), min.y + Px(54)));
+        ClippedText(task._textSkill, size.x / Scale() - 4.0f, nameColour);
+    }
     if (task.level > 0) {
         // The level as a badge in the top right corner.
         const std::string level = std::to_string(task.level);

@@ -16,7 +16,9 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     bool checkData = false;
     std::optional<std::string> checkDataFile;
-    bool developer = false;  // the developer panel is open at start (F12 toggles it)
+    bool developer = false;
+    // Draws every frame instead of by need (the pacing's benchmarks compare the two).
+    bool drawEveryFrame = false;  // the developer panel is open at start (F12 toggles it)
     bool verbose = false;  // the terminal shows every log line, not only warnings and errors
 
     // Save actions: each runs on the store of the data folder and exits without playing.
@@ -25,6 +27,9 @@ struct CommandLine {
     bool listBackups = false;                  // print the backups kept in the store
     std::optional<std::string> restoreBackup;  // replace the document with the backup of that time
     bool HasSaveAction() const { return exportSave || importSave || listBackups || restoreBackup; }
+    // Scripted play: the script file, and whether to print the ids drawn in the last frame.
+    std::optional<std::string> script;
+    bool listWidgets = false;
 };
 
 struct ParseResult {

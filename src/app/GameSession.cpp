@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/DataFolderLock.h"
 #include "app/GameRun.h"
 #include "app/GameWindow.h"
 #include "audio/SoundManager.h"
@@ -42,47 +45,61 @@ std::atomic<bool> g_stopRequested{false};
 
 void RequestStop(int) { g_stopRequested = true; }
 
-bool PrepareDataDir(const std::string& dir) {
+// The failure line, or empty when the folder exists.
+std::string PrepareDataDir(const std::string& dir) {
+    if (dir.empty()) return "ashgrove: no data folder was given";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec || !std::filesystem::is_directory(dir)) {
-        std::fprintf(stderr, "ashgrove: cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
+    if (ec || !std::filesystem::is_directory(dir))
+        return "ashgrove: cannot create the data folder " + dir + ": " +
+               (ec ? ec.message() : std::string("it is not a folder"));
+    return {};
 }
 
-// Opens the player's store. A file that is not a database is moved aside
-// (never deleted) and a new store is started, so the game stays playable and
-// nothing of the old file is lost.
-bool OpenStore(const std::string& path) {
+std::string StoreFailureLine(const std::string& path, const KeyValueStoreError& e) {
+    return "ashgrove: cannot open the store " + path + ": " + DescribeStoreFault(e.Fault()) +
+           "; the file was left as it is (" + e.what() + ")";
+}
+
+// Opens the player's store; returns the failure line, or empty. Only a
+// damaged file (not a database, or failing its integrity check) is moved
+// aside, never deleted, with its write-ahead log, and a new store is
+// started: the game stays playable and nothing of the old file is lost.
+// Every other failure (another program holding the file past the wait, a
+// read-only file or folder, a full disk) ends the start and leaves the file
+// as it was, so a player is never started over by mistake. `notice` gets
+// the line for the log about a file moved aside.
+std::string OpenStore(const std::string& path, std::string* notice) {
     try {
         UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
-        return true;
+        return {};
     } catch (const KeyValueStoreError& e) {
-        std::error_code ec;
+        if (e.Fault() != StoreFault::Damaged) return StoreFailureLine(path, e);
         const std::string aside = path + ".unreadable." + std::to_string(std::time(nullptr));
-        if (!std::filesystem::exists(path) || (std::filesystem::rename(path, aside, ec), ec)) {
-            std::fprintf(stderr, "ashgrove: cannot open the store %s: %s\n", path.c_str(), e.what());
-            return false;
+        std::error_code ec;
+        // The log and its index belong to the damaged file; a new store
+        // must not find them.
+        for (const char* suffix : {"-wal", "-shm", ""}) {
+            const std::string from = path + suffix;
+            if (!std::filesystem::exists(from, ec)) continue;
+            std::filesystem::rename(from, aside + suffix, ec);
+            if (ec)
+                return "ashgrove: the store " + path + " is damaged and cannot be moved aside to " + aside + suffix +
+                       ": " + ec.message();
         }
-        PlatformLog::Error("The store " + path + " could not be opened (" + e.what() + "); it was kept as " + aside +
-                           " and a new store was started");
+        *notice = "The store " + path + " could not be opened (" + e.what() + "); it was kept as " + aside +
+                  " and a new store was started";
     }
     try {
         UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
-        return true;
+        return {};
     } catch (const KeyValueStoreError& e) {
-        std::fprintf(stderr, "ashgrove: cannot open the store %s: %s\n", path.c_str(), e.what());
-        return false;
+        return StoreFailureLine(path, e);
     }
 }
 
 // Frames in a window without vsync are capped at this rate.
 constexpr double kWindowFrameSeconds = 1.0 / 60.0;
-// With vsync the swap paces the frames; this floor only keeps a driver that
-// accepts vsync without waiting from spinning a core.
-constexpr double kVsyncFloorSeconds = 1.0 / 240.0;
 
 }  // namespace
 
@@ -90,27 +107,45 @@ GameSession::GameSession() = default;
 
 GameSession::~GameSession() { Shutdown(); }
 
+bool GameSession::FailStart(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    // A player who started the window sees no terminal: the same words in a dialog.
+    if (!options_.headless && !options_.offscreen)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ashgrove", line.c_str(), nullptr);
+    exitCode_ = 1;
+    return false;
+}
+
 bool GameSession::Boot(const CommandLine& options) {
     options_ = options;
     booted_ = true;
-    if (!PrepareDataDir(options.dataDir)) {
-        exitCode_ = 1;
-        return false;
-    }
+    if (std::string failure = PrepareDataDir(options.dataDir); !failure.empty()) return FailStart(failure);
     const std::string dir = options.dataDir;
+    // The folder is this run's before anything in it is opened or written.
+    folderLock_ = std::make_unique<DataFolderLock>();
+    std::string lockFailure;
+    switch (folderLock_->Acquire(dir + "/prefs.sqlite3.lock", &lockFailure)) {
+        case DataFolderLock::Result::Acquired:
+            break;
+        case DataFolderLock::Result::HeldElsewhere:
+            return FailStart("ashgrove: the data folder " + dir + " is in use by another running game");
+        case DataFolderLock::Result::Failed:
+            return FailStart("ashgrove: " + lockFailure);
+    }
     PlatformLog::SetVerbose(options.verbose);
-    // One file per run; the last five runs are kept.
-    if (!PlatformLog::OpenRunFile(dir + "/ashgrove.log", 5))
-        std::fprintf(stderr, "ashgrove: cannot open %s/ashgrove.log; logging to standard error only\n", dir.c_str());
     if (options.seed) RandomSource::Seed(*options.seed);
     // The game clock reads the system time once; do it at launch.
     Clock::Now();
 
-    if (!OpenStore(dir + "/prefs.sqlite3")) {
-        exitCode_ = 1;
-        return false;
-    }
+    std::string storeNotice;
+    if (std::string failure = OpenStore(dir + "/prefs.sqlite3", &storeNotice); !failure.empty())
+        return FailStart(failure);
     storeOpen_ = true;
+    // One file per run; the last five runs are kept.
+    if (!PlatformLog::OpenRunFile(dir + "/ashgrove.log", 5))
+        std::fprintf(stderr, "ashgrove: cannot open %s/ashgrove.log; logging to standard error only\n", dir.c_str());
+    // Logged once the log file is open, so the file keeps it too.
+    if (!storeNotice.empty()) PlatformLog::Error(storeNotice);
     // The player's settings (text size, count style, background, motion).
     GameSettings::Load(*UserDataManager::Store());
     UIViewSettings::SetExportFolder(dir);
@@ -173,7 +208,8 @@ bool GameSession::Step(bool draw) {
     if (g_stopRequested || quitRequested_) return false;
     if (options_.quitAfter && FrameTime() >= *options_.quitAfter) return false;
 
-    const bool stepped = options_.headless || options_.offscreen;
+    const bool stepped = (options_.headless || options_.offscreen) && !realTime_;
+    FrameDemand demand;
     if (window_) {
         window_->SetPauseOnFocusLoss(!GameSettings::Current().keepPlayingInBackground);
         window_->SetTextScale(static_cast<float>(GameSettings::Current().textSize) / 100.0f);
@@ -181,6 +217,7 @@ bool GameSession::Step(bool draw) {
     if (std::optional<std::string> imported = UIViewSettings::TakeImportRequest()) ReplaceLiveDocument(*imported);
     if (window_) {
         const WindowNotices notices = window_->PollEvents();
+        demand.input = notices.input;
         if (notices.quit) {
             PlatformLog::Info("Window: closed");
             return false;
@@ -208,20 +245,34 @@ bool GameSession::Step(bool draw) {
         HandleFrameGap();
     }
     FrameScheduler::Instance().Tick(dt);
-    if (draw) DrawIfVisible();
+    if (draw && window_) {
+        demand.automationBusy = draw::UiAutomation::Instance().Busy() || draw::UiAutomation::Instance().HasScreenshotRequest();
+        demand.animating = Tweens::RunningCount() > 0;
+        const TaskManager* tasks = TaskManager::Existing();
+        demand.progressMoving = options_.drawEveryFrame || (tasks && static_cast<int32_t>(tasks->TaskType()) != 0);
+        const double now = stepped ? FrameTime() : MonotonicSecondsWithSuspend();
+        if (options_.drawEveryFrame || pacer_.ShouldDraw(demand, now)) DrawIfVisible();
+    }
     if (GameManager::Instance()) lastFrameGameTime_ = GameUtils::GetGameTime();
     return true;
 }
 
 void GameSession::DrawIfVisible() {
-    if (window_ && !window_->IsMinimized()) window_->DrawFrame(UICanvas::Get());
+    if (!window_ || window_->IsMinimized()) return;
+    window_->DrawFrame(UICanvas::Get());
+    ++drawnFrames_;
 }
 
 float GameSession::MeasuredFrameSeconds() {
     if (frameClockValid_) {
-        const double due = lastFrameClock_ + (window_->HasVsync() ? kVsyncFloorSeconds : kWindowFrameSeconds);
+        // The rules tick at the window's rate whether or not the frame is drawn;
+        // the wait ends early on input, so input is answered within a frame.
+        const double due = lastFrameClock_ + kWindowFrameSeconds;
         const double now = MonotonicSecondsWithSuspend();
-        if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+        if (due > now && !window_->WaitForEvent(static_cast<int>((due - now) * 1000.0))) {
+            const double after = MonotonicSecondsWithSuspend();
+            if (due > after) std::this_thread::sleep_for(std::chrono::duration<double>(due - after));
+        }
     }
     const double now = MonotonicSecondsWithSuspend();
     const double elapsed = frameClockValid_ ? now - lastFrameClock_ : kWindowFrameSeconds;
@@ -322,6 +373,8 @@ void GameSession::Shutdown() {
         UserDataManager::SetStore(nullptr);
     }
     storeOpen_ = false;
+    // The store is closed: the next game may have the folder.
+    folderLock_.reset();
 }
 
 void GameSession::Teardown() {

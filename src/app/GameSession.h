@@ -11,12 +11,14 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameGap.h"
+#include "app/FramePacer.h"
 #include "core/SceneTitle.h"
 #include "platform/DateTime.h"
 #include "platform/Disposable.h"
 
 namespace ag {
 
+class DataFolderLock;
 class GameWindow;
 class IAudioBackend;
 
@@ -44,6 +46,13 @@ public:
     // Frame time since Boot.
     double FrameTime() const;
     bool Paused() const { return paused_; }
+    long long DrawnFrames() const { return drawnFrames_; }
+    // An offscreen run that from now on paces its frames by the clock, as a
+    // window does, instead of stepping them (the pacing's benchmarks).
+    void SetRealTime(bool realTime) {
+        realTime_ = realTime;
+        frameClockValid_ = false;
+    }
     // The window, or null in a headless run.
     GameWindow* Window() { return window_.get(); }
     // Draws the next frame (as Frame does) and writes it to `path`.
@@ -63,6 +72,9 @@ private:
     bool Step(bool draw);
     // The part of Shutdown that runs game code: quit notice, views, root (the save).
     void Teardown();
+    // Prints the line (and shows it in a dialog where a window would have
+    // opened), sets exit status 1; returns false for Boot to return.
+    bool FailStart(const std::string& line);
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
@@ -74,11 +86,16 @@ private:
     Subscription backupTimer_;
 
     CommandLine options_;
+    std::unique_ptr<DataFolderLock> folderLock_;
     std::unique_ptr<GameWindow> window_;
     // The sound device of a window run (null: headless, or no device).
     std::shared_ptr<IAudioBackend> audio_;
     SceneTitle title_;
     FrameGapDetector gaps_;
+    FramePacer pacer_;
+    // Frames drawn since Boot (the pacing's benchmarks read it).
+    long long drawnFrames_ = 0;
+    bool realTime_ = false;
     double bootFrameTime_ = 0;
     double lastFrameClock_ = 0;
     bool frameClockValid_ = false;

@@ -60,6 +60,9 @@ bool GameWindow::Open(bool offscreen) {
     offscreen_ = offscreen;
     // The offscreen driver draws with OpenGL through EGL and needs no display.
     if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Mesa's software renderer starts a thread per core for a 540 x 960 canvas;
+    // two are plenty, unless the user chose otherwise.
+    setenv("LP_NUM_THREADS", "2", 0);
     KeepGraphicsDriversLoaded();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "ashgrove: cannot open the window: %s\n", SDL_GetError());
@@ -105,7 +108,10 @@ bool GameWindow::Open(bool offscreen) {
     minimized_ = hidden_ = focusLost_ = paused_ = false;
     fontScale_ = 0.0f;
     fontFile_.clear();
+    // Offscreen runs are driven by tests and scripts; a player's window
+    // records nothing unless a script switches the automation on.
     draw::UiAutomation::Instance().Reset();
+    draw::UiAutomation::Instance().SetActive(offscreen);
     PlatformLog::Info(std::string("Window: opened ") + (offscreen ? "offscreen " : "") + std::to_string(PixelWidth()) +
                       "x" + std::to_string(PixelHeight()) + " pixels, OpenGL " +
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -133,6 +139,7 @@ WindowNotices GameWindow::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
+        notices.input = true;
         if (e.type == SDL_QUIT) notices.quit = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -160,11 +167,33 @@ WindowNotices GameWindow::PollEvents() {
     return notices;
 }
 
+void GameWindow::PressEscape() {
+    if (!window_) return;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = 0;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&e);
+    }
+}
+
 bool GameWindow::IsMinimized() const {
     return minimized_ || hidden_ || (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED));
 }
 
-void GameWindow::WaitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+bool GameWindow::WaitForEvent(int ms) {
+    // The offscreen driver has no way to wait for events, and SDL would poll
+    // every millisecond; nothing arrives there but the automation's input.
+    if (offscreen_) {
+        SDL_Delay(static_cast<Uint32>(std::max(ms, 0)));
+        return false;
+    }
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
 
 int GameWindow::PixelWidth() const {
     int w = 0, h = 0;

@@ -20,6 +20,8 @@ struct WindowNotices {
     bool back = false;
     // F12 was pressed: the developer panel opens or closes.
     bool developer = false;
+    // Any input or window event arrived: the picture is to be drawn soon.
+    bool input = false;
     // Set when the window went to the background (minimized, hidden, focus
     // lost) or came back; empty when nothing changed.
     std::optional<bool> paused;
@@ -42,6 +44,9 @@ public:
     bool IsOpen() const { return window_ != nullptr; }
 
     WindowNotices PollEvents();
+    // Queues a press and release of Escape, as the keyboard would, for the
+    // next PollEvents (scripted play).
+    void PressEscape();
     // Minimized or hidden: nothing to draw.
     bool IsMinimized() const;
     // Whether losing the focus (still visible) counts as going to the
@@ -55,7 +60,7 @@ public:
     // Text drawn at this share of its normal size (the player's text size).
     void SetTextScale(float scale) { textScale_ = scale; }
     // Waits up to `ms` for the next event (used while nothing is drawn).
-    void WaitForEvent(int ms);
+    bool WaitForEvent(int ms);
     // Whether swapping waits for the display (else the loop caps the rate).
     bool HasVsync() const { return vsync_; }
 

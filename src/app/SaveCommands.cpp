@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/DataFolderLock.h"
 #include "core/persistence/SaveBackups.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/DataLoad.h"
@@ -96,6 +97,17 @@ int RunSaveAction(const CommandLine& options) {
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec || !std::filesystem::is_directory(options.dataDir))
         return Refuse("cannot create the data folder " + options.dataDir);
+    // A running game owns its folder: it would overwrite what an action changed.
+    DataFolderLock lock;
+    std::string lockFailure;
+    switch (lock.Acquire(options.dataDir + "/prefs.sqlite3.lock", &lockFailure)) {
+        case DataFolderLock::Result::Acquired:
+            break;
+        case DataFolderLock::Result::HeldElsewhere:
+            return Refuse("the data folder " + options.dataDir + " is in use by a running game; close it first");
+        case DataFolderLock::Result::Failed:
+            return Refuse(lockFailure);
+    }
     PlatformLog::SetVerbose(options.verbose);
     Clock::Now();
     // Reading a document needs the design tables its records refer to.

@@ -1,8 +1,8 @@
 #pragma once
 // The save actions of the command line: export, import, list and restore
 // the player document and its backups in the store of the data folder,
-// without playing. Use them while the game is not running (a running game
-// writes its own document at its next save).
+// without playing. A folder in use by a running game is refused (that game
+// would write its own document at its next save).
 #include "app/CommandLine.h"
 
 namespace ag {

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/SaveCommands.h"
+#include "app/ScriptRun.h"
 #include "data/DataValidator.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->checkData) return ag::RunCheckData(parsed.options->checkDataFile);
     if (parsed.options->HasSaveAction()) return ag::RunSaveAction(*parsed.options);
+    if (parsed.options->script) return ag::RunScriptFile(*parsed.options);
     return ag::RunGame(*parsed.options);
 }

@@ -150,7 +150,11 @@ public:
         if (it->size() != expected)
             Fail(schema, "", "", "has " + std::to_string(it->size()) + " records, expected " + std::to_string(expected));
         auto& table = tables.Of<Rec>();
-        for (const auto& [shortName, fields] : it->items()) {
+        for (const auto& item : it->items()) {
+            // Named references, not structured bindings: the field check
+            // below captures them in a lambda.
+            const std::string& shortName = item.key();
+            const auto& fields = item.value();
             if (Full()) return;
             if (!fields.is_object()) {
                 Fail(schema, shortName, "", "expected an object of fields");

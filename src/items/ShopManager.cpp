@@ -177,21 +177,38 @@ bool ShopManager::CanStoreItems(std::string_view shopKey, int32_t amount, ItemTy
     if (!entry) return true;
     const ItemManager& items = ItemManager::Instance();
     const DataInventory& inventory = ItemManager::Inventory();
+
+    // The items are given after the price is paid, so the check looks at the inventory as
+    // paying leaves it: a cost that uses up a whole stack frees that stack's slot.
+    std::unordered_map<ItemType, int64_t> spent;
+    for (std::size_t i = 0; i < entry->Spent_Currency.size(); ++i) {
+        const ShopCondition cost = GetShopItemType(entry->Spent_Currency[i]);
+        const int64_t value = static_cast<int64_t>(amount) * At(entry->Cost, i);
+        if (cost.Type == ShopConditionType::ItemType && value > 0) spent[cost.Item] += value;
+    }
+    // Held after paying; a removal larger than the stack is refused and leaves it as it is.
+    auto heldAfterPaying = [&](ItemType type) {
+        const int64_t held = items.GetItemCount(type);
+        const auto it = spent.find(type);
+        if (it == spent.end() || it->second > held) return held;
+        return held - it->second;
+    };
+    int64_t occupied = inventory.Count.Value();
+    for (const auto& [type, value] : spent)
+        if (type != ItemType::Gold && items.GetItemCount(type) > 0 && heldAfterPaying(type) == 0) --occupied;
+
     // Each new type needs a free slot of its own; Gold needs one free but never takes it.
-    int64_t slotsTaken = 0;
     std::unordered_set<ItemType> counted;
     for (std::size_t i = 0; i < entry->Item.size(); ++i) {
         const ShopCondition given = GetShopItemType(entry->Item[i]);
         const int64_t value = static_cast<int64_t>(amount) * At(entry->ItemCount, i);
         if (given.Type != ShopConditionType::ItemType || value <= 0) continue;
-        if (items.GetItemCount(given.Item) > 0 || !counted.insert(given.Item).second) continue;
-        const bool fits = items.CanAddNewItem(given.Item, value) &&
-                          inventory.Count.Value() + slotsTaken < inventory.Capacity.Value();
-        if (!fits) {
+        if (heldAfterPaying(given.Item) > 0 || !counted.insert(given.Item).second) continue;
+        if (occupied >= inventory.Capacity.Value()) {
             refused = given.Item;
             return false;
         }
-        if (given.Item != ItemType::Gold) ++slotsTaken;
+        if (given.Item != ItemType::Gold) ++occupied;
     }
     return true;
 }

@@ -57,8 +57,9 @@ public:
     // Gives amount x ItemCount of every item, sets the purchased bank slots for a bank
     // entry and rebuilds the shop statuses.
     void GetItems(std::string_view shopKey, int32_t amount);
-    // Whether every item `amount` units of `shopKey` give can be stored at once; on false
-    // `refused` is the first item that finds no slot.
+    // Whether every item `amount` units of `shopKey` give can be stored at once, in the
+    // inventory as paying the price leaves it (a cost that uses up a whole stack frees its
+    // slot); on false `refused` is the first item that finds no slot.
     bool CanStoreItems(std::string_view shopKey, int32_t amount, ItemType& refused) const;
     // Units affordable at once (at most 1000); 0 while a skill requirement is unmet.
     int32_t GetPurchasableCount(std::string_view shopKey) const;

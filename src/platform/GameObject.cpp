@@ -60,6 +60,9 @@ void GameObject::SetActive(bool active) {
     for (Component* c : changed) {
         if (!active) {
             c->OnDisable();
+        } else if (!c->gameObject()->activeInHierarchy()) {
+            // An earlier callback switched it off again: it stays as it was.
+            continue;
         } else if (!c->started_) {
             c->started_ = true;
             c->Start();
@@ -84,7 +87,9 @@ void GameObject::StartComponents() {
     std::vector<Component*> pending;
     CollectStateChange(true, true, pending);
     for (Component* c : pending) {
-        if (c->started_) continue;
+        // A Start before it may have switched this component's object off:
+        // it then starts when its object is first active again.
+        if (c->started_ || !c->gameObject()->activeInHierarchy()) continue;
         c->started_ = true;
         c->Start();
     }

@@ -1,8 +1,15 @@
 #include "platform/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "platform/Log.h"
 
@@ -13,9 +20,72 @@ const std::optional<std::string>* PendingChanges::Find(std::string_view key) con
     return it == changes_.end() ? nullptr : &it->second;
 }
 
+const char* DescribeStoreFault(StoreFault fault) {
+    switch (fault) {
+        case StoreFault::Damaged:
+            return "the file is damaged";
+        case StoreFault::Busy:
+            return "another program keeps the file locked";
+        case StoreFault::ReadOnly:
+            return "the file or its folder can only be read";
+        case StoreFault::Full:
+            return "the disk is full";
+        case StoreFault::Other:
+            break;
+    }
+    return "the file cannot be used";
+}
+
 // ---- SqliteKeyValueStore ----
 
 namespace {
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// The system's error number matters only where SQLite reports a failed
+// file operation; elsewhere it is a leftover of an earlier call.
+int SystemErrno(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    return db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) ? sqlite3_system_errno(db) : 0;
+}
+
+StoreFault Classify(int rc, int systemErrno) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return StoreFault::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreFault::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return StoreFault::ReadOnly;
+        case SQLITE_FULL:
+            return StoreFault::Full;
+        default:
+            break;
+    }
+    switch (systemErrno) {
+        case ENOSPC:
+        case EDQUOT:
+            return StoreFault::Full;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return StoreFault::ReadOnly;
+        default:
+            return StoreFault::Other;
+    }
+}
+
+std::string WithSystemError(std::string message, int systemErrno) {
+    if (systemErrno != 0) message += std::string(" (") + std::strerror(systemErrno) + ")";
+    return message;
+}
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text, sqlite3* db) {
     if (text.size() > static_cast<std::size_t>(INT_MAX))
@@ -44,24 +114,15 @@ private:
 
 SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path, int busyTimeoutMs) : path_(path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    if (const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
+        const int systemErrno = SystemErrno(db_, rc);
+        std::string message = WithSystemError(db_ ? sqlite3_errmsg(db_) : "out of memory", systemErrno);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw KeyValueStoreError("cannot open the store " + path + ": " + message);
+        throw KeyValueStoreError("cannot open the store " + path + ": " + message, Classify(rc, systemErrno));
     }
     try {
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, busyTimeoutMs);
-        // The write-ahead log with full synchronous commits: a committed flush
-        // survives a crash or power loss, an interrupted one leaves no trace.
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=FULL");
-        Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
-        select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
-        upsert_ = Prepare(
-            "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+        Open(busyTimeoutMs);
     } catch (...) {
         sqlite3_finalize(select_);
         sqlite3_finalize(upsert_);
@@ -70,6 +131,40 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path, int busyTimeou
         db_ = nullptr;
         throw;
     }
+}
+
+void SqliteKeyValueStore::Open(int busyTimeoutMs) {
+    sqlite3_extended_result_codes(db_, 1);
+    // Set before the first statement, so every lock the opening needs waits.
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    const double deadline = SteadySeconds() + busyTimeoutMs / 1000.0;
+    // SQLite falls back to reading a file it may not write; such a file is
+    // refused before anything could try to change it.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        throw KeyValueStoreError("the store " + path_ + " can only be read", StoreFault::ReadOnly);
+    // The write-ahead log and its index live next to the file. Without a
+    // writable folder SQLite would read the file in the rollback mode and
+    // every later save would fail; it is refused at once instead.
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+        throw KeyValueStoreError("the folder of the store " + path_ + " can only be read (" + std::strerror(errno) + ")",
+                                 StoreFault::ReadOnly);
+    // Damage is told apart from every other failure here, before anything
+    // is written: a malformed page fails the check, a foreign file fails as
+    // not a database.
+    const std::string check = QueryText("PRAGMA integrity_check", deadline);
+    if (check != "ok")
+        throw KeyValueStoreError("the store " + path_ + " failed its integrity check: " + check.substr(0, 200),
+                                 StoreFault::Damaged);
+    // The write-ahead log with full synchronous commits: a committed flush
+    // survives a crash or power loss, an interrupted one leaves no trace.
+    Exec("PRAGMA journal_mode=WAL", deadline);
+    Exec("PRAGMA synchronous=FULL", deadline);
+    Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", deadline);
+    select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
+    upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -84,16 +179,65 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     sqlite3_close(db_);
 }
 
-void SqliteKeyValueStore::Throw(std::string_view what) {
-    throw KeyValueStoreError(std::string(what) + " (" + path_ + "): " + sqlite3_errmsg(db_));
+void SqliteKeyValueStore::ThrowCode(int rc, const std::string& what, const std::string& message) {
+    const int systemErrno = SystemErrno(db_, rc);
+    throw KeyValueStoreError(what + " (" + path_ + "): " + WithSystemError(message, systemErrno), Classify(rc, systemErrno));
 }
 
-void SqliteKeyValueStore::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : sqlite3_errmsg(db_);
-        sqlite3_free(error);
-        throw KeyValueStoreError("store statement \"" + std::string(sql) + "\" failed (" + path_ + "): " + message);
+void SqliteKeyValueStore::Throw(std::string_view what) {
+    ThrowCode(sqlite3_extended_errcode(db_), std::string(what), sqlite3_errmsg(db_));
+}
+
+void SqliteKeyValueStore::Exec(const char* sql, double deadline) {
+    for (;;) {
+        int rc = faultHook_ ? faultHook_(sql) : SQLITE_OK;
+        std::string message;
+        if (rc == SQLITE_OK) {
+            char* error = nullptr;
+            rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+            if (rc != SQLITE_OK) message = error ? error : sqlite3_errmsg(db_);
+            sqlite3_free(error);
+        } else {
+            message = sqlite3_errstr(rc);
+        }
+        if (rc == SQLITE_OK) return;
+        if (IsBusy(rc) && SteadySeconds() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        ThrowCode(rc, "store statement \"" + std::string(sql) + "\" failed", message);
+    }
+}
+
+std::string SqliteKeyValueStore::QueryText(const char* sql, double deadline) {
+    for (;;) {
+        int rc = faultHook_ ? faultHook_(sql) : SQLITE_OK;
+        std::string message;
+        std::string text;
+        if (rc == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+            if (rc == SQLITE_OK) {
+                rc = sqlite3_step(statement);
+                if (rc == SQLITE_ROW) {
+                    const unsigned char* column = sqlite3_column_text(statement, 0);
+                    if (column) text = reinterpret_cast<const char*>(column);
+                    rc = SQLITE_OK;
+                } else if (rc == SQLITE_DONE) {
+                    rc = SQLITE_OK;
+                }
+            }
+            if (rc != SQLITE_OK) message = sqlite3_errmsg(db_);
+            sqlite3_finalize(statement);
+        } else {
+            message = sqlite3_errstr(rc);
+        }
+        if (rc == SQLITE_OK) return text;
+        if (IsBusy(rc) && SteadySeconds() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        ThrowCode(rc, "store statement \"" + std::string(sql) + "\" failed", message);
     }
 }
 

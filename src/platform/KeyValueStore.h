@@ -16,10 +16,24 @@ struct sqlite3_stmt;
 
 namespace ag {
 
+// What kind of failure a store error is. Only Damaged says anything about
+// the file's contents; the others are about the file's surroundings (another
+// program holding it, a read-only file or folder, a full disk) and leave the
+// file as it was.
+enum class StoreFault { Other, Damaged, Busy, ReadOnly, Full };
+
 class KeyValueStoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit KeyValueStoreError(const std::string& what, StoreFault fault = StoreFault::Other)
+        : std::runtime_error(what), fault_(fault) {}
+    StoreFault Fault() const { return fault_; }
+
+private:
+    StoreFault fault_;
 };
+
+// A few words for the player on a fault ("the disk is full").
+const char* DescribeStoreFault(StoreFault fault);
 
 class IKeyValueStore {
 public:
@@ -51,9 +65,12 @@ private:
 // one committed transaction written with full synchronous writes.
 class SqliteKeyValueStore final : public IKeyValueStore {
 public:
-    // Opens or creates the database; throws KeyValueStoreError when the file
-    // cannot be opened or is not a database. A flush waits up to
-    // `busyTimeoutMs` for another connection to release the file.
+    // Opens or creates the database and checks its integrity; throws
+    // KeyValueStoreError when that fails, with the fault Damaged only for a
+    // file that is not a database or fails the check. Opening and every
+    // flush wait up to `busyTimeoutMs` for another connection to release the
+    // file (Busy after that). Nothing is written to a file that cannot be
+    // written (ReadOnly) or that another connection holds.
     explicit SqliteKeyValueStore(const std::string& path, int busyTimeoutMs = 5000);
     ~SqliteKeyValueStore() override;  // flushes what is pending; errors are logged
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -67,8 +84,21 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    // Tests make faults that cannot be made for real on their machine: while
+    // set, every statement the store runs first asks the hook, and a result
+    // other than 0 (an SQLite result code such as SQLITE_FULL) fails the
+    // statement as if SQLite had returned it.
+    using FaultHook = int (*)(const char* sql);
+    static void SetFaultHookForTests(FaultHook hook) { faultHook_ = hook; }
+
 private:
-    void Exec(const char* sql);
+    void Open(int busyTimeoutMs);
+    // Runs `sql`; at open a busy file is retried until `deadline` (SQLite
+    // does not wait by itself where waiting could deadlock, e.g. a read
+    // becoming a write while another connection holds a write lock).
+    void Exec(const char* sql, double deadline = 0);
+    std::string QueryText(const char* sql, double deadline);
+    [[noreturn]] void ThrowCode(int rc, const std::string& what, const std::string& message);
     sqlite3_stmt* Prepare(const char* sql);
     [[noreturn]] void Throw(std::string_view what);
     std::optional<std::string> ReadStored(std::string_view key);
@@ -79,6 +109,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     PendingChanges pending_;
+    static inline FaultHook faultHook_ = nullptr;
 };
 
 // An in-memory store for tests. It keeps flushed and pending values apart so

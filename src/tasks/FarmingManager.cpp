@@ -32,10 +32,6 @@ constexpr int32_t kSurvivalMasteryLevel = 50;
 std::string ItemName(ItemType type) { return LocalizeFormat(NameManager::GetName(type)); }
 std::string SkillName(SkillType type) { return LocalizeFormat(NameManager::GetName(type)); }
 
-void AnnounceLackItems(ItemType type) {
-    MessageBroker::Default().Publish(AnnounceMsg(false, type, LocalizeFormat("Announce_LackItems", ItemName(type))));
-}
-
 void AnnounceCantAdd(ItemType type) {
     AnnounceSkill(false, SkillType::Farming, LocalizeFormat("Announce_CantAddFarm", ItemName(type)));
 }

@@ -108,14 +108,21 @@ void FiremakingManager::OnTaskUpdate(float deltaTime) {
     const Contents_Firemaking* log = RestartBurn();
     if (!log) return;
 
+    // A burn pays only for a log it uses up; without one the task ends unpaid.
     ItemType logType{};
-    const bool isItem = GameStaticUtils::TryParseEnum(log->Name, logType);
-    // A burn pays even when no log was found to use up; the check below then ends the task.
-    if (isItem) ConsumeLog(logType, 1, nullptr);
+    if (!HoldsLog(*log, logType)) {
+        TaskManager::Instance().SetTaskNone();
+        return;
+    }
+    ConsumeLog(logType, 1, nullptr);
     GetReward(*log, 1, nullptr);
     SkillManager::Instance().GetEXP(*log, MaxTaskTime.Value(), BonfireTime.Value() > 0);
 
-    if (!isItem || Inventory().GetItemCount(logType) <= 0) TaskManager::Instance().SetTaskNone();
+    if (Inventory().GetItemCount(logType) <= 0) TaskManager::Instance().SetTaskNone();
+}
+
+bool FiremakingManager::HoldsLog(const Contents_Firemaking& log, ItemType& logType) {
+    return GameStaticUtils::TryParseEnum(log.Name, logType) && Inventory().GetItemCount(logType) > 0;
 }
 
 void FiremakingManager::ConsumeLog(ItemType itemType, int32_t repeatCount, DataOfflineReward* reward) {
@@ -210,13 +217,24 @@ void FiremakingManager::TryStartBonfire() {
         return;
     }
     // The logs are a requirement only; lighting uses none.
-    if (Inventory().GetItemCount(selected) >= BonfireLogRequirement) StartBonfire(selected);
+    if (Inventory().GetItemCount(selected) >= BonfireLogRequirement) {
+        StartBonfire(selected);
+        return;
+    }
+    ItemType logType{};
+    if (GameStaticUtils::TryParseEnum(selected, logType)) AnnounceLackItems(logType);
 }
 
 void FiremakingManager::TryStartBurning() {
     const std::string selected = TextOf(Task().SelectedWood.Value());
     if (selected.empty()) {
         AnnounceChooseALog();
+        return;
+    }
+    // The chosen log stays chosen after the last one burnt; a log not held is refused.
+    ItemType logType{};
+    if (const Contents_Firemaking* log = GameData::Get<Contents_Firemaking>(selected); log && !HoldsLog(*log, logType)) {
+        if (GameStaticUtils::TryParseEnum(selected, logType)) AnnounceLackItems(logType);
         return;
     }
     TaskManager::Instance().SetTask(SkillType::Firemaking, selected);

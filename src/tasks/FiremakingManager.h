@@ -53,9 +53,11 @@ public:
     // Lights a bonfire of log `key` until now + its BonfireTime.
     void StartBonfire(const std::string& key);
     // The bonfire button: with a chosen log and no bonfire burning, lights one
-    // when enough logs are held; otherwise answers "Announce_ChooseALog".
+    // when enough logs are held, else answers "Announce_LackItems" with the log's
+    // name; without a chosen log or while one burns it answers "Announce_ChooseALog".
     void TryStartBonfire();
-    // The burn button: starts burning the chosen log, or answers "Announce_ChooseALog".
+    // The burn button: starts burning the chosen log when one is held, else answers
+    // "Announce_LackItems" with its name ("Announce_ChooseALog" when none is chosen).
     void TryStartBurning();
     // The log of the last bonfire lit.
     std::string GetBonfire();
@@ -65,6 +67,8 @@ private:
     DataTask& Task();
     DataInventory& Inventory();
     const Contents_Firemaking* CurrentLog();
+    // Whether at least one log of `log` is held; `logType` is its item.
+    bool HoldsLog(const Contents_Firemaking& log, ItemType& logType);
     void AdvanceBonfireClock(float deltaTime);
     void AnnounceChooseALog();
     void AddGold(int64_t gold, DataOfflineReward* reward);

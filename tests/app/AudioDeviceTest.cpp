@@ -299,8 +299,8 @@ TEST(AudioWindowRunTest, CuttingTheFirstTreePlaysTheWoodcuttingLoop) {
             ASSERT_TRUE(stepUntil([&] { return !automation.Busy(); }));
             session.Frame();
         };
-        click("menu.Woodcutting");
-        click("wood.card.NormalTree");
+        click("menu.woodcutting");
+        click("woodcutting.tree.NormalTree");
         EXPECT_EQ(SoundManager::Instance().CurrentBGM(), BGM::wood_cutting_loop);
         // Frames at about the window's pace while the device plays a whole loop.
         const std::size_t start = disk.WrittenFrames() + kRate / 2;

@@ -14,8 +14,10 @@ struct BinaryRun {
     std::string output;
 };
 
-inline BinaryRun RunBinary(const std::string& args) {
-    const std::string command = std::string(ASHGROVE_BINARY) + " " + args + " 2>&1";
+// Runs the binary with `args` (shell words), from `workingDir` when one is given.
+inline BinaryRun RunBinary(const std::string& args, const std::string& workingDir = {}) {
+    std::string command = std::string(ASHGROVE_BINARY) + " " + args + " 2>&1";
+    if (!workingDir.empty()) command = "cd '" + workingDir + "' && " + command;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};
     BinaryRun run;

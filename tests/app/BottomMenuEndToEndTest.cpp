@@ -27,15 +27,15 @@ protected:
 TEST_F(BottomMenuEndToEnd, EscapeTheButtonAndATapOutsideCloseIt) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
-    ClickWidget(session, "menu.Woodcutting");
-    ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+    ClickWidget(session, "menu.woodcutting");
+    ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree"));
     ASSERT_TRUE(StepUntil(session, [] { return Gone(); }, 1.0)) << "the menu hides on a skill screen";
 
     // A tap outside closes it and does not choose the tree below.
     OpenMenu(session);
     Shot(session, "bottom_menu_over_screen.png");
-    ClickWidget(session, "wood.card.NormalTree");
+    ClickWidget(session, "woodcutting.tree.NormalTree");
     EXPECT_TRUE(StepUntil(session, [] { return Gone(); }, 1.0));
     EXPECT_EQ(static_cast<int>(TaskManager::Instance().TaskType()), 0) << "the tap reached the screen below";
 

@@ -1,6 +1,8 @@
-// End-to-end offline fight: a document whose task is a fight against the first
-// monster of the first combat area, with the latest focus time an hour back, run
-// through the real binary and its SQLite store.
+// End-to-end offline fight: a new player's document whose task is a fight
+// against the first monster of the first combat area, with the latest focus
+// time an hour back, run through the real binary and its SQLite store. A new
+// player holds the hour: alive at the end, with kills, gold, bones and
+// Attack and Hitpoints experience.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -52,12 +54,17 @@ std::string FirstMonsterOf(const std::string& area) {
     return {};
 }
 
+int32_t SkillExp(const Json& doc, const char* skill) {
+    const Json& skills = doc["Skillset"]["Skills"];
+    return skills.contains(skill) ? skills[skill]["Exp"]["Value"].get<int32_t>() : 0;
+}
+
 int64_t ItemCount(const Json& doc, const char* item) {
     const Json& items = doc["Inventory"]["Items"];
     return items.contains(item) ? items[item]["Count"]["Value"].get<int64_t>() : 0;
 }
 
-TEST(OfflineBattleRun, AnHourOfFightingTheFirstGolbinVillageMonsterPaysKillsGoldBonesAndHitpoints) {
+TEST(OfflineBattleRun, ANewPlayersHourFightingTheFirstGolbinVillageMonsterEndsAliveWithKillsGoldBonesAndExperience) {
     const fs::path dir = fs::temp_directory_path() / ("ashgrove-offline-battle-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const BinaryRun first = RunBinary("--headless --data-dir " + dir.string() + " --quit-after 4");
@@ -66,8 +73,13 @@ TEST(OfflineBattleRun, AnHourOfFightingTheFirstGolbinVillageMonsterPaysKillsGold
     const std::string monster = FirstMonsterOf("GolbinVillage");
     ASSERT_FALSE(monster.empty());
     const fs::path store = dir / "prefs.sqlite3";
+    int32_t startHitpointsExp = 0;
     {
         Json doc = Json::parse(ReadDocument(store));
+        // A new player starts with Hitpoints at level 10 and nothing else trained.
+        EXPECT_EQ(doc["Skillset"]["Skills"]["Hitpoints"]["Level"]["Value"].get<int>(), 10);
+        EXPECT_EQ(SkillExp(doc, "Attack"), 0);
+        startHitpointsExp = SkillExp(doc, "Hitpoints");
         Json& task = doc["Task"];
         task["CurrentSkillType"]["Value"] = 1;  // Attack
         task["CurrentTaskInfo"]["Value"] = monster;
@@ -80,12 +92,17 @@ TEST(OfflineBattleRun, AnHourOfFightingTheFirstGolbinVillageMonsterPaysKillsGold
     EXPECT_NE(run.output.find("TryGetOfflineReward Attack 3600."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("/ Monster: " + monster + ", Kill: "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(", Kill: 0,"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Death: False"), std::string::npos) << "the new player died in the hour\n" << run.output;
+    EXPECT_EQ(run.output.find("ShowView CombatDefeat"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("ShowView OfflineReward"), std::string::npos) << run.output;
 
     const Json doc = Json::parse(ReadDocument(store));
     EXPECT_GT(ItemCount(doc, "Gold"), 0);
     EXPECT_GT(ItemCount(doc, "Bones"), 0);
-    EXPECT_GT(doc["Skillset"]["Skills"]["Hitpoints"]["Exp"]["Value"].get<int>(), 0);
+    EXPECT_GT(SkillExp(doc, "Attack"), 0);
+    EXPECT_GT(SkillExp(doc, "Hitpoints"), startHitpointsExp);
+    // The fight goes on after the hour.
+    EXPECT_EQ(doc["Task"]["CurrentSkillType"]["Value"].get<int>(), 1);
     fs::remove_all(dir);
 }
 

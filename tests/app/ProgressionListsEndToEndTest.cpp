@@ -27,9 +27,9 @@ constexpr ListButton kLists[] = {
 TEST_F(ProgressionListsEndToEnd, EachListOpensFromItsButtonAndCloses) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
-    ClickWidget(session, "menu.Woodcutting");
-    ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+    ClickWidget(session, "menu.woodcutting");
+    ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree"));
     for (const ListButton& list : kLists) {
         SCOPED_TRACE(list.view);
         ASSERT_TRUE(WaitVisible(session, list.button));
@@ -40,7 +40,7 @@ TEST_F(ProgressionListsEndToEnd, EachListOpensFromItsButtonAndCloses) {
         Shot(session, std::string("list-") + list.view + ".png");
         ClickWidget(session, close.c_str());
         ASSERT_TRUE(StepUntil(session, [] { return UIViewManager::IsEmpty(); }, 1.0));
-        StepUntil(session, [] { return false; }, 0.3);  // past the click's quiet period
+        StepFor(session, 0.3);  // past the click's quiet period
     }
     session.Shutdown();
     EXPECT_EQ(session.ExitCode(), 0);

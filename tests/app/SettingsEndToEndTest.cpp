@@ -40,7 +40,7 @@ TEST_F(SettingsEndToEnd, TextSizeAndShortNumbersShowAndStayAfterARestart) {
     {
         GameSession session;
         ASSERT_TRUE(session.Boot(Options()));
-        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+        ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
         ItemManager::Instance().AddItem(ItemType::NormalLogs, 12'344);
         OpenSettings(session);
         for (int i = 0; i < 3; ++i) ClickSlowly(session, "settings.textsize.up");
@@ -51,9 +51,9 @@ TEST_F(SettingsEndToEnd, TextSizeAndShortNumbersShowAndStayAfterARestart) {
         ClickWidget(session, "Settings.close");
 
         // A cut log's notice counts the stack in the short style.
-        ClickWidget(session, "menu.Woodcutting");
-        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree"));
-        ClickWidget(session, "wood.card.NormalTree");
+        ClickWidget(session, "menu.woodcutting");
+        ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree"));
+        ClickWidget(session, "woodcutting.tree.NormalTree");
         auto* notices = UICanvas::Get()->GetComponentInChildren<ToastNotice>(true);
         ASSERT_NE(notices, nullptr);
         auto cutNotice = [&] {
@@ -86,7 +86,7 @@ TEST_F(SettingsEndToEnd, TextSizeAndShortNumbersShowAndStayAfterARestart) {
 TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefused) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
     UserDataContainer* live = UserDataManager::GetData();
     ASSERT_NE(live, nullptr);
     const std::string before = UserDataJson::Write(*live);
@@ -109,7 +109,7 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     View()->pasteText = renamed;
     ClickWidget(session, "settings.import");
     ASSERT_TRUE(StepUntil(session, [&] { return UserDataManager::GetData() != live; }, 2.0));
-    ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
     ASSERT_NE(UserDataManager::GetData(), nullptr);
     EXPECT_EQ(UserDataManager::GetData()->UserName->Value(), std::optional<std::string>("Rowan"));
     const auto backups = SaveBackups::List(*UserDataManager::Store());

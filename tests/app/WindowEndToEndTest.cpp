@@ -37,12 +37,12 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
         GameSession session;
         ASSERT_TRUE(session.Boot(Options()));
         // The title holds the lobby back for three seconds.
-        ASSERT_TRUE(WaitVisible(session, "menu.Woodcutting", 5.0));
+        ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
         Shot(session, "lobby.png");
 
-        ClickWidget(session, "menu.Woodcutting");
-        ASSERT_TRUE(WaitVisible(session, "wood.card.NormalTree")) << "woodcutting screen not drawn";
-        ClickWidget(session, "wood.card.NormalTree");
+        ClickWidget(session, "menu.woodcutting");
+        ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree")) << "woodcutting screen not drawn";
+        ClickWidget(session, "woodcutting.tree.NormalTree");
         Shot(session, "woodcutting.png");
 
         // A new player reaches Woodcutting level 2 after a few cuts.
@@ -63,12 +63,12 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
         ASSERT_NE(notices, nullptr);
         EXPECT_FALSE(notices->Notices().empty()) << "the logs of the last cut give a notice";
         // Let the notice grow and the banner come down before the picture.
-        StepUntil(session, [] { return false; }, 0.8);
+        StepFor(session, 0.8);
         EXPECT_FALSE(notices->Notices().empty());
         Shot(session, "notices.png");
 
         ClickWidget(session, "top.lobby");
-        EXPECT_TRUE(WaitVisible(session, "menu.Woodcutting"));
+        EXPECT_TRUE(WaitVisible(session, "menu.woodcutting"));
         session.RequestQuit();
         EXPECT_FALSE(session.Frame());
         session.Shutdown();
@@ -145,21 +145,21 @@ TEST_F(WindowEndToEnd, QuittingInTheBackgroundCatchesUpTheTimeAwayBeforeTheShutd
 TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    ASSERT_TRUE(WaitVisible(session, "menu.Fishing", 5.0));
-    ClickWidget(session, "menu.Fishing");
+    ASSERT_TRUE(WaitVisible(session, "menu.attack", 5.0));
+    ClickWidget(session, "menu.attack");
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Sub);
-    EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Fishing);
+    EXPECT_EQ(ScreenManager::GetSkillType(), SkillType::Attack);
     ASSERT_TRUE(WaitVisible(session, "top.lobby"));
     Shot(session, "screen_to_come.png");
 
     ClickWidget(session, "top.lobby");
-    ASSERT_TRUE(WaitVisible(session, "menu.Ranged"));
-    StepUntil(session, [] { return false; }, 0.5);  // the menu has slid open
+    ASSERT_TRUE(WaitVisible(session, "menu.ranged"));
+    StepFor(session, 0.5);  // the menu has slid open
     int announced = 0;
     auto announcements = MessageBroker::Default().Receive<AnnounceMsg>().Subscribe([&](const AnnounceMsg& m) {
         if (m.msg == "Announce_WaitForUpdate") ++announced;
     });
-    ClickWidget(session, "menu.Ranged");
+    ClickWidget(session, "menu.ranged");
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Lobby);
     EXPECT_EQ(announced, 1);
     announcements.Dispose();

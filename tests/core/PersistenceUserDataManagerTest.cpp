@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/persistence/UserDataJson.h"
 #include "core/persistence/UserDataManager.h"
+#include "platform/Application.h"
 #include "platform/FrameScheduler.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -63,6 +64,46 @@ TEST_F(UserDataManagerTest, FirstStartMakesANewPlayerAndShutdownSavesIt) {
     GameManager::DestroyRoot();
     EXPECT_EQ(store->Flushed("userdata"), ReadGolden("new_player.json"));
     EXPECT_EQ(ErrorLines(), 0);
+}
+
+// A level table reaching level 11 beside the farming plots.
+constexpr const char* kLevelTable = R"json({"SkillLevel":{
+  "1":{"Level":1,"Exp":0},"2":{"Level":2,"Exp":83},"3":{"Level":3,"Exp":174},"4":{"Level":4,"Exp":276},
+  "5":{"Level":5,"Exp":388},"6":{"Level":6,"Exp":512},"7":{"Level":7,"Exp":650},"8":{"Level":8,"Exp":801},
+  "9":{"Level":9,"Exp":969},"10":{"Level":10,"Exp":1154},"11":{"Level":11,"Exp":1358}}})json";
+
+// A new player starts with Hitpoints at level 10 and the level's experience,
+// and keeps it through a restart; a stored document keeps the Hitpoints it has
+// (none at all, or a level of its own), and other skills start at level 1.
+TEST_F(UserDataManagerTest, ANewPlayerStartsWithHitpointsAtLevelTenAndStoredDocumentsKeepTheirs) {
+    test::LoadDesignData(kLevelTable);
+    Start();
+    DataSkill* hitpoints = Data().Skillset->Skills.Find(SkillType::Hitpoints)->get();
+    ASSERT_NE(hitpoints, nullptr);
+    EXPECT_EQ(hitpoints->Level.Value(), 10);
+    EXPECT_EQ(hitpoints->Exp.Value(), 1154);
+    EXPECT_EQ(Data().Skillset->Skills.Find(SkillType::Attack), nullptr);
+    GameManager::DestroyRoot();
+    Start();
+    EXPECT_EQ(Data().Skillset->Skills.Find(SkillType::Hitpoints)->get()->Level.Value(), 10);
+    GameManager::DestroyRoot();
+
+    struct Case {
+        const char* name;
+        const char* skills;
+        int level;
+        int exp;
+    };
+    for (const Case& c : {Case{"no Hitpoints record", R"({})", 1, 0},
+                          Case{"Hitpoints at level 3", R"({"Hitpoints":{"Mastery":{},"Level":{"Value":3},"Exp":{"Value":200},"Proficiency":{"Value":0},"ProficiencyLevel":{"Value":0}}})", 3, 200}}) {
+        SCOPED_TRACE(c.name);
+        Store(std::string(R"({"Skillset":{"Skills":)") + c.skills + "}}");
+        Start();
+        DataSkill& skill = Data().Skillset->GetSkill(SkillType::Hitpoints);
+        EXPECT_EQ(skill.Level.Value(), c.level);
+        EXPECT_EQ(skill.Exp.Value(), c.exp);
+        GameManager::DestroyRoot();
+    }
 }
 
 TEST_F(UserDataManagerTest, StoredDocumentIsLoadedAndSurvivesARestart) {
@@ -193,6 +234,75 @@ TEST_F(UserDataManagerTest, SaveForceWithoutAManagerDoesNothing) {
     UserDataManager::SaveForce();
     EXPECT_EQ(UserDataManager::GetData(), nullptr);
     EXPECT_EQ(store->FlushCount(), 0);
+}
+
+// The time a later start counts as away, as the store holds it.
+DateTime StoredFocusTime(const MemoryKeyValueStore& store) {
+    std::shared_ptr<UserDataContainer> stored = UserDataJson::Read(store.Flushed("userdata").value_or("null"));
+    return stored ? stored->Task->LatestFocusTime.Value() : DateTime::MinValue();
+}
+
+TEST_F(UserDataManagerTest, ThePeriodicSaveRecordsItsMomentAsTheStartOfTheNextAbsence) {
+    Start();
+    Data().Task->SetSkillType(9, "NormalTree");
+    const DateTime started = clock->Now();
+    clock->Advance(7);
+    Run(10);
+    // A crash now loses at most what came after this save, and the next
+    // start pays only that.
+    EXPECT_EQ(StoredFocusTime(*store), clock->Now());
+    EXPECT_EQ(Data().Task->LatestFocusTime.Value(), clock->Now());
+    EXPECT_NE(clock->Now(), started);
+
+    // Paused, the moment of leaving stays, also through saves.
+    const DateTime left = clock->Now();
+    Application::Instance().RaisePause(true);
+    clock->Advance(600);
+    Run(30);
+    EXPECT_EQ(Data().Task->LatestFocusTime.Value(), left);
+    Application::Instance().RaisePause(false);
+    clock->Advance(3);
+    Run(10);
+    EXPECT_EQ(StoredFocusTime(*store), clock->Now());
+
+    // A forced save (after a purchase) and the shutdown save leave it alone.
+    clock->Advance(4);
+    UserDataManager::SaveForce();
+    EXPECT_EQ(StoredFocusTime(*store), clock->Now().AddSeconds(-4));
+}
+
+TEST_F(UserDataManagerTest, WithoutATaskThePeriodicSaveKeepsTheFocusTime) {
+    Start();
+    Data().Task->SetTaskNone();
+    const DateTime none = Data().Task->LatestFocusTime.Value();
+    clock->Advance(50);
+    Run(10);
+    EXPECT_EQ(StoredFocusTime(*store), none);
+}
+
+TEST_F(UserDataManagerTest, ASaveTheReaderWouldRefuseIsNotStored) {
+    Start();
+    Data().UserName->SetValue(std::string("last good"));
+    UserDataManager::Instance().Save();
+    const std::optional<std::string> good = store->Flushed("userdata");
+    ASSERT_TRUE(good);
+    const int flushes = store->FlushCount();
+
+    // The name fills the document to just past the limit.
+    const std::size_t rest = good->size() - std::string("last good").size();
+    Data().UserName->SetValue(std::string(UserDataManager::MaxSavedBytes - rest + 1, 'n'));
+    UserDataManager::Instance().Save();
+    EXPECT_TRUE(PlatformLog::CapturedContains("UserData Save Error: the document is " +
+                                              std::to_string(UserDataManager::MaxSavedBytes + 1) + " bytes long"));
+    EXPECT_EQ(store->Flushed("userdata"), good);
+    EXPECT_EQ(store->FlushCount(), flushes);
+    EXPECT_EQ(store->Get("userdata"), good) << "nothing pending either";
+
+    // At the limit exactly the reader takes it, and so the save stores it.
+    Data().UserName->SetValue(std::string(UserDataManager::MaxSavedBytes - rest, 'n'));
+    UserDataManager::Instance().Save();
+    ASSERT_EQ(store->Flushed("userdata")->size(), UserDataManager::MaxSavedBytes);
+    EXPECT_NO_THROW(UserDataJson::Read(*store->Flushed("userdata")));
 }
 
 }  // namespace

@@ -132,5 +132,31 @@ TEST_F(EnglishTermsTest, NamesAndDescriptionsTakeNoArguments) {
     }
 }
 
+// Names are spelled out from joined member names: words that merely end in "in" stay
+// whole, a joined "of" becomes a word, and capitals in a row stay one word.
+TEST_F(EnglishTermsTest, NamesSplitIntoRealWords) {
+    struct Case {
+        const char* term;
+        const char* text;
+    };
+    for (const Case& c : {Case{"Name_Monster_GolbinScout", "Golbin Scout"},
+                          Case{"Name_BronzeJavelinHeads", "Bronze Javelin Heads"},
+                          Case{"Name_PlainPizzaSlice_Perfect", "Perfect Plain Pizza Slice"},
+                          Case{"Name_MessageinaBottle", "Message in a Bottle"},
+                          Case{"Name_AmuletofGlory", "Amulet of Glory"},
+                          Case{"Name_AutoEatTierIII", "Auto Eat Tier III"},
+                          Case{"Name_CookingSkillXPPercentage", "Cooking Skill XP Percentage"},
+                          Case{"Name_MiningX2Percentage", "Mining X2 Percentage"}}) {
+        ASSERT_TRUE(english_.contains(c.term)) << c.term;
+        EXPECT_EQ(english_[c.term].get<std::string>(), c.text);
+    }
+    // No name reads as a word torn off another ("Golb in"), or as capitals torn apart ("X P").
+    const std::regex torn(R"((^| )in |\b[A-Z] [A-Z0-9]\b)");
+    for (const auto& [term, text] : english_.items()) {
+        if (term.rfind("Name_", 0) != 0 || term == "Name_MessageinaBottle") continue;
+        EXPECT_FALSE(std::regex_search(text.get<std::string>(), torn)) << term << ": " << text.get<std::string>();
+    }
+}
+
 }  // namespace
 }  // namespace ag

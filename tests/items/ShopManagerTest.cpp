@@ -46,7 +46,8 @@ Json ShopEntry(const std::string& name, const std::string& category, const std::
 
 // Five bank slots; two axes (the second also needs Woodcutting 10) listed before a rod of a
 // lower Shop_Index; rebuyable materials; entries whose requirements test the lack report.
-std::string ShopDesignJson() {
+// With `trades`, also entries whose price may use up a whole stack before the item is given.
+std::string ShopDesignJson(bool trades = false) {
     Json data = Json::object();
     Json& shop = data["Shop_Item"];
     auto add = [&shop](const Json& entry) { shop[entry["Name"].get<std::string>()] = entry; };
@@ -62,6 +63,14 @@ std::string ShopDesignJson() {
     add(ShopEntry("SkillBeforeItem", "Skillcapes", "Odd", 1, 0,
                   {{"Mining", 20}, {"Feathers", 10}, {"Gold", 100}, {"Fishing", 20}, {"Feathers", 1}}));
     add(ShopEntry("UnknownCost", "Skillcapes", "Odd", 2, 0, {{"Moonbeams", 3}}));
+    if (trades) {
+        add(ShopEntry("BonesForOre", "Materials", "Trade", 2, 0, {{"Bones", 10}}, {{"CopperOre", 1}}));
+        add(ShopEntry("BonesTwiceForOre", "Materials", "Trade", 3, 0, {{"Bones", 4}, {"Bones", 6}}, {{"CopperOre", 1}}));
+        add(ShopEntry("BonesForOreAndBar", "Materials", "Trade", 4, 0, {{"Bones", 10}},
+                      {{"CopperOre", 1}, {"BronzeBar", 1}}));
+        add(ShopEntry("GoldForOre", "Materials", "Trade", 5, 0, {{"Gold", 100}}, {{"CopperOre", 1}}));
+        add(ShopEntry("BonesForBones", "Materials", "Trade", 6, 0, {{"Bones", 10}}, {{"Bones", 1}}));
+    }
 
     data["Apply_Status"] = {
         {"IronAxe", {{"Name", "IronAxe"}, {"Status", {"WoodcuttingIntervalPercentage"}}, {"Value", {0.05}}}},
@@ -262,6 +271,50 @@ TEST_F(Shop, APurchaseWhoseItemsWouldNotFitIsRefusedBeforePaying) {
     EXPECT_EQ(items().GetItemCount(ItemType::Gold), 800);
     EXPECT_EQ(announcements.size(), 2u);
     EXPECT_EQ(announcements[1].itemType, ItemType::BronzeBar);
+}
+
+// The price is paid before the items are given, so a price that uses up a whole stack frees
+// the slot the items need.
+TEST(ShopPaymentTest, PayingThatEmptiesAStackFreesItsSlotForTheItemsGiven) {
+    struct Case {
+        const char* entry;
+        int32_t amount;
+        int64_t bones;  // held before the purchase
+        int64_t gold;
+        bool bought;
+    };
+    for (const Case& c : {
+             Case{"BonesForOre", 1, 10, 0, true},         // the last bones pay: their slot takes the ore
+             Case{"BonesForOre", 1, 15, 0, false},        // bones are left: no slot is freed
+             Case{"BonesForOre", 2, 20, 0, true},         // the whole stack over two units
+             Case{"BonesTwiceForOre", 1, 10, 0, true},    // two requirements of one item add up
+             Case{"BonesForOreAndBar", 1, 10, 0, false},  // one slot freed, two new types
+             Case{"GoldForOre", 1, 0, 100, false},        // Gold never held a slot to free
+             Case{"BonesForBones", 1, 10, 0, true},       // the paid stack itself is given back
+         }) {
+        SCOPED_TRACE(std::string(c.entry) + " x" + std::to_string(c.amount) + " bones " + std::to_string(c.bones));
+        ResetGame();
+        LoadDesignData(ShopDesignJson(true));
+        CreateRootWithMemoryStore();
+        ItemManager& items = ItemManager::Instance();
+        DataInventory& inventory = ItemManager::Inventory();
+        if (c.gold > 0) items.AddItem(ItemType::Gold, c.gold);
+        if (c.bones > 0) items.AddItem(ItemType::Bones, c.bones);
+        FillInventoryExcept(inventory, {ItemType::Gold, ItemType::Bones, ItemType::CopperOre, ItemType::BronzeBar}, 0);
+        ASSERT_EQ(inventory.Count.Value(), inventory.Capacity.Value());
+
+        const bool oreGiven = c.bought && std::string(c.entry) != "BonesForBones";
+        EXPECT_EQ(ShopManager::Instance().TryPurchaseItem(c.entry, c.amount), c.bought);
+        EXPECT_EQ(items.GetItemCount(ItemType::CopperOre), oreGiven ? c.amount : 0);
+        EXPECT_EQ(UserDataManager::GetData()->ShopPurchased->ShopItems.ContainsKey(c.entry), c.bought);
+        if (!c.bought) {
+            // Refused before paying.
+            EXPECT_EQ(items.GetItemCount(ItemType::Bones), c.bones);
+            EXPECT_EQ(items.GetItemCount(ItemType::Gold), c.gold);
+        }
+        EXPECT_EQ(inventory.Count.Value(), inventory.Capacity.Value());
+    }
+    ResetGame();
 }
 
 // The shipped table: a new player sees exactly the first entry of every series in each tab,

@@ -65,6 +65,36 @@ TEST_F(GameObjectLifecycleTest, ActivatingUnderAnInactiveParentChangesNothingUnt
     EXPECT_EQ(log, (std::vector<std::string>{"child.Start"}));
 }
 
+// Switches `target` off when it starts.
+struct SwitchOff : Component {
+    explicit SwitchOff(GameObject* target) : target(target) {}
+    void Start() override { target->SetActive(false); }
+    GameObject* target;
+};
+
+TEST_F(GameObjectLifecycleTest, AnObjectSwitchedOffByAnEarlierStartStartsOnlyWhenItShowsAgain) {
+    for (const bool byStartComponents : {true, false}) {
+        SCOPED_TRACE(byStartComponents);
+        log.clear();
+        GameObject* root = GameObject::CreateRoot("root");
+        GameObject* holder = GameObject::Create("holder", root);
+        GameObject* screen = GameObject::Create("screen", holder);
+        root->AddComponent<SwitchOff>(holder);
+        screen->AddComponent<Recorder>(&log, "screen");
+        if (byStartComponents) {
+            root->StartComponents();
+        } else {
+            root->SetActive(false);
+            root->SetActive(true);
+        }
+        EXPECT_TRUE(log.empty());
+        EXPECT_FALSE(screen->GetComponent<Recorder>()->started());
+        holder->SetActive(true);
+        EXPECT_EQ(log, (std::vector<std::string>{"screen.Start"}));
+        GameObject::Destroy(root);
+    }
+}
+
 TEST_F(GameObjectLifecycleTest, DestroyingARunningObjectDisablesBeforeDestroy) {
     GameObject* root = GameObject::CreateRoot("root");
     root->AddComponent<Recorder>(&log, "root");

@@ -263,7 +263,8 @@ TEST_F(SkillGrants, BattleEntriesOnlyForGrantsOfAtLeastOne) {
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].skillType, static_cast<int32_t>(SkillType::Hitpoints));
     EXPECT_EQ(reward.skillList[0].exp, 133);
-    EXPECT_EQ(reward.skillList[0].currentLevel, 2);
+    // A new player's Hitpoints start at level 10 (900 experience in this table).
+    EXPECT_EQ(reward.skillList[0].currentLevel, 11);
 }
 
 struct LevelUpCase {

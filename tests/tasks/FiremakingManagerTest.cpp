@@ -25,6 +25,7 @@
 #include "tasks/TaskManager.h"
 #include "tasks/TaskTestSupport.h"
 #include "util/GameUtils.h"
+#include "util/LocalizeFormat.h"
 
 namespace ag {
 namespace {
@@ -64,6 +65,9 @@ void Burn(const char* log) { TaskManager::Instance().SetTask(SkillType::Firemaki
 bool IsBurning() { return Task().CurrentSkillType.Value() == static_cast<int32_t>(SkillType::Firemaking); }
 
 void StartGame() { test::StartGameOn(kLogs); }
+std::string LackOf(const char* log) {
+    return LocalizeFormat("Announce_LackItems", LocalizeFormat(std::string("Name_") + log));
+}
 
 class FiremakingTest : public test::TaskTest<StartGame> {
 protected:
@@ -164,27 +168,66 @@ TEST_F(FiremakingTest, TheBonfireButtonNeedsAChosenLogTenHeldAndNoBonfireBurning
 
     Task().SetSelectedWood("NormalLogs");
     Inventory().AddItem(ItemType::NormalLogs, 9);
-    Manager().TryStartBonfire();  // too few: nothing happens
-    EXPECT_EQ(announcements.size(), 1u);
+    Manager().TryStartBonfire();  // too few: refused with the log's name
+    ASSERT_EQ(announcements.size(), 2u);
+    EXPECT_EQ(announcements[1].msg, LackOf("NormalLogs"));
+    EXPECT_EQ(announcements[1].itemType, ItemType::NormalLogs);
     EXPECT_EQ(Manager().GetBonfire(), "");
 
     Inventory().AddItem(ItemType::NormalLogs, 1);
     Manager().TryStartBonfire();
     EXPECT_EQ(Manager().GetBonfire(), "NormalLogs");
     Manager().TryStartBonfire();  // still burning
-    EXPECT_EQ(announcements.size(), 2u);
-    EXPECT_EQ(announcements[1].msg, "Announce_ChooseALog");
+    EXPECT_EQ(announcements.size(), 3u);
+    EXPECT_EQ(announcements[2].msg, "Announce_ChooseALog");
 }
 
-TEST_F(FiremakingTest, TheBurnButtonStartsTheChosenLog) {
+TEST_F(FiremakingTest, TheBurnButtonStartsTheChosenLogOnlyWhenOneIsHeld) {
     Manager().TryStartBurning();
     ASSERT_EQ(announcements.size(), 1u);
     EXPECT_EQ(announcements[0].msg, "Announce_ChooseALog");
-    Inventory().AddItem(ItemType::OakLogs, 1);
+
+    // Chosen but none held: refused, nothing burns and nothing is paid.
+    SetStatus(StatusType::FiremakingGetPricePercentage, 1.0f);
     Task().SetSelectedWood("OakLogs");
+    Manager().TryStartBurning();
+    ASSERT_EQ(announcements.size(), 2u);
+    EXPECT_EQ(announcements[1].msg, LackOf("OakLogs"));
+    EXPECT_EQ(announcements[1].itemType, ItemType::OakLogs);
+    EXPECT_FALSE(IsBurning());
+
+    Inventory().AddItem(ItemType::OakLogs, 1);
     Manager().TryStartBurning();
     EXPECT_TRUE(IsBurning());
     EXPECT_EQ(Task().CurrentTaskInfo.Value(), std::string("OakLogs"));
+
+    // The last log burnt: the log stays chosen, and burning it again is refused.
+    Script({0.99});
+    TaskManager::Instance().Tick(15.0f);
+    ASSERT_FALSE(IsBurning());
+    EXPECT_EQ(Task().SelectedWood.Value(), std::string("OakLogs"));
+    const int32_t exp = SkillExp();
+    const int64_t gold = Held(ItemType::Gold);
+    Manager().TryStartBurning();
+    EXPECT_FALSE(IsBurning());
+    EXPECT_EQ(announcements.back().msg, LackOf("OakLogs"));
+    TaskManager::Instance().Tick(30.0f);
+    EXPECT_EQ(SkillExp(), exp);
+    EXPECT_EQ(Held(ItemType::Gold), gold);
+}
+
+TEST_F(FiremakingTest, ABurnWhoseLogIsGoneEndsTheTaskUnpaid) {
+    SetStatus(StatusType::FiremakingGetPricePercentage, 1.0f);
+    Inventory().AddItem(ItemType::NormalLogs, 1);
+    Burn("NormalLogs");
+    ASSERT_TRUE(IsBurning());
+    Inventory().AddItem(ItemType::NormalLogs, -1);  // used up elsewhere while it burns
+    Script({0.0});                                   // a coal draw would succeed
+    TaskManager::Instance().Tick(10.0f);
+    EXPECT_FALSE(IsBurning());
+    EXPECT_EQ(SkillExp(), 0);
+    EXPECT_EQ(Held(ItemType::Gold), 0);
+    EXPECT_EQ(Held(ItemType::CoalOre), 0);
 }
 
 TEST_F(FiremakingTest, OfflineCountsEveryStartedBurnWhileLogsLast) {

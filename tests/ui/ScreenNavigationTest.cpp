@@ -20,6 +20,8 @@
 #include "support/GameFixture.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
+#include "ui/views/inventory/UIViewInventory.h"
+#include "ui/views/shop/UIViewShop.h"
 #include "ui/screens/BottomUIView.h"
 #include "ui/views/lobby/LobbyUIView.h"
 #include "ui/screens/NavigationButtons.h"
@@ -269,29 +271,30 @@ TEST_F(ScreenTest, HolderActivatesAndInitializesOnlyTheChosenScreen) {
 }
 
 TEST_F(ScreenTest, ComposedCanvasHasAScreenForEveryAccessibleSkill) {
-    SetLevel(SkillType::Fishing, 7);
+    SetLevel(SkillType::Attack, 7);
     BuildScreens();
     auto& holder = Find<SkillUIView>();
     for (SkillType skill : {SkillType::Woodcutting, SkillType::Fishing, SkillType::Mining, SkillType::Firemaking,
                             SkillType::Smithing, SkillType::Cooking, SkillType::Farming, SkillType::Attack,
                             SkillType::Inventory, SkillType::Shop})
-        EXPECT_NE(holder.ScreenOf(skill), nullptr) << EnumHelper<SkillType>::GetEnumString(skill);
+        EXPECT_EQ(dynamic_cast<PlaceholderSkillScreen*>(holder.ScreenOf(skill)), nullptr)
+            << EnumHelper<SkillType>::GetEnumString(skill) << " has no screen of its own";
 
-    ScreenManager::SetScreen(SkillType::Fishing);
-    auto* placeholder = dynamic_cast<PlaceholderSkillScreen*>(holder.ActiveScreen());
-    ASSERT_NE(placeholder, nullptr);
+    // A skill whose screen is still to come would show the placeholder.
+    auto* placeholder =
+        GameObject::Create("Placeholder", holder.gameObject())->AddComponent<PlaceholderSkillScreen>(SkillType::Attack);
+    placeholder->Initialize();
     EXPECT_EQ(placeholder->level, 7);
     EXPECT_EQ(placeholder->levelText, LocalizeFormat("Text_Level", 7));
-    EXPECT_EQ(placeholder->name, LocalizeFormat("Name_Fishing"));
+    EXPECT_EQ(placeholder->name, LocalizeFormat("Name_Attack_Menu"));  // the menu's name of combat
     EXPECT_EQ(placeholder->message, LocalizeFormat("Announce_WaitForUpdate"));
-    EXPECT_EQ(placeholder->image, ImageManager::GetImage(SkillType::Fishing));
+    EXPECT_EQ(placeholder->image, ImageManager::GetImage(SkillType::Attack));
 
-    // The bank belongs to no skill and shows no level.
+    // The bank and the shop show their own screens.
     ScreenManager::SetScreen(SkillType::Inventory);
-    placeholder = dynamic_cast<PlaceholderSkillScreen*>(holder.ActiveScreen());
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->level, 0);
-    EXPECT_TRUE(placeholder->levelText.empty());
+    EXPECT_NE(dynamic_cast<UIViewInventory*>(holder.ActiveScreen()), nullptr);
+    ScreenManager::SetScreen(SkillType::Shop);
+    EXPECT_NE(dynamic_cast<UIViewShop*>(holder.ActiveScreen()), nullptr);
 }
 
 TEST_F(ScreenTest, MenuButtonsNameTheirSkillsLockTheOnesWithoutScreenAndOpenScreens) {
@@ -306,7 +309,7 @@ TEST_F(ScreenTest, MenuButtonsNameTheirSkillsLockTheOnesWithoutScreenAndOpenScre
         return *bottom->buttons.front();
     };
     EXPECT_EQ(button(SkillType::Attack)._textSkill, LocalizeFormat("Name_Attack_Menu"));
-    EXPECT_EQ(button(SkillType::Attack).button.id, "menu.Attack");
+    EXPECT_EQ(button(SkillType::Attack).button.id, "menu.attack");
     EXPECT_EQ(button(SkillType::Mining)._textSkill, LocalizeFormat("Name_Mining"));
     EXPECT_EQ(button(SkillType::Mining).level, 12);
     EXPECT_EQ(button(SkillType::Mining)._imageSkill, ImageManager::GetImage(SkillType::Mining));

@@ -149,6 +149,23 @@ TEST_F(TabBarTest, LayoutGivesTheSelectedTabTheFreeWidth) {
     EXPECT_FLOAT_EQ(bar->tabWidths[1], 120.0f);
 }
 
+TEST_F(TabBarTest, TheMarkerFollowsTheLayoutFromTheFirstOne) {
+    Build(3);
+    for (GameObject* tab : bar->Obj_TabBase) tab->localPosition.x = 0;  // never laid out yet
+    pages.ScrollTo(1, 0);  // the screen shows its page before the bar is first drawn
+    NextFrame();
+    bar->LayoutTabs(480.0f);  // widths 40, 400, 40
+    EXPECT_FLOAT_EQ(MarkerX(), 240.0f);
+    // Mid-scroll, the marker sits between the laid-out centres.
+    pages.Drag(0.5f);
+    bar->LayoutTabs(480.0f);
+    EXPECT_FLOAT_EQ(MarkerX(), 0.5f * 240.0f + 0.5f * 460.0f);
+    // A new selection widens its tab: the next layout puts the marker on its new centre.
+    pages.ScrollTo(2, 0);
+    bar->LayoutTabs(480.0f);
+    EXPECT_FLOAT_EQ(MarkerX(), 80.0f + 200.0f);
+}
+
 TEST_F(TabBarTest, CarouselScrollsSnapsAndReportsItsSelection) {
     int selections = 0;
     pages.OnSelectionChange = [&] { ++selections; };

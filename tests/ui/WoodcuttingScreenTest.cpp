@@ -123,7 +123,7 @@ TEST_F(WoodcuttingScreenTest, OneCardPerTreeInTableOrderWithItsTexts) {
     EXPECT_EQ(normal._textSecond.text, "2.7s");
     EXPECT_EQ(normal._textName.text, "Normal Tree");
     EXPECT_EQ(normal._textEXP.text, "10 XP");
-    EXPECT_EQ(normal._btnClicked.id, "wood.card.NormalTree");
+    EXPECT_EQ(normal._btnClicked.id, "woodcutting.tree.NormalTree");
     EXPECT_EQ(normal._textSkillMastery->_targetKey.Value(), std::string("NormalTree"));
     EXPECT_EQ(normal._sliderSkillMastery->_targetKey.Value(), std::string("NormalTree"));
     ASSERT_TRUE(normal._imageWood.has_value());

@@ -58,6 +58,9 @@ def picture_list():
         if record["Type"] == "Bank" or record["Category"] in ("Gloves", "Skillcapes", "Materials"):
             continue
         pictures.append(("Images/Shop/" + record["Name"], shapes.shop(record["Name"], record["Type"])))
+    # The tools a gathering screen shows while no upgrade of them is bought.
+    for name in ("BronzeAxe", "BronzeFishingRod", "BronzePickaxe"):
+        pictures.append(("Images/Shop/" + name, shapes.shop(name, "")))
     for skill in enum_members("AG_SKILL_TYPE_MEMBERS") + ["Rest", "Inventory", "questionmark"]:
         pictures.append(("Images/img_icon_" + skill, shapes.skill_icon(skill)))
     for slot in shapes.SLOTS:

@@ -258,6 +258,19 @@ def design_monster(name, d, attack_type, delay, dr, bones, drops, area, index):
     }
 
 
+# The golbins of the first area are fought by new players: Hitpoints 10 (100 hit points, 1
+# regenerated every 10 s), nothing else trained, no equipment and no food. Away from the game
+# every monster attack that can hit takes at least 1 hit point, so they attack slowly (one
+# attack or less per regeneration tick and a bit) and weakly, and live they hit seldom enough
+# that such a player holds an hour against each of them; they differ in how long a kill takes.
+FIRST_FIGHTS = {
+    "Golbin": {"FinalAtkDelay": 10.0, "DamageMax": 2, "Accuracy": 380},
+    "GolbinScout": {"FinalAtkDelay": 9.0, "DamageMax": 2, "Accuracy": 460},
+    "GolbinBrute": {"FinalAtkDelay": 8.5, "DamageMax": 2, "Accuracy": 800},
+    "GolbinChief": {"FinalAtkDelay": 8.0, "DamageMax": 2, "Accuracy": 800},
+}
+
+
 def monsters():
     out = {}
     index = 0
@@ -265,6 +278,7 @@ def monsters():
         for name, d, attack_type, delay, dr, bones, drops in mons:
             index += 1
             out[name] = design_monster(name, d, attack_type, delay, dr, bones, drops, area, index)
+            out[name].update(FIRST_FIGHTS.get(name, {}))
     return out
 
 

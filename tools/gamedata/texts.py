@@ -45,8 +45,12 @@ def spell(name):
         return "Perfect " + spell(name[:-8])
     if name.startswith("MasteryToken_"):
         return spell(name[13:]) + " Mastery Token"
-    name = re.sub(r"(?<=[a-z])(of|in)(?=[A-Z])", r"_\1_", name)
-    words = re.findall(r"2H|[A-Z][a-z]*|[a-z]+|\d+", name)
+    # "of" joined to the word before it is split ("AmuletofGlory"); "in" is not, since
+    # many names end in it ("Golbin", "Javelin", "Plain"): names with a joined "in"
+    # word are spelled out in NAME_OVERRIDES.
+    name = re.sub(r"(?<=[a-z])(of)(?=[A-Z])", r"_\1_", name)
+    # Capitals in a row stay one word ("XP", "HP", "III"), with a digit right after them ("X2").
+    words = re.findall(r"2H|[A-Z]+(?=[A-Z][a-z])|[A-Z][a-z]+|[A-Z]+\d*|[a-z]+|\d+", name)
     out = []
     for w in words:
         out.append(w.lower() if w.lower() in SMALL_WORDS and out else w)

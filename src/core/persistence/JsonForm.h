@@ -30,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ObscuredReactiveProperty.h"
+#include "core/persistence/DocumentLimits.h"
 #include "data/EnumHelper.h"
 #include "platform/Log.h"
 #include "data/EnumParse.h"
@@ -51,7 +52,7 @@ using Json = nlohmann::ordered_json;
 
 // Limits for stored text: far above any real document, low enough that a
 // damaged or hostile text cannot exhaust memory or the stack.
-inline constexpr std::size_t MaxTextBytes = 8u * 1024u * 1024u;
+inline constexpr std::size_t MaxTextBytes = MaxDocumentBytes;
 inline constexpr int MaxDepth = 128;
 
 // ---- text helpers (JsonForm.cpp) ----

@@ -1,5 +1,8 @@
 #include "core/persistence/UserDataContainer.h"
 
+#include "data/DesignData.h"
+#include "data/GameData.h"
+
 namespace ag {
 
 namespace {
@@ -17,6 +20,18 @@ UserDataContainer::UserDataContainer()
       ShopPurchased(std::make_shared<DataShopPurchased>()),
       Task(std::make_shared<DataTask>()),
       PlaySound(NewPlaySound()) {}
+
+std::shared_ptr<UserDataContainer> UserDataContainer::NewPlayer() {
+    auto data = std::make_shared<UserDataContainer>();
+    const std::vector<const SkillLevel*>& rows = GameData::GetAll<SkillLevel>();
+    const auto row = static_cast<std::size_t>(NewPlayerHitpointsLevel - 1);
+    if (row < rows.size() && rows[row]) {
+        DataSkill& hitpoints = data->Skillset->GetSkill(SkillType::Hitpoints);
+        hitpoints.Exp.SetValue(rows[row]->Exp);
+        hitpoints.SetLevel(rows[row]->Level);
+    }
+    return data;
+}
 
 void UserDataContainer::Init() {
     if (!UserName) UserName = NewUserName();

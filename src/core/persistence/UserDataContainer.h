@@ -2,6 +2,7 @@
 // The player document: everything the player has achieved, saved as one JSON
 // text. Members are held by shared pointers so managers can keep references
 // and so a stored null can be repaired by Init.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,14 @@ public:
     std::shared_ptr<DataTask> Task;
     std::shared_ptr<BoolReactiveProperty> PlaySound;
 
-    // A new player's document (needs the design tables for the farming plots).
+    // An empty document (needs the design tables for the farming plots).
     UserDataContainer();
+    // The document a new player starts with: empty but for Hitpoints, which
+    // starts at level 10 (its experience the level-10 row of the level table),
+    // so the first fights are survivable. Without a level table reaching level
+    // 10, Hitpoints starts at level 1 like every other skill.
+    static std::shared_ptr<UserDataContainer> NewPlayer();
+    static constexpr int32_t NewPlayerHitpointsLevel = 10;
 
     // Re-creates every member that is null with its new-player value, then
     // re-derives the inventory capacity and repairs the task record.

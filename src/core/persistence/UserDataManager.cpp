@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/persistence/UserDataJson.h"
+#include "platform/Application.h"
 #include "platform/FrameScheduler.h"
 #include "platform/Log.h"
 #include "util/GameUtils.h"
@@ -45,7 +46,23 @@ void UserDataManager::Initialize() {
 
 void UserDataManager::StartSaveTimer() {
     saveTimer_.Dispose();
-    saveTimer_ = FrameScheduler::Instance().Interval(SaveIntervalSeconds).Subscribe([this](const int64_t&) { Save(); });
+    saveTimer_ = FrameScheduler::Instance().Interval(SaveIntervalSeconds).Subscribe([this](const int64_t&) { SavePeriodic(); });
+    pauseSubscription_.Dispose();
+    pauseSubscription_ = Application::Instance().OnApplicationPause().Subscribe([this](const bool& paused) { paused_ = paused; });
+}
+
+void UserDataManager::SavePeriodic() {
+    // The saved progress includes the play up to now, so the time a later
+    // start counts as away begins now: after a crash the next start pays
+    // only what the crash lost, never the play this save already holds.
+    // While paused the moment of leaving stays, so the return pays the whole
+    // time away.
+    if (!paused_ && Data && Data->Task) {
+        DataTask& task = *Data->Task;
+        if (task.CurrentSkillType.Value() != 0 && task.LatestFocusTime.Value() != DateTime::MinValue())
+            task.SetLatestFocusTime(GameUtils::GetGameTime());
+    }
+    Save();
 }
 
 void UserDataManager::Load() {
@@ -63,7 +80,7 @@ void UserDataManager::Load() {
             PlatformLog::Info("UserData Load (" + std::to_string(stored->size()) + " characters)");
             PlatformLog::Debug("UserData Load / " + *stored);
         } else {
-            Data = std::make_shared<UserDataContainer>();
+            Data = UserDataContainer::NewPlayer();
             PlatformLog::Info("UserData New User");
         }
     } catch (const std::exception& error) {
@@ -95,6 +112,14 @@ void UserDataManager::Save() {
     if (!Data) return;
     try {
         const std::string text = UserDataJson::Write(*Data);
+        // A text the reader would refuse is never stored: the last good
+        // document stays and the next start can read it.
+        if (text.size() > MaxSavedBytes) {
+            PlatformLog::Error("UserData Save Error: the document is " + std::to_string(text.size()) +
+                               " bytes long, more than the limit of " + std::to_string(MaxSavedBytes) +
+                               "; the last saved document is kept");
+            return;
+        }
         std::shared_ptr<IKeyValueStore> store = Store();
         store->Set(StorageKey, text);
         store->Flush();
@@ -114,6 +139,7 @@ void UserDataManager::SaveForce() {
 void UserDataManager::Dispose() {
     Save();
     saveTimer_.Dispose();
+    pauseSubscription_.Dispose();
     capacitySubscription_.Dispose();
     if (Data) Data->Dispose();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/persistence/DocumentLimits.h"
 #include "platform/AbstractManager.h"
 #include "core/persistence/UserDataContainer.h"
 #include "platform/Disposable.h"
@@ -18,6 +19,8 @@ public:
     // Unreadable stored documents are kept under this prefix plus the time.
     static constexpr const char* UnreadableKeyPrefix = "userdata.unreadable.";
     static constexpr double SaveIntervalSeconds = 10.0;
+    // The largest document text a save stores: the reader's limit.
+    static constexpr std::size_t MaxSavedBytes = MaxDocumentBytes;
 
     UserDataManager();
 
@@ -46,12 +49,16 @@ public:
 
 private:
     void StartSaveTimer();
+    // The 10-second save: also moves the task's latest focus time to now.
+    void SavePeriodic();
     // Copies an unreadable stored text aside before any save can replace it;
     // returns the key it was kept under, or empty when that failed.
     std::string KeepUnreadable(const std::string& text);
 
     Subscription saveTimer_;
     Subscription capacitySubscription_;
+    Subscription pauseSubscription_;
+    bool paused_ = false;
     static inline std::shared_ptr<IKeyValueStore> store_;
 };
 

@@ -105,6 +105,12 @@ void DrawPill(const ToastNoticeItem& item, float top) {
     WidgetText(*look->text, FontSize::Normal, look->textColour);
     ImGui::PopStyleVar();
     ImGui::PopClipRect();
+    // The newest notice of a kind wins the id: it is drawn last.
+    if (RecordingWidgets() && !item.widgetKey.empty()) {
+        const std::string id = "notice." + item.widgetKey;
+        RecordWidgetRect(id, min, max);
+        RecordWidgetText(id, look->text->text);
+    }
 }
 
 void DrawNoticeList(const ToastNotice& list, float top) {
@@ -152,6 +158,8 @@ void DrawBanner(const ToastLevelUp& banner) {
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(textWidth));
     WidgetText(banner._text, FontSize::Large, theme::Accent);
     ImGui::PopTextWrapPos();
+    RecordWidgetRect("notice.levelup", min, max);
+    RecordWidgetText("notice.levelup", banner._text.text);
 }
 
 }  // namespace

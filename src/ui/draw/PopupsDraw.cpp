@@ -30,6 +30,7 @@ void DrawTitleRow(UIViewBase& view, float innerWidth) {
     if (!view.title.empty()) {
         ImGui::SetCursorPosY(rowTop + (Px(kCloseSize) - ImGui::GetTextLineHeight()) * 0.5f);
         Text(view.title, theme::Accent);
+        if (RecordingWidgets()) RecordWidget(view.ViewName + ".title", view.title);
     }
     PopFont();
     ImGui::SetCursorPos(ImVec2(rowLeft + innerWidth - Px(kCloseSize), rowTop));

@@ -120,6 +120,7 @@ void DrawTopBar(TopUIView& top, ImVec2 origin) {
         PushFont(FontSize::Normal);
         MoveTo(origin, x, rowY + 12.0f);
         ClippedText(top._textCurrentTaskShown ? top._textCurrentTask : std::string(), right - x - 6, theme::Text);
+        if (top._textCurrentTaskShown) RecordWidget("top.task", top._textCurrentTask);
         PopFont();
         DrawSkillViewButtons(top, origin);
     } else {
@@ -169,10 +170,14 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
     if (lobby._textDoingTaskShown) {
         PushFont(FontSize::Large);
         ClippedText(lobby._textDoingTask, width - textX - 30, theme::Accent);
+        RecordWidget("lobby.task", lobby._textDoingTask);
         PopFont();
     } else {
         PushFont(FontSize::Large);
-        if (lobby._textRestShown) ClippedText(lobby._textRest, width - textX - 30, theme::Accent);
+        if (lobby._textRestShown) {
+            ClippedText(lobby._textRest, width - textX - 30, theme::Accent);
+            RecordWidget("lobby.task", lobby._textRest);
+        }
         PopFont();
         MoveTo(top, textX, 44.0f);
         if (lobby._textRecommendTaskShown) ClippedText(lobby._textRecommendTask, width - textX - 30, theme::Text);
@@ -247,6 +252,7 @@ void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
     }
     ImGui::SetCursorScreenPos(min);
     ClickArea(task.button, size);
+    RecordWidgetText(task.button.id, task._textSkill);
 }
 
 // The handle strip at the top of the menu drags the slider; letting go snaps it.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/draw/UiDraw.h"
-#include "ui/draw/UiDraw.h"
 #include "ui/screens/MagneticScrollTab.h"
 #include "ui/screens/PageCarousel.h"
 

@@ -4,20 +4,59 @@
 
 namespace ag::draw {
 
+namespace {
+
+// The text as drawn: colour tags ("<color=#39EC70>", "</color>") removed.
+std::string PlainText(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    while (!text.empty()) {
+        if (text.starts_with("<color=")) {
+            if (const std::size_t end = text.find('>'); end != std::string_view::npos) {
+                text.remove_prefix(end + 1);
+                continue;
+            }
+        }
+        if (text.starts_with("</color>")) {
+            text.remove_prefix(8);
+            continue;
+        }
+        plain.push_back(text.front());
+        text.remove_prefix(1);
+    }
+    return plain;
+}
+
+}  // namespace
+
 UiAutomation& UiAutomation::Instance() {
     static UiAutomation automation;
     return automation;
 }
 
+void UiAutomation::SetActive(bool active) {
+    active_ = active;
+    if (!active) Reset();
+}
+
 void UiAutomation::Record(std::string_view id, ImVec2 min, ImVec2 max) {
-    if (id.empty() || max.x <= min.x || max.y <= min.y) return;
+    if (!active_ || id.empty() || max.x <= min.x || max.y <= min.y) return;
     current_[std::string(id)] = WidgetRect{min, max};
+}
+
+void UiAutomation::RecordText(std::string_view id, std::string_view text) {
+    if (!active_ || id.empty()) return;
+    currentTexts_[std::string(id)] = PlainText(text);
 }
 
 void UiAutomation::ApplyInput(ImGuiIO& io) {
     if (!queue_.empty()) {
         held_ = queue_.front();
         queue_.pop_front();
+    } else if (held_ && !held_->down) {
+        // The release went through last frame: the mouse is the player's
+        // again (a script played in a window leaves the game to them).
+        held_.reset();
     }
     if (!held_) return;
     io.MousePos = held_->pos;
@@ -27,6 +66,8 @@ void UiAutomation::ApplyInput(ImGuiIO& io) {
 void UiAutomation::EndFrame() {
     last_ = std::move(current_);
     current_.clear();
+    lastTexts_ = std::move(currentTexts_);
+    currentTexts_.clear();
 }
 
 std::optional<WidgetRect> UiAutomation::RectOf(std::string_view id) const {
@@ -42,12 +83,30 @@ std::vector<std::string> UiAutomation::VisibleIds() const {
     return ids;
 }
 
+std::optional<std::string> UiAutomation::TextOf(std::string_view id) const {
+    auto it = lastTexts_.find(std::string(id));
+    if (it == lastTexts_.end()) return std::nullopt;
+    return it->second;
+}
+
 bool UiAutomation::Click(std::string_view id) {
     const auto rect = RectOf(id);
     if (!rect) return false;
     const ImVec2 centre = rect->Centre();
     queue_.push_back({centre, true});
     queue_.push_back({centre, false});
+    return true;
+}
+
+bool UiAutomation::Drag(std::string_view id, float dx, int steps) {
+    const auto rect = RectOf(id);
+    if (!rect) return false;
+    const ImVec2 centre = rect->Centre();
+    steps = std::max(1, steps);
+    queue_.push_back({centre, true});
+    for (int i = 1; i <= steps; ++i)
+        queue_.push_back({ImVec2(centre.x + dx * static_cast<float>(i) / static_cast<float>(steps), centre.y), true});
+    queue_.push_back({ImVec2(centre.x + dx, centre.y), false});
     return true;
 }
 
@@ -60,6 +119,8 @@ std::optional<std::string> UiAutomation::TakeScreenshotRequest() {
 void UiAutomation::Reset() {
     current_.clear();
     last_.clear();
+    currentTexts_.clear();
+    lastTexts_.clear();
     queue_.clear();
     held_.reset();
     screenshot_.reset();

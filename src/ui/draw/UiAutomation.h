@@ -1,8 +1,12 @@
 #pragma once
-// UI automation for tests that drive the real frame loop: the rectangles of
-// the widgets drawn in the last frame (by widget id), clicks that move the
-// mouse to a widget's centre, press it for one frame and release it on the
-// next, and screenshots of the next drawn frame.
+// UI automation for tests and scripts that drive the real frame loop: the
+// rectangles and texts of the widgets drawn in the last frame (by widget id),
+// clicks that move the mouse to a widget's centre, press it for one frame and
+// release it on the next, and screenshots of the next drawn frame.
+//
+// Nothing is recorded while the automation is inactive (a player's window):
+// the window switches it on for offscreen runs, a script run switches it on
+// in a window too.
 #include <imgui.h>
 
 #include <deque>
@@ -25,10 +29,15 @@ public:
     static UiAutomation& Instance();
 
     // --- Used by drawing and the frame loop ---
+    void SetActive(bool active);
+    bool Active() const { return active_; }
     void Record(std::string_view id, ImVec2 min, ImVec2 max);
+    // The text the widget `id` shows (a button's label, a count), kept
+    // without colour tags; the rectangle is recorded apart.
+    void RecordText(std::string_view id, std::string_view text);
     // Puts the queued mouse state into ImGui's input; call after the
     // platform backend's NewFrame (which reads the real mouse) and before
-    // ImGui::NewFrame. Does nothing until automation was used.
+    // ImGui::NewFrame. Does nothing while no click is under way.
     void ApplyInput(ImGuiIO& io);
     // The frame's recording becomes the last frame's.
     void EndFrame();
@@ -38,17 +47,23 @@ public:
     std::optional<WidgetRect> RectOf(std::string_view id) const;
     bool IsVisible(std::string_view id) const { return RectOf(id).has_value(); }
     std::vector<std::string> VisibleIds() const;
+    // The text recorded for the widget in the last drawn frame.
+    std::optional<std::string> TextOf(std::string_view id) const;
     // Queues a click at the centre of the widget as drawn in the last frame;
     // false (nothing queued) when it was not drawn.
     bool Click(std::string_view id);
+    // Queues a drag from the widget's centre: press, move by `dx` pixels
+    // sideways over `steps` frames, release; false when it was not drawn.
+    bool Drag(std::string_view id, float dx, int steps = 8);
     // Whether queued input is still waiting for frames.
     bool Busy() const { return !queue_.empty(); }
 
     // A screenshot of the next drawn frame is written to `path`.
     void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
     std::optional<std::string> TakeScreenshotRequest();
+    bool HasScreenshotRequest() const { return screenshot_.has_value(); }
 
-    // Forgets recordings, queued input and requests.
+    // Forgets recordings, queued input and requests (the active switch stays).
     void Reset();
 
 private:
@@ -58,6 +73,9 @@ private:
     };
     std::unordered_map<std::string, WidgetRect> current_;
     std::unordered_map<std::string, WidgetRect> last_;
+    std::unordered_map<std::string, std::string> currentTexts_;
+    std::unordered_map<std::string, std::string> lastTexts_;
+    bool active_ = false;
     std::deque<MouseStep> queue_;
     std::optional<MouseStep> held_;
     std::optional<std::string> screenshot_;

@@ -142,9 +142,12 @@ void PushFont(FontSize size) {
 void PopFont() { ImGui::PopFont(); }
 
 void RecordWidget(std::string_view id) {
-    if (id.empty()) return;
-    ImVec2 min = ImGui::GetItemRectMin();
-    ImVec2 max = ImGui::GetItemRectMax();
+    if (id.empty() || !UiAutomation::Instance().Active()) return;
+    RecordWidgetRect(id, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+}
+
+void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max) {
+    if (id.empty() || !UiAutomation::Instance().Active()) return;
     // Only the part inside the current clip rectangle can be clicked.
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 clipMin = dl->GetClipRectMin();
@@ -153,6 +156,15 @@ void RecordWidget(std::string_view id) {
     max = ImVec2(std::min(max.x, clipMax.x), std::min(max.y, clipMax.y));
     UiAutomation::Instance().Record(id, min, max);
 }
+
+void RecordWidget(std::string_view id, std::string_view text) {
+    RecordWidget(id);
+    RecordWidgetText(id, text);
+}
+
+void RecordWidgetText(std::string_view id, std::string_view text) { UiAutomation::Instance().RecordText(id, text); }
+
+bool RecordingWidgets() { return UiAutomation::Instance().Active(); }
 
 namespace {
 
@@ -198,7 +210,7 @@ bool Button(UIButton& button, std::string_view label, ImVec2 size) {
     dl->AddRect(min, max, WithAlpha(border, dim), rounding, 0, std::max(1.0f, Px(1.5f)));
     CentredText(dl, min, max, label, WithAlpha(button.interactable ? theme::Text : theme::TextDim, dim));
 
-    RecordWidget(button.id);
+    RecordWidget(button.id, label);
     if (p.pressed && button.interactable) {
         button.Click();
         return true;
@@ -464,6 +476,7 @@ bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::
                                         highlight ? theme::Text : theme::TextDim, label.data(),
                                         label.data() + label.size());
     ImGui::SetCursorScreenPos(min);
+    RecordWidgetText(button.id, label);
     return ClickArea(button, box);
 }
 

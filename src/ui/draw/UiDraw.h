@@ -70,6 +70,17 @@ bool Button(UIButton& button, std::string_view label, ImVec2 size = ImVec2(0, 0)
 bool ClickArea(UIButton& button, ImVec2 size);
 // Records the last drawn item's rectangle under `id` (for automation).
 void RecordWidget(std::string_view id);
+// The same with the text the item shows (checked by scripts' `expect-text`).
+void RecordWidget(std::string_view id, std::string_view text);
+// Records a rectangle drawn without an ImGui item (pixels, cut to the clip rectangle).
+void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max);
+// Whether widgets are recorded this frame: draw code that composes an id
+// (a key, an index) skips that work in a player's window.
+bool RecordingWidgets();
+// Records only the text a widget shows, under the id its rectangle is
+// recorded with (a card's name on its click area). Buttons record their
+// labels themselves. Nothing is kept unless the automation is active.
+void RecordWidgetText(std::string_view id, std::string_view text);
 
 // A picture from the texture cache; a neutral frame with a question mark when
 // there is no picture or its file cannot be read.

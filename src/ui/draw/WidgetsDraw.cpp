@@ -85,15 +85,17 @@ void MarkerChip(float height, const std::optional<ag::Image>* picture, std::stri
     PushFont(FontSize::Small);
     const float labelWidth = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
     const ImVec2 start = ImGui::GetCursorScreenPos();
-    Chip(ImVec2(h + pad * 3 + labelWidth, h), theme::PanelRaised);
+    const ImVec2 chip(h + pad * 3 + labelWidth, h);
+    Chip(chip, theme::PanelRaised);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float marker = h - Px(6);
     const ImVec2 markerMin(start.x + Px(3), start.y + Px(3));
     if (picture) {
-        const ImVec2 after = ImGui::GetCursorScreenPos();
         ImGui::SetCursorScreenPos(markerMin);
         Image(*picture, ImVec2(marker, marker));
-        ImGui::SetCursorScreenPos(after);
+        // The chip again as the last item, so that SameLine continues after the whole chip.
+        ImGui::SetCursorScreenPos(start);
+        ImGui::Dummy(chip);
     } else {
         const ImVec2 centre(markerMin.x + marker * 0.5f, markerMin.y + marker * 0.5f);
         dl->AddCircleFilled(centre, marker * 0.5f, markerColour);

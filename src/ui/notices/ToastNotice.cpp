@@ -5,6 +5,7 @@
 
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
+#include "data/EnumHelper.h"
 #include "platform/FrameScheduler.h"
 #include "platform/MessageBroker.h"
 #include "ui/UITweenGroup.h"
@@ -54,18 +55,21 @@ void ToastNoticeItem::RegisterTemplate() {
 
 void ToastNoticeItem::SetView(const AddItemMsg& msg) {
     variant = Variant::Reward;
+    widgetKey = "reward." + EnumHelper<ItemType>::GetEnumString(msg.itemType);
     _imageReward = ImageManager::GetImage(msg.itemType);
     SetPlainText(_txtReward, Format("+{0} ({1})", CountText(msg.count), CountText(InventoryCount(msg.itemType))));
 }
 
 void ToastNoticeItem::SetView(const MasteryLevelUpdate& msg) {
     variant = Variant::MasteryLevelUp;
+    widgetKey = "mastery." + msg.mastery;
     _imageMasteryLevelUp = ImageManager::GetImage(msg.skillType, msg.mastery);
     SetPlainText(_txtMasteryLevelUp, Format("{0}", msg.level));
 }
 
 void ToastNoticeItem::SetView(const AnnounceMsg& msg) {
     variant = msg.isGreen ? Variant::AnnounceGreen : Variant::AnnounceRed;
+    widgetKey = "announce";
     _imageAnnounceGreen = _imageAnnounceRed = AnnouncePicture(msg);
     SetAnnounceText(_txtAnnounceGreen, msg.msg);
     SetAnnounceText(_txtAnnounceRed, msg.msg);

@@ -39,6 +39,9 @@ public:
 
     // The alpha the whole notice is drawn with (its background graphic).
     float Alpha() const;
+    // What the notice tells, as the last part of its widget id "notice.<key>":
+    // "reward.<Item>", "mastery.<task key>" (a tree, a fish) or "announce".
+    std::string widgetKey;
     // The tweened rectangle.
     Vector2 rect = kSize;
 

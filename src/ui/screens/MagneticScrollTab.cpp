@@ -113,7 +113,8 @@ void MagneticScrollTabController::MovingTabComplete(int currentTab) {
         }
     }
     if (!Obj_TabMove) return;
-    // The layout settles within the frame; the marker follows on the next one.
+    // The layout settles within the frame; the marker follows on the next one
+    // (and at once on the bar's next layout, see LayoutTabs).
     std::weak_ptr<bool> alive = alive_;
     FrameScheduler::Instance().NextFrame([this, alive, currentTab] {
         if (auto flag = alive.lock(); flag && *flag) PlaceMarkerOn(currentTab);
@@ -180,6 +181,10 @@ void MagneticScrollTabController::LayoutTabs(float barWidth) {
         if (Obj_TabBase[i]) Obj_TabBase[i]->localPosition.x = left + tabWidths[i] * 0.5f;
         left += tabWidths[i];
     }
+    // The tabs moved (on the first layout from nowhere, on a new selection by the
+    // widened tab): the marker follows the pages over the new positions at once,
+    // instead of keeping a place computed from positions that no longer hold.
+    if (carousel) MovingTab(carousel->Position());
 }
 
 }  // namespace ag

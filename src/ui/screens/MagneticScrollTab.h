@@ -85,7 +85,8 @@ public:
     void MovingTab(float value);
 
     // Lays the tabs out across `barWidth` from their layout elements: their
-    // widths into tabWidths, their centres into the tab objects' x positions.
+    // widths into tabWidths, their centres into the tab objects' x positions;
+    // the marker is then placed over them for the carousel's position.
     void LayoutTabs(float barWidth);
 
     std::string id = "tabs";

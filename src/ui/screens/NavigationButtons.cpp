@@ -36,8 +36,19 @@ void ButtonScreen::OnClick() { ScreenManager::SetScreen(skillType); }
 
 // --- Bottom menu skill buttons ------------------------------------------------------------
 
-ButtonTask::ButtonTask(SkillType skill)
-    : ScreenButton("menu." + EnumHelper<SkillType>::GetEnumString(skill)), _skillType(skill) {}
+namespace {
+
+// "menu." and the skill's name in lower case: "menu.woodcutting".
+std::string MenuButtonId(SkillType skill) {
+    std::string name = EnumHelper<SkillType>::GetEnumString(skill);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return "menu." + name;
+}
+
+}  // namespace
+
+ButtonTask::ButtonTask(SkillType skill) : ScreenButton(MenuButtonId(skill)), _skillType(skill) {}
 
 void ButtonTask::OnClick() { ScreenManager::SetScreen(_skillType); }
 

@@ -1,6 +1,7 @@
 // Widgets about one skill's content: the smithing chances of a recipe, the
 // bonfire, the chosen cooking recipe and its bonus chances, and the owner's bar.
 #include "core/persistence/DataCooking.h"
+#include "core/persistence/DataTask.h"
 #include "data/GameData.h"
 #include "data/NameManager.h"
 #include "skills/SkillManager.h"
@@ -49,18 +50,37 @@ float TextSmithingIngredientChance::Chance(const Contents_Smithing& record) cons
 
 // ---- TextFiremakingCampfire -----------------------------------------------------
 
+namespace {
+
+// The seconds left of the stored bonfire by the game clock (negative once it went out).
+float SecondsToBonfireEnd() {
+    const DateTime end = widget_data::Data().Task->BonfireEndTime.Value();
+    return static_cast<float>((end - GameUtils::GetGameTime()).TotalSeconds());
+}
+
+// Changes of the stored bonfire (a bonfire lit), without the current values.
+Observable<Unit> BonfireChanges() {
+    DataTask& task = *widget_data::Data().Task;
+    return Merge(task.CurrentBonfireInfo.AsObservable().Skip(1).AsUnit(), task.BonfireEndTime.AsObservable().Skip(1).AsUnit());
+}
+
+}  // namespace
+
 void TextFiremakingCampfire::Bind() {
     FiremakingManager& firemaking = FiremakingManager::Instance();
     auto first = std::make_shared<bool>(true);
     firemaking.BonfireTime.Subscribe([this, first](float bonfireTime) {
         // Before the first frame of a bonfire the countdown still reads 0; the
         // stored end time tells whether one burns.
-        if (*first && bonfireTime == 0.0f) {
-            const DateTime end = widget_data::Data().Task->BonfireEndTime.Value();
-            bonfireTime = static_cast<float>((end - GameUtils::GetGameTime()).TotalSeconds());
-        }
+        if (*first && bonfireTime == 0.0f) bonfireTime = SecondsToBonfireEnd();
         *first = false;
         Render(bonfireTime);
+    }).AddTo(lifetime_);
+    // The countdown runs only while logs burn: a bonfire lit meanwhile is read
+    // from its stored end time while the countdown reads 0.
+    BonfireChanges().Subscribe([this](const Unit&) {
+        const float bonfireTime = FiremakingManager::Instance().BonfireTime.Value();
+        Render(bonfireTime == 0.0f ? SecondsToBonfireEnd() : bonfireTime);
     }).AddTo(lifetime_);
 }
 
@@ -83,6 +103,7 @@ void TextFiremakingCampfire::Render(float bonfireTime) {
 
 void SliderBonfire::Bind() {
     FiremakingManager::Instance().BonfireTime.Subscribe([this](float) { Render(); }).AddTo(untilDisabled_);
+    BonfireChanges().Subscribe([this](const Unit&) { Render(); }).AddTo(untilDisabled_);
 }
 
 void SliderBonfire::Render() {
@@ -92,7 +113,15 @@ void SliderBonfire::Render() {
         _slider.SetValue(0.0f);
         return;
     }
-    _slider.SetValue(firemaking.BonfireTime.Value() / max);
+    // While no logs burn the countdown stays at 0; a burning bonfire then shows
+    // its stored time left against its full duration.
+    const float count = firemaking.BonfireTime.Value();
+    const auto* bonfire = GameData::Get<Contents_Firemaking>(firemaking.GetBonfire());
+    if (count == 0.0f && bonfire && bonfire->BonfireTime > 0) {
+        _slider.SetValue(SecondsToBonfireEnd() / static_cast<float>(bonfire->BonfireTime));
+        return;
+    }
+    _slider.SetValue(count / max);
 }
 
 // ---- TextSelectCookingRecipe ----------------------------------------------------

@@ -19,6 +19,7 @@
 #include "ui/widgets/SliderSkillMastery.h"
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextSkillMastery.h"
+#include "ui/widgets/UITextShopItem.h"
 #include "util/Format.h"
 
 namespace ag {
@@ -54,7 +55,7 @@ UIItemWoodcutting* UIItemWoodcutting::Create(GameObject& object) {
 void UIItemWoodcutting::SetView(UIViewWoodcutting& screen, const Contents_Woodcutting& data) {
     _uiViewWoodcutting = &screen;
     _data = &data;
-    _btnClicked.id = "wood.card." + data.Name;
+    _btnClicked.id = "woodcutting.tree." + data.Name;
 
     WoodcuttingManager& manager = WoodcuttingManager::Instance();
     SetPlainText(_textSecond, Format("{0:N1}s", manager.GetCutTime(data)));
@@ -257,6 +258,8 @@ UIViewWoodcutting* UIViewWoodcutting::Build(GameObject& object) {
     };
     GameObject* panel = GameObject::Create("CurrentWoodcutting", &object);
     screen->_currentWoodcutting = UIItemCurrentWoodcutting::Create(*panel);
+    screen->_textShopItem = AddChildWidget<UITextShopItem>(object, "TextShopItem");
+    screen->_textShopItem->_category = "Woodcutting";
     screen->content = GameObject::Create("Content", &object);
     screen->BindStopButton("woodcutting", {SkillType::Woodcutting});
     return screen;

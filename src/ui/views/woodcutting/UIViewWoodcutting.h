@@ -34,6 +34,7 @@ class SkillGoal;
 class SliderSkillMastery;
 class SliderTask;
 class TextSkillMastery;
+class UITextShopItem;
 class UIViewWoodcutting;
 
 // One tree's card.
@@ -123,6 +124,8 @@ public:
     UIItemCurrentWoodcutting* _currentWoodcutting = nullptr;
     // The header: level, the bar to the next and the pace of the trees being cut.
     SkillGoal* _skillGoal = nullptr;
+    // The axe in use.
+    UITextShopItem* _textShopItem = nullptr;
     // The card container; cards are its children, made on demand and reused.
     GameObject* content = nullptr;
     std::vector<UIItemWoodcutting*> items;

@@ -13,17 +13,20 @@ namespace {
 
 constexpr float kButtonHeight = 56.0f;
 
-void Description(const std::string& text, float width) {
+// The description, recorded for automation as `<ViewName>.desc`.
+void Description(const std::string& id, const std::string& text, float width) {
     ImGui::Dummy(Px(ImVec2(0, 8)));
     PushFont(FontSize::Normal);
     if (ImGui::CalcTextSize(text.c_str()).x <= width) {
         TextCentered(text, width);
+        RecordWidget(id, text);
         PopFont();
         return;
     }
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
     ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
     ImGui::TextWrapped("%s", text.c_str());
+    RecordWidget(id, text);
     ImGui::PopStyleColor();
     ImGui::PopTextWrapPos();
     PopFont();
@@ -48,16 +51,17 @@ void ButtonRow(UIButton& cancel, const std::string& cancelLabel, UIButton& confi
 
 void DrawCheck(UIViewCheck& view) {
     const float width = ImGui::GetContentRegionAvail().x;
-    Description(view._textDesc, width);
+    Description(view.ViewName + ".desc", view._textDesc, width);
     ButtonRow(view._btnClose1, view._textCancel, view._btnOK, view._textOK, width);
 }
 AG_REGISTER_DRAWER(UIViewCheck, DrawCheck);
 
 void DrawDoubleCheck(UIViewDoubleCheck& view) {
     const float width = ImGui::GetContentRegionAvail().x;
-    Description(view._textDesc, width);
+    Description(view.ViewName + ".desc", view._textDesc, width);
     PushFont(FontSize::Large);
     TextCentered(view._textGold, width, theme::Proficiency);
+    RecordWidget(view.ViewName + ".gold", view._textGold);
     PopFont();
     ButtonRow(view._btnClose1, view._textCancel, view._btnSell, view._textSell, width);
 }

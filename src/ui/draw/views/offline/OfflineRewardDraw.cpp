@@ -36,6 +36,7 @@ void Header(UIViewOfflineReward& view, float width) {
     ImGui::SetCursorScreenPos(ImVec2(start.x + textLeft, start.y + radius - lineHeight));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - textLeft);
     WidgetText(view._textTime, FontSize::Normal, theme::Text);
+    RecordWidget(view.ViewName + ".time", view._textTime.text);
     ImGui::PopTextWrapPos();
     ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + radius * 2 + Px(10)));
     ImGui::Dummy(ImVec2(width, 1));
@@ -52,7 +53,7 @@ ImU32 KindColour(OfflineLineKind kind) {
     return theme::Text;
 }
 
-void Line(const UIItemOfflineReward& line, int index, float width) {
+void Line(const std::string& viewName, const UIItemOfflineReward& line, int index, float width) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const ImVec2 max(min.x + width, min.y + Px(kLineHeight));
     ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -71,6 +72,11 @@ void Line(const UIItemOfflineReward& line, int index, float width) {
     WidgetText(line._text, FontSize::Normal, KindColour(line.kind));
     ImGui::SetCursorScreenPos(ImVec2(min.x, max.y + Px(4)));
     ImGui::Dummy(ImVec2(width, 0));
+    if (RecordingWidgets()) {
+        const std::string id = viewName + ".line." + std::to_string(index);
+        RecordWidgetRect(id, min, max);
+        RecordWidgetText(id, line._text.text);
+    }
 }
 
 }  // namespace
@@ -87,7 +93,7 @@ void DrawOfflineRewardView(UIViewOfflineReward& view) {
         ImGui::BeginChild("offline.lines", ImVec2(width, height), false);
     }
     const float lineWidth = scrolls ? width - ImGui::GetStyle().ScrollbarSize - Px(4) : width;
-    for (int i = 0; i < count; ++i) Line(*lines[i], i, lineWidth);
+    for (int i = 0; i < count; ++i) Line(view.ViewName, *lines[i], i, lineWidth);
     if (scrolls) ImGui::EndChild();
 
     ImGui::Dummy(Px(ImVec2(0, 10)));

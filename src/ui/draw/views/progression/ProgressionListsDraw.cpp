@@ -132,26 +132,16 @@ void CloseButton(UIViewProgressionList& view, float width) {
 
 float Width() { return ImGui::GetContentRegionAvail().x / Scale(); }
 
-void DrawMasteryLevel(UIViewMasteryLevel& view) {
+// A list with nothing above it.
+template <class View, class Row>
+void DrawPlainList(View& view) {
     const float width = Width();
-    DrawList<UIItemMasteryLevel>(view, width, kListHeight);
+    DrawList<Row>(view, width, kListHeight);
     CloseButton(view, width);
 }
-AG_REGISTER_DRAWER(UIViewMasteryLevel, DrawMasteryLevel);
-
-void DrawSkillLevelUnlocked(UIViewSkillLevelUnlocked& view) {
-    const float width = Width();
-    DrawList<UIItemSkillLevelUnlocked>(view, width, kListHeight);
-    CloseButton(view, width);
-}
-AG_REGISTER_DRAWER(UIViewSkillLevelUnlocked, DrawSkillLevelUnlocked);
-
-void DrawProficiencyCheckPoint(UIViewProficiencyCheckPoint& view) {
-    const float width = Width();
-    DrawList<UIItemProficiencyCheckPoint>(view, width, kListHeight);
-    CloseButton(view, width);
-}
-AG_REGISTER_DRAWER(UIViewProficiencyCheckPoint, DrawProficiencyCheckPoint);
+AG_REGISTER_DRAWER(UIViewMasteryLevel, (DrawPlainList<UIViewMasteryLevel, UIItemMasteryLevel>));
+AG_REGISTER_DRAWER(UIViewSkillLevelUnlocked, (DrawPlainList<UIViewSkillLevelUnlocked, UIItemSkillLevelUnlocked>));
+AG_REGISTER_DRAWER(UIViewProficiencyCheckPoint, (DrawPlainList<UIViewProficiencyCheckPoint, UIItemProficiencyCheckPoint>));
 
 void DrawUseProficiency(UIViewUseProficiency& view) {
     const float width = Width();

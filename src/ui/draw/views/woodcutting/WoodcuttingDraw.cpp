@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/draw/DrawRegistry.h"
+#include "ui/draw/ShopItemWidgetDraw.h"
 #include "data/DesignData.h"
 #include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/UiDraw.h"
@@ -63,6 +64,7 @@ void DrawSlot(UIItemCurrentWoodcutting& panel, std::size_t slot, float width) {
     Image(panel.slotTreeImages[slot], Px(ImVec2(kSlotPicture, kSlotPicture)));
     MoveTo(origin, kSlotPicture + 14.0f, 4.0f);
     WidgetText(panel.slotTreeNames[slot], FontSize::Small, slot == 0 ? theme::Accent : theme::Text);
+    if (RecordingWidgets()) RecordWidget("woodcutting.slot." + std::to_string(slot), panel.slotTreeNames[slot].text);
     MoveTo(origin, kSlotPicture + 14.0f, 30.0f);
     WidgetImageItem(*panel._uiItems[slot], 32.0f);
     ImGui::SameLine(0, Px(6.0f));
@@ -80,6 +82,7 @@ void DrawCurrentPanel(UIItemCurrentWoodcutting& panel, float width) {
     const ImVec2 top = ImGui::GetCursorScreenPos();
     WidgetText(panel._textState, panel.IsCutting() ? FontSize::Large : FontSize::Normal,
                panel.IsCutting() ? theme::Accent : theme::TextDim);
+    RecordWidget("woodcutting.state", panel._textState.text);
     ImGui::SetCursorScreenPos(Add(top, Px(ImVec2(inner - 92.0f, 2.0f))));
     WidgetImageSecond(*panel._uiSecond, 28.0f);
     ImGui::SetCursorScreenPos(Add(top, Px(ImVec2(0.0f, 42.0f))));
@@ -125,6 +128,7 @@ void DrawCard(UIItemWoodcutting& card, float width, float cutProgress) {
 
     list->AddRectFilled(origin, end, cutting ? theme::PanelRaised : theme::Panel, Px(kRounding));
     ClickArea(card._btnClicked, size);
+    RecordWidgetText(card._btnClicked.id, card._textName.text);
 
     // Picture on a darker plate, name and numbers beside it.
     list->AddRectFilled(Add(origin, Px(ImVec2(10.0f, 10.0f))),
@@ -203,6 +207,10 @@ void DrawWoodcuttingScreen(UIViewWoodcutting& screen) {
     if (panel) {
         DrawCurrentPanel(*panel, width);
         if (panel->_sliderTask) cutProgress = panel->_sliderTask->value();
+        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    }
+    if (screen._textShopItem) {
+        WidgetTextShopItem(*screen._textShopItem, 32.0f, width);
         ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
     }
     if (StopButton(screen, width) || screen.IsOwnTaskRunning()) {

@@ -1,0 +1,45 @@
+#pragma once
+// Drawing by need. The rules tick every frame; a frame is drawn only when the
+// picture may have changed, at the rate that change needs:
+//   - input (or the UI automation pressing), and for half a second after it:
+//     every frame (the display's rate), so a press answers at once;
+//   - while a tween runs (notices, fades, the menu) or the current task's bar
+//     moves: `movingFps` (30 by default);
+//   - otherwise (a static screen, a popup at rest): `staticFps` (4), enough for
+//     the one-second countdowns.
+// Times are seconds on any clock that only goes forward: wall time in a
+// window, frame time in stepped runs.
+namespace ag {
+
+struct FrameDemand {
+    bool input = false;
+    bool automationBusy = false;
+    bool animating = false;
+    bool progressMoving = false;
+};
+
+class FramePacer {
+public:
+    static constexpr double kFullRateAfterInput = 0.5;
+
+    explicit FramePacer(double movingFps = 30.0, double staticFps = 4.0);
+
+    // Whether the frame at `now` is drawn; a drawn frame is remembered.
+    bool ShouldDraw(const FrameDemand& demand, double now);
+    // Seconds from `now` until a frame must be drawn with this demand (0: now).
+    double DueIn(const FrameDemand& demand, double now) const;
+    // Draw the next frame whatever the demand (a resized window, a screenshot).
+    void Invalidate() { lastDraw_ = -1e300; }
+
+    double movingFps() const { return movingFps_; }
+
+private:
+    double Interval(const FrameDemand& demand, double now) const;
+
+    double movingFps_;
+    double staticFps_;
+    double lastDraw_ = -1e300;
+    double lastInput_ = -1e300;
+};
+
+}  // namespace ag

@@ -1,0 +1,242 @@
+// The cooking screen: the three cookware tabs on top, the tab pages in a
+// carousel below them, and the perfect-cook switch with the Stop button at
+// the bottom.
+#include <algorithm>
+#include <string>
+
+#include "data/DesignData.h"
+#include "ui/draw/DrawRegistry.h"
+#include "ui/draw/PagesDraw.h"
+#include "ui/draw/UiDraw.h"
+#include "ui/draw/WidgetsDraw.h"
+#include "ui/views/cooking/UIViewCooking.h"
+#include "ui/widgets/ImageCookingBonus.h"
+#include "ui/widgets/ImageEXP.h"
+#include "ui/widgets/ImageItem.h"
+#include "ui/widgets/SliderSkillMastery.h"
+#include "ui/widgets/SliderTask.h"
+#include "ui/widgets/TextSelectCookingRecipe.h"
+#include "ui/widgets/TextSkillMastery.h"
+
+namespace ag::draw {
+
+namespace {
+
+constexpr float kGap = 10.0f;
+constexpr float kTabHeight = 54.0f;
+constexpr float kFooterHeight = 44.0f;
+constexpr float kRecipePicture = 84.0f;
+constexpr float kIngredient = 50.0f;
+constexpr float kRounding = 10.0f;
+
+void Gap(float logical) { ImGui::Dummy(Px(ImVec2(1.0f, logical))); }
+
+// The recipe header: picture (or the empty frame), name, healing value, the
+// current-task mark and the button that opens the recipe list.
+void DrawHeader(UIItemCooking& page, float width) {
+    const float height = kRecipePicture + 20.0f;
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(origin, At(origin, width, height), theme::PanelRaised, Px(kRounding));
+    if (page._goCurrentCooking) dl->AddRect(origin, At(origin, width, height), theme::Accent, Px(kRounding), 0, Px(2.5f));
+
+    dl->AddRectFilled(At(origin, 10, 10), At(origin, 10 + kRecipePicture, 10 + kRecipePicture), theme::Ground,
+                      Px(kRounding * 0.8f));
+    if (page._selectedRecipeEmpty) {
+        dl->AddRect(At(origin, 14, 14), At(origin, 6 + kRecipePicture, 6 + kRecipePicture), theme::PanelBorder,
+                    Px(kRounding * 0.6f), 0, Px(1.5f));
+    } else {
+        MoveTo(origin, 14, 14);
+        Image(page._selectedRecipe, Px(ImVec2(kRecipePicture - 8, kRecipePicture - 8)));
+    }
+
+    const float left = kRecipePicture + 22.0f;
+    const float buttonWidth = 104.0f;
+    const float textWidth = width - left - buttonWidth - 16.0f;
+    MoveTo(origin, left, 12);
+    PushFont(FontSize::Large);
+    if (page._textRecipeName)
+        ClippedText(page._textRecipeName->_textCurrent.text, textWidth, page.recipe ? theme::Text : theme::TextDim);
+    PopFont();
+    if (page.hpShown) {
+        MoveTo(origin, left, 48);
+        WidgetText(page._uiHP, FontSize::Normal, theme::Good);
+    }
+    if (page._goCurrentCooking) {
+        MoveTo(origin, left, 76);
+        WidgetText(page._textCurrentCooking, FontSize::Small, theme::Accent);
+    }
+    MoveTo(origin, width - buttonWidth - 10.0f, (height - 44.0f) * 0.5f);
+    Button(page._buttonSelectRecipe, page._textSelectRecipe.text, Px(ImVec2(buttonWidth, 44.0f)));
+
+    ImGui::SetCursorScreenPos(origin);
+    ImGui::Dummy(Px(ImVec2(width, height)));
+}
+
+void DrawIngredients(UIItemCooking& page, float width) {
+    PushFont(FontSize::Small);
+    Text(LocalizeFormat("Text_Cooking_Ingredients"), theme::TextDim);
+    PopFont();
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float rowHeight = kIngredient + 26.0f;
+    if (page._goNoIngredients) {
+        ImGui::GetWindowDrawList()->AddRect(origin, At(origin, width, rowHeight), theme::PanelBorder, Px(kRounding),
+                                            0, Px(1.5f));
+        MoveTo(origin, 0, rowHeight * 0.5f - 10.0f);
+        TextCentered(page._textNoIngredients.text, Px(width), theme::TextDim);
+    } else {
+        const std::vector<ImageItem*> shown = page.ShownIngredients();
+        const float cell = width / static_cast<float>(UIItemCooking::kIngredientSlots);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            MoveTo(origin, cell * static_cast<float>(i) + (cell - kIngredient) * 0.5f, 0);
+            ImGui::PushID(static_cast<int>(i));
+            WidgetImageItem(*shown[i], kIngredient);
+            ImGui::PopID();
+        }
+    }
+    ImGui::SetCursorScreenPos(origin);
+    ImGui::Dummy(Px(ImVec2(width, rowHeight)));
+}
+
+void DrawChances(UIItemCooking& page) {
+    if (!page.chancesShown) return;
+    WidgetImageCookingBonus(*page.imageCookingSuccess);
+    ImGui::SameLine(0, Px(6));
+    WidgetImageCookingBonus(*page.imageCookingPerfect);
+    ImGui::SameLine(0, Px(6));
+    WidgetImageCookingBonus(*page.imageCookingMultiple);
+    ImGui::SameLine(0, Px(6));
+    WidgetImageCookingBonus(*page.imageCookingNoUse);
+}
+
+void DrawStartButtons(UIItemCooking& page, float width) {
+    const float height = 52.0f;
+    if (page._autoTask) {
+        // The tab cooks by itself: its state stands in for the start buttons,
+        // with the manual button to switch back.
+        const ImVec2 origin = ImGui::GetCursorScreenPos();
+        const float half = (width - kGap) * 0.5f;
+        ImGui::GetWindowDrawList()->AddRectFilled(origin, At(origin, half, height), theme::PanelRaised, Px(kRounding));
+        MoveTo(origin, 0, height * 0.5f - 10.0f);
+        TextCentered(page._textAutoTask.text, Px(half), theme::Accent);
+        MoveTo(origin, half + kGap, 0);
+        Button(page._buttonStartCook->_button, page._buttonStartCook->_textButton.text, Px(ImVec2(half, height)));
+        ImGui::SetCursorScreenPos(origin);
+        ImGui::Dummy(Px(ImVec2(width, height)));
+        return;
+    }
+    const bool both = page._buttonStartAutoCookShown;
+    const float each = both ? (width - kGap) * 0.5f : width;
+    Button(page._buttonStartCook->_button, page._buttonStartCook->_textButton.text, Px(ImVec2(each, height)));
+    if (both) {
+        ImGui::SameLine(0, Px(kGap));
+        Button(page._buttonStartAutoCook->_button, page._buttonStartAutoCook->_textButton.text,
+               Px(ImVec2(each, height)));
+    }
+}
+
+void DrawStack(UIItemCookingStack& stack, float width) {
+    if (!stack.shown) return;
+    PillButton(stack._button, stack._image, stack._textLabel.text + "  x" + stack._textCount.text, width, 48.0f, true);
+    Gap(kGap);
+}
+
+void DrawLockedPage(UIItemCooking& page, float width, float height) {
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const float boxHeight = std::min(height - 20.0f, 260.0f);
+    dl->AddRectFilled(origin, At(origin, width, boxHeight), theme::Panel, Px(kRounding));
+    dl->AddRect(origin, At(origin, width, boxHeight), theme::PanelBorder, Px(kRounding), 0, Px(1.5f));
+    DrawGlyph(dl, Glyph::Lock, At(origin, width * 0.5f, 70.0f), Px(54.0f), theme::Accent);
+    MoveTo(origin, 24.0f, 120.0f);
+    PushFont(FontSize::Normal);
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(width - 48.0f));
+    ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
+    ImGui::TextWrapped("%s", page._textDesc.text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopTextWrapPos();
+    PopFont();
+    ImGui::SetCursorScreenPos(origin);
+    ImGui::Dummy(Px(ImVec2(width, boxHeight)));
+}
+
+void DrawPage(UIItemCooking& page, float height) {
+    const float width = ImGui::GetContentRegionAvail().x / Scale();
+    if (!page._goCooking) {
+        DrawLockedPage(page, width, height);
+        return;
+    }
+    DrawHeader(page, width);
+    Gap(kGap * 0.5f);
+    DrawIngredients(page, width);
+    Gap(kGap * 0.5f);
+    DrawChances(page);
+    Gap(kGap * 0.5f);
+    WidgetImageEXP(*page._uiExp);
+    ImGui::SameLine(0, Px(6));
+    WidgetImageEXP(*page._uiMasteryExp);
+    ImGui::SameLine(0, Px(6));
+    WidgetImageEXP(*page._uiProficiencyExp);
+    Gap(kGap * 0.5f);
+    if (page.recipe) {
+        WidgetText(*page._textSkillMastery, FontSize::Small, theme::Mastery);
+        WidgetSlider(*page._sliderSkillMastery, Px(ImVec2(width, 8.0f)));
+        Gap(4.0f);
+        WidgetSlider(*page._sliderTask, Px(ImVec2(width, 14.0f)));
+        Gap(kGap);
+    }
+    DrawStack(*page._uiItemCookingStack, width);
+    DrawStartButtons(page, width);
+}
+
+void DrawTabs(UIViewCooking& screen, float width) {
+    const float spacing = 6.0f;
+    const float each = (width - 2.0f * spacing) / 3.0f;
+    const float picture = 28.0f;
+    for (std::size_t i = 0; i < screen._tabCookings.size(); ++i) {
+        TabCooking& tab = *screen._tabCookings[i];
+        if (i > 0) ImGui::SameLine(0, Px(spacing));
+        const ImVec2 origin = ImGui::GetCursorScreenPos();
+        Button(tab._button, "", Px(ImVec2(each, kTabHeight)));
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        if (tab._goOn) {
+            dl->AddRectFilled(origin, At(origin, each, kTabHeight), theme::AccentDark, Px(kRounding));
+            dl->AddRect(origin, At(origin, each, kTabHeight), theme::Accent, Px(kRounding), 0, Px(2.0f));
+        }
+        MoveTo(origin, 5.0f, (kTabHeight - picture) * 0.5f);
+        Image(tab._image, Px(ImVec2(picture, picture)), tab._goOn ? 1.0f : 0.7f);
+        PushFont(FontSize::Small);
+        MoveTo(origin, picture + 9.0f, (kTabHeight - ImGui::GetTextLineHeight() / Scale()) * 0.5f);
+        ClippedText(tab._textName.text, each - picture - 11.0f, tab._goOn ? theme::Text : theme::TextDim);
+        PopFont();
+        ImGui::SetCursorScreenPos(origin);
+        ImGui::Dummy(Px(ImVec2(each, kTabHeight)));
+    }
+}
+
+}  // namespace
+
+void DrawCookingScreen(UIViewCooking& screen) {
+    const float width = ImGui::GetContentRegionAvail().x / Scale();
+    DrawTabs(screen, width);
+    Gap(kGap * 0.5f);
+
+    const float running = screen.IsOwnTaskRunning() ? kFooterHeight + kGap : 0.0f;
+    const float pagesHeight =
+        ImGui::GetContentRegionAvail().y / Scale() - kFooterHeight - kGap - running - ImGui::GetStyle().ItemSpacing.y * 3 / Scale();
+    CarouselPages("cooking.pages", screen.carousel, std::max(120.0f, pagesHeight), [&screen, pagesHeight](int index) {
+        if (index >= 0 && static_cast<std::size_t>(index) < screen._uiItemCooking.size())
+            DrawPage(*screen._uiItemCooking[static_cast<std::size_t>(index)], pagesHeight);
+    });
+
+    if (ButtonPerfectCook* perfect = screen._buttonPerfectCook) {
+        Button(perfect->_button, perfect->_text.text, Px(ImVec2(width, kFooterHeight)));
+        if (perfect->_goOn)
+            ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), theme::Accent,
+                                                Px(kRounding), 0, Px(2.0f));
+    }
+    StopButton(screen, width);
+}
+AG_REGISTER_DRAWER(UIViewCooking, DrawCookingScreen);
+
+}  // namespace ag::draw

@@ -1,0 +1,211 @@
+// The farming screen: the paged tab bar of the three plot categories, the
+// compost and weird gloop shortcuts, then the category pages in a carousel:
+// the four whole-category buttons and a scrolling grid of plot cards.
+#include <algorithm>
+#include <string>
+
+#include "data/DesignData.h"
+#include "ui/draw/DrawRegistry.h"
+#include "ui/draw/PagesDraw.h"
+#include "ui/draw/UiDraw.h"
+#include "ui/draw/WidgetsDraw.h"
+#include "ui/screens/MagneticScrollTab.h"
+#include "ui/views/farming/UIViewFarming.h"
+#include "ui/views/shop/UIItemSimpleShop.h"
+
+namespace ag::draw {
+
+// The shortcut of one shop entry (drawn by the shop's own drawing file).
+void DrawSimpleShop(UIItemSimpleShop& shop, float width, float height);
+
+namespace {
+
+constexpr float kGap = 10.0f;
+constexpr float kTabBarHeight = 52.0f;
+constexpr float kShopHeight = 52.0f;
+constexpr float kCategoryButtonHeight = 48.0f;
+constexpr float kCardHeight = 218.0f;
+constexpr float kCropPicture = 56.0f;
+constexpr float kRounding = 10.0f;
+
+void Gap(float logical) { ImGui::Dummy(Px(ImVec2(1.0f, logical))); }
+
+// A whole-category button: its name on the left, the fee with the gold
+// picture on the right.
+void DrawCategoryButton(ButtonSimpleFarm& button, float width) {
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    Button(button._button, "", Px(ImVec2(width, kCategoryButtonHeight)));
+    PushFont(FontSize::Small);
+    const float line = ImGui::GetTextLineHeight() / Scale();
+    MoveTo(origin, 12.0f, (kCategoryButtonHeight - line) * 0.5f);
+    ClippedText(button._textName.text, width - 100.0f, theme::Text);
+    const float feeWidth = ImGui::CalcTextSize(button._textFee.text.c_str()).x / Scale();
+    MoveTo(origin, width - feeWidth - 12.0f, (kCategoryButtonHeight - line) * 0.5f);
+    Text(button._textFee.text, theme::Proficiency);
+    MoveTo(origin, width - feeWidth - 40.0f, (kCategoryButtonHeight - 22.0f) * 0.5f);
+    Image(ImageManager::GetImage(ItemType::Gold), Px(ImVec2(22.0f, 22.0f)));
+    PopFont();
+    ImGui::SetCursorScreenPos(origin);
+    ImGui::Dummy(Px(ImVec2(width, kCategoryButtonHeight)));
+}
+
+void DrawLockedCard(UIItemFarming& card, ImVec2 origin, float width) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    DrawGlyph(dl, Glyph::Lock, At(origin, 28.0f, 62.0f), Px(28.0f), theme::Accent);
+    MoveTo(origin, 50.0f, 50.0f);
+    PushFont(FontSize::Normal);
+    Text(LocalizeFormat("Text_Farming_Locked"), theme::TextDim);
+    PopFont();
+    PushFont(FontSize::Small);
+    MoveTo(origin, 12.0f, 86.0f);
+    WidgetText(card._textLevelCondition, FontSize::Small, card.levelMet ? theme::Good : theme::Bad);
+    MoveTo(origin, 12.0f, 112.0f);
+    Image(ImageManager::GetImage(ItemType::Gold), Px(ImVec2(20.0f, 20.0f)));
+    MoveTo(origin, 38.0f, 112.0f);
+    WidgetText(card._textGoldCondition, FontSize::Small, card.goldMet ? theme::Good : theme::Bad);
+    PopFont();
+    MoveTo(origin, 10.0f, 150.0f);
+    Button(card._btnUnlock, LocalizeFormat("Text_Farming_Unlock"), Px(ImVec2(width - 20.0f, 44.0f)));
+    if (card._goCantUnlock)
+        dl->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), theme::Rgba(0x10, 0x12, 0x10, 0x60),
+                          Px(kRounding));
+}
+
+void DrawOwnedCard(UIItemFarming& card, ImVec2 origin, float width) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    using State = UIItemFarming::State;
+    const State state = card.state;
+
+    // The crop (or the empty soil) with its state and time.
+    dl->AddRectFilled(At(origin, 10.0f, 38.0f), At(origin, 14.0f + kCropPicture, 42.0f + kCropPicture),
+                      theme::Rgba(0x4A, 0x3A, 0x2A), Px(kRounding * 0.8f));
+    if (state != State::Empty) {
+        MoveTo(origin, 12.0f, 40.0f);
+        Image(card._imageSeed, Px(ImVec2(kCropPicture, kCropPicture)));
+    }
+    const float left = kCropPicture + 22.0f;
+    PushFont(FontSize::Small);
+    if (state != State::Empty) {
+        MoveTo(origin, left, 38.0f);
+        ClippedText(card._textSeedName.text, width - left - 8.0f, theme::Text);
+    }
+    MoveTo(origin, left, state == State::Empty ? 56.0f : 60.0f);
+    const ImU32 stateColour = state == State::Ready ? theme::Good : state == State::Empty ? theme::TextDim : theme::Accent;
+    ClippedText(card._textState.text, width - left - 8.0f, stateColour);
+    if (!card._textTime.text.empty()) {
+        MoveTo(origin, left, 82.0f);
+        ClippedText(card._textTime.text, width - left - 8.0f, theme::TextDim);
+    }
+    MoveTo(origin, 12.0f, 106.0f);
+    ClippedText(card._textSurvival.text, width - 24.0f, theme::TextDim);
+    PopFont();
+    MoveTo(origin, 12.0f, 130.0f);
+    ProgressBar(card.survival, Px(ImVec2(width - 24.0f, 8.0f)), theme::Good);
+
+    // The main button of the state, then compost and gloop where they apply.
+    MoveTo(origin, 10.0f, 146.0f);
+    const ImVec2 mainSize = Px(ImVec2(width - 20.0f, 34.0f));
+    switch (state) {
+        case State::Empty: Button(card._btnSeed, LocalizeFormat("Text_Farming_Plant"), mainSize); break;
+        case State::Planted: Button(card._btnStart, LocalizeFormat("Text_Farming_Start"), mainSize); break;
+        case State::Growing: Button(card._btnDestroy, LocalizeFormat("Text_Farming_Destroy"), mainSize); break;
+        case State::Ready: Button(card._btnHarvest, LocalizeFormat("Text_Farming_Harvest"), mainSize); break;
+        default: break;
+    }
+    if (state == State::Ready)
+        dl->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), theme::Good, Px(kRounding), 0, Px(2.0f));
+    if (state == State::Empty || state == State::Planted) {
+        const float half = (width - 20.0f - 6.0f) * 0.5f;
+        PushFont(FontSize::Small);
+        MoveTo(origin, 10.0f, 184.0f);
+        Button(card._btnCompost, LocalizeFormat("Text_Farming_AddCompost"), Px(ImVec2(half, 28.0f)));
+        MoveTo(origin, 16.0f + half, 184.0f);
+        Button(card._btnGloop, LocalizeFormat("Text_Farming_AddGloop"), Px(ImVec2(half, 28.0f)));
+        PopFont();
+    }
+}
+
+void DrawCard(UIItemFarming& card, float width) {
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const ImVec2 end = At(origin, width, kCardHeight);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const bool locked = card.state == UIItemFarming::State::Locked;
+    dl->AddRectFilled(origin, end, locked ? theme::Panel : theme::PanelRaised, Px(kRounding));
+    dl->AddRect(origin, end, card.state == UIItemFarming::State::Ready ? theme::Good : theme::PanelBorder,
+                Px(kRounding), 0, Px(1.0f));
+
+    MoveTo(origin, 12.0f, 8.0f);
+    PushFont(FontSize::Normal);
+    ClippedText(card._textTitle.text, width - 70.0f, locked ? theme::TextDim : theme::Text);
+    PopFont();
+    if (!locked) {
+        PushFont(FontSize::Small);
+        const float w = ImGui::CalcTextSize(card._textCompost.text.c_str()).x / Scale();
+        MoveTo(origin, width - w - 12.0f, 10.0f);
+        Text(card._textCompost.text, theme::Proficiency);
+        PopFont();
+        DrawOwnedCard(card, origin, width);
+    } else {
+        DrawLockedCard(card, origin, width);
+    }
+    ImGui::SetCursorScreenPos(origin);
+    ImGui::Dummy(Px(ImVec2(width, kCardHeight)));
+}
+
+void DrawPage(UIViewFarmingScroller& page) {
+    const float width = ImGui::GetContentRegionAvail().x / Scale();
+    const float half = (width - kGap) * 0.5f;
+    const auto buttons = page.Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (i % 2 == 1) ImGui::SameLine(0, Px(kGap));
+        ImGui::PushID(static_cast<int>(i));
+        DrawCategoryButton(*buttons[i], half);
+        ImGui::PopID();
+    }
+    Gap(kGap * 0.5f);
+
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
+    const std::string listId = "farming.list." + std::to_string(static_cast<int>(page.category));
+    ImGui::BeginChild(listId.c_str(), ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
+    const float listWidth = ImGui::GetContentRegionAvail().x / Scale();
+    const float cardWidth = (listWidth - kGap) * 0.5f;
+    for (UIItemFarmingRow* row : page.rows) {
+        if (!row->gameObject()->activeSelf() || row->cards.empty()) continue;
+        for (std::size_t i = 0; i < row->cards.size(); ++i) {
+            if (i > 0) ImGui::SameLine(0, Px(kGap));
+            ImGui::PushID(row->cards[i]);
+            DrawCard(*row->cards[i], cardWidth);
+            ImGui::PopID();
+        }
+        Gap(kGap - ImGui::GetStyle().ItemSpacing.y / Scale());
+    }
+    Gap(kGap);
+    ImGui::EndChild();
+    ImGui::PopStyleColor();
+}
+
+}  // namespace
+
+void DrawFarmingScreen(UIViewFarming& screen) {
+    const float width = ImGui::GetContentRegionAvail().x / Scale();
+    if (screen.tabBar) TabBar(*screen.tabBar, screen.carousel, kTabBarHeight);
+    Gap(kGap * 0.5f);
+    const float shopWidth = (width - kGap) * 0.5f;
+    for (std::size_t i = 0; i < screen._uiItemSimpleShops.size(); ++i) {
+        if (i > 0) ImGui::SameLine(0, Px(kGap));
+        ImGui::PushID(static_cast<int>(i));
+        DrawSimpleShop(*screen._uiItemSimpleShops[i], shopWidth, kShopHeight);
+        ImGui::PopID();
+    }
+    Gap(kGap * 0.5f);
+    const float height = ImGui::GetContentRegionAvail().y / Scale();
+    CarouselPages("farming.pages", screen.carousel, std::max(120.0f, height), [&screen](int index) {
+        if (index >= 0 && static_cast<std::size_t>(index) < screen._uiViewFarmingScrollerList.size()) {
+            UIViewFarmingScroller& page = *screen._uiViewFarmingScrollerList[static_cast<std::size_t>(index)];
+            if (page.filled) DrawPage(page);
+        }
+    });
+}
+AG_REGISTER_DRAWER(UIViewFarming, DrawFarmingScreen);
+
+}  // namespace ag::draw

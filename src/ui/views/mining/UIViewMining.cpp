@@ -1,0 +1,200 @@
+#include "ui/widgets/UITextShopItem.h"
+#include "ui/views/mining/UIViewMining.h"
+
+#include "core/persistence/DataTask.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/DesignData.h"
+#include "data/GameData.h"
+#include "skills/SkillManager.h"
+#include "tasks/MiningManager.h"
+#include "tasks/TaskManager.h"
+#include "ui/StreamExtensions.h"
+#include "ui/ViewRegistration.h"
+#include "ui/widgets/ImageEXP.h"
+#include "ui/widgets/ImageSecond.h"
+#include "ui/widgets/SliderCustom.h"
+#include "ui/widgets/SliderSkillMastery.h"
+#include "ui/widgets/SliderTask.h"
+#include "ui/widgets/TextSkillMastery.h"
+#include "util/Format.h"
+
+namespace ag {
+
+namespace {
+
+constexpr SkillType kSkill = SkillType::Mining;
+
+DataTask* Task() {
+    UserDataContainer* data = UserDataManager::GetData();
+    return data ? data->Task.get() : nullptr;
+}
+
+template <class W>
+W* AddChildWidget(GameObject& parent, const std::string& name) {
+    return GameObject::Create(name, &parent)->AddComponent<W>();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the card
+
+UIItemMining* UIItemMining::Create(GameObject& object) {
+    auto* card = object.AddComponent<UIItemMining>();
+    card->_imageSkill = AddChildWidget<ImageEXP>(object, "EXP");
+    card->_imageMastery = AddChildWidget<ImageEXP>(object, "MasteryEXP");
+    card->_imageProficiency = AddChildWidget<ImageEXP>(object, "ProficiencyEXP");
+    card->_imageTime = AddChildWidget<ImageSecond>(object, "Second");
+    card->_sliderTask = AddChildWidget<SliderTask>(object, "SliderTask");
+    card->_sliderTask->_skillType = kSkill;
+    card->_sliderTask->_forceWithTarget = true;
+    card->_sliderHP = AddChildWidget<SliderCustom>(object, "SliderHP");
+    card->_textSkillMastery = AddChildWidget<TextSkillMastery>(object, "TextSkillMastery");
+    card->_textSkillMastery->_skillType = kSkill;
+    card->_textSkillMastery->_localize = true;
+    card->_sliderSkillMastery = AddChildWidget<SliderSkillMastery>(object, "SliderSkillMastery");
+    card->_sliderSkillMastery->_skillType = kSkill;
+    return card;
+}
+
+void UIItemMining::Start() {
+    // The current key arrives at once; each new one fills the card.
+    itemTypeSubscription_ = itemType.Subscribe([this](const std::optional<std::string>& key) {
+        if (key && !key->empty()) Setup(*key);
+    });
+    click_ = StreamExtensions::OnClickSoundAsObservable(_btnSelf).Subscribe([this](const Unit&) { OnClicked(); });
+}
+
+void UIItemMining::Setup(const std::string& key) {
+    rockSubscriptions_.Dispose();
+    observeMasteryLevel_.Dispose();
+    _data = GameData::Get<Contents_Mining>(key);
+    if (!_data) return;
+    _btnSelf.id = "mining.rock." + key;
+    LocalizeFormat(_textName, "Name_" + key);
+    LocalizeFormat(_textOpenLevel, "Text_Level", _data->Level);
+    _textSkillMastery->SetTargetKey(key);
+    _sliderSkillMastery->SetTargetKey(key);
+    _sliderTask->SetTargetKey(key);
+    Refresh();
+
+    MiningManager& manager = MiningManager::Instance();
+    DataTask* task = Task();
+    // Whether the rock is the current task follows the task type and key.
+    if (task) {
+        Merge(task->CurrentSkillType.AsObservable().AsUnit(), task->CurrentTaskInfo.AsObservable().AsUnit())
+            .Subscribe([this](const Unit&) { RefreshCurrent(); })
+            .AddTo(rockSubscriptions_);
+    }
+    // The hit points: picture and text here, the bar through its own binding.
+    Merge(manager.GetTaskHP(key).AsObservable().AsUnit(), manager.GetTaskMaxHP(key).AsObservable().AsUnit())
+        .Subscribe([this](const Unit&) { RefreshHP(); })
+        .AddTo(rockSubscriptions_);
+    manager.GetTaskRespawnTime(key).AsObservable().Subscribe([this](const float&) { RefreshRespawn(); }).AddTo(
+        rockSubscriptions_);
+    Observable<Unit> hpChanges = manager.GetTaskHP(key).AsObservable().AsUnit();
+    if (task)
+        hpChanges = Merge(Merge(hpChanges, manager.GetTaskMaxHP(key).AsObservable().AsUnit()),
+                          Merge(task->CurrentSkillType.AsObservable().AsUnit(),
+                                task->CurrentTaskInfo.AsObservable().AsUnit()));
+    _sliderHP->SetView(hpChanges, [key] {
+        MiningManager& rocks = MiningManager::Instance();
+        const int32_t full = rocks.GetTaskMaxHP(key).Value();
+        return full > 0 ? static_cast<float>(rocks.GetTaskHP(key).Value()) / static_cast<float>(full) : 0.0f;
+    });
+    SkillManager::Instance().ObservableSkillLevel(kSkill).Subscribe([this](const int32_t& level) {
+        RefreshLock(level);
+    }).AddTo(rockSubscriptions_);
+    observeMasteryLevel_ = SkillManager::Instance().ObservableMasteryLevel(kSkill, key).AsObservable().Skip(1).Subscribe(
+        [this](const int32_t&) { RefreshMarkers(); });
+}
+
+void UIItemMining::Refresh() {
+    if (!_data) return;
+    _imageTime->SetView(MiningManager::Instance().GetMaxTime(*_data));
+    RefreshMarkers();
+}
+
+void UIItemMining::RefreshMarkers() {
+    if (!_data) return;
+    SkillManager& skills = SkillManager::Instance();
+    const int32_t mastery = skills.GetMateryEXP(kSkill, _data->Name, MiningManager::Instance().GetMaxTime(*_data));
+    _imageSkill->SetView(SkillExpType::SkillExp, _data->XP);
+    _imageMastery->SetView(SkillExpType::SkillMastery, mastery);
+    _imageProficiency->SetView(SkillExpType::SkillProficiency, skills.GetProficiencyEXP(kSkill, mastery));
+}
+
+void UIItemMining::RefreshCurrent() {
+    const DataTask* task = Task();
+    const bool current = _data && task && task->CurrentSkillType.Value() == static_cast<int32_t>(kSkill) &&
+                         task->CurrentTaskInfo.Value().value_or(std::string()) == _data->Name;
+    _goOn1 = current;
+    _goOn2 = current;
+}
+
+void UIItemMining::RefreshHP() {
+    if (!_data) return;
+    MiningManager& manager = MiningManager::Instance();
+    const int32_t hp = manager.GetTaskHP(_data->Name).Value();
+    depleted = hp <= 0;
+    _imageItem = ImageManager::GetItemImage(depleted ? kDepletedPicture : _data->Reward);
+    SetPlainText(_textHP, Format("{0}/{1}", hp, manager.GetTaskMaxHP(_data->Name).Value()));
+    RefreshRespawn();
+}
+
+void UIItemMining::RefreshRespawn() {
+    if (!_data || !depleted) return;
+    LocalizeFormat(_textRespawn, "Text_RockRespawn",
+                   Format("{0:N1}s", MiningManager::Instance().GetTaskRespawnTime(_data->Name).Value()));
+}
+
+void UIItemMining::RefreshLock(int32_t miningLevel) {
+    if (_data) _goLocked = miningLevel < _data->Level;
+}
+
+void UIItemMining::OnClicked() {
+    if (!_data) return;
+    if (SkillManager::Instance().GetSkillLevel(kSkill) < _data->Level) return;
+    if (IsCurrent()) return;
+    TaskManager::Instance().SetTask(kSkill, _data->Name);
+}
+
+void UIItemMining::DisposeAll() {
+    rockSubscriptions_.Dispose();
+    itemTypeSubscription_.Dispose();
+    click_.Dispose();
+    observeMasteryLevel_.Dispose();
+}
+
+// -------------------------------------------------------------- the screen
+
+AG_REGISTER_SCREEN(UIViewMining, Mining);
+
+UIViewMining* UIViewMining::Build(GameObject& object) {
+    auto* screen = object.AddComponent<UIViewMining>();
+    screen->_textShopItem = GameObject::Create("TextShopItem", &object)->AddComponent<UITextShopItem>();
+    screen->_textShopItem->_category = "Mining";
+    screen->content = GameObject::Create("Content", &object);
+    screen->BindStopButton("mining", {kSkill});
+    return screen;
+}
+
+void UIViewMining::Initialize() {
+    if (!UserDataManager::GetData()) return;
+    const std::vector<const Contents_Mining*>& rocks = GameData::GetAll<Contents_Mining>();
+    while (items.size() < rocks.size()) {
+        GameObject* object = GameObject::Create("UIItemMining_" + std::to_string(items.size()), content);
+        items.push_back(UIItemMining::Create(*object));
+        // Cards made after the screen started start now.
+        if (started()) object->StartComponents();
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool shown = i < rocks.size();
+        items[i]->gameObject()->SetActive(shown);
+        if (!shown) continue;
+        items[i]->SetItemType(rocks[i]->Name);
+        // The same key fills nothing again; times and markers follow statuses and mastery.
+        items[i]->Refresh();
+    }
+}
+
+}  // namespace ag

@@ -1,0 +1,87 @@
+// Scripts played in-process in an offscreen session, where the test can open
+// a popup the menus do not reach yet: its texts are read by expect-text,
+// Escape closes it without confirming, a click on its OK button confirms.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/ScriptRun.h"
+#include "support/GameFixture.h"
+#include "ui/UIViewManager.h"
+#include "ui/draw/UiAutomation.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/views/common/UIViewCheck.h"
+#include "util/LocalizeFormat.h"
+
+namespace ag {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("ashgrove-script-play-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        test::ResetGame();
+        CommandLine options;
+        options.dataDir = dir.string();
+        options.offscreen = true;
+        ASSERT_TRUE(session.Boot(options));
+        ASSERT_EQ(Play("wait-for menu.woodcutting").status, 0);
+    }
+    void TearDown() override {
+        session.Shutdown();
+        test::ResetGame();
+        fs::remove_all(dir);
+    }
+
+    ScriptPlay Play(const std::string& text) {
+        const ScriptParse parsed = ParseScript(text, "play.txt");
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        if (!parsed.script) return {2, false};
+        return PlayScript(session, *parsed.script);
+    }
+    void ShowCheck() {
+        CheckArgs args;
+        args.onOK = [this] { ++confirmed; };
+        args.descTerm = "Announce_LackProficiency";
+        ASSERT_NE(UIViewManager::ShowView("Check", std::move(args)), nullptr);
+    }
+
+    fs::path dir;
+    GameSession session;
+    int confirmed = 0;
+};
+
+TEST_F(ScriptPlayTest, EscapeClosesThePopupWithoutConfirming) {
+    ShowCheck();
+    const std::string desc = LocalizeFormat("Announce_LackProficiency");
+    const ScriptPlay played = Play("wait-for Check.ok 1\n"
+                                   "expect-text Check.desc " + desc + "\n"
+                                   "expect-text Check.ok OK\n"
+                                   "expect-text Check.close2 Cancel\n"
+                                   "key escape\n"
+                                   "wait 0.5\n");
+    EXPECT_EQ(played.status, 0);
+    EXPECT_FALSE(played.quit);
+    EXPECT_FALSE(draw::UiAutomation::Instance().IsVisible("Check.ok"));
+    EXPECT_TRUE(draw::UiAutomation::Instance().IsVisible("menu.woodcutting"));
+    EXPECT_EQ(confirmed, 0);
+}
+
+TEST_F(ScriptPlayTest, AClickOnOkConfirmsAndQuitEndsThePlay) {
+    ShowCheck();
+    const ScriptPlay played = Play("wait-for Check.ok 1\nclick Check.ok\nwait 0.5\nquit\nclick menu.woodcutting\n");
+    EXPECT_EQ(played.status, 0);
+    EXPECT_TRUE(played.quit);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(draw::UiAutomation::Instance().IsVisible("Check.ok"));
+    EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Lobby) << "a line after quit was played";
+}
+
+}  // namespace
+}  // namespace ag

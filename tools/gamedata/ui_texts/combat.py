@@ -1,0 +1,25 @@
+"""Words of the combat screen and its popups."""
+
+TEXTS = {
+    "Text_CombatTabAreas": "Areas",
+    "Text_CombatTabFight": "Fight",
+    "Text_CombatTabEquipment": "Equipment",
+    "Text_CombatPlayer": "You",
+    "Text_CombatNoMonster": "Choose a monster in Areas",
+    "Text_CombatDrops": "Drops",
+    "Text_CombatFight": "Fight",
+    "Text_CombatHitpoints": "HP {0}",
+    "Text_CombatYourStats": "You",
+    "Text_CombatMonsterStats": "Monster",
+    "Text_CombatStyle": "Style",
+    "Text_CombatFood": "Food",
+    "Text_CombatNoFood": "No food",
+    "Text_CombatFindFood": "Choose",
+    "Text_CombatSelectFood": "Choose food",
+    "Text_CombatEquipInfo": "Equipment stats",
+    "Text_CombatPresets": "Preset",
+    "Text_CombatUnequip": "Unequip",
+    "Text_CombatClose": "Close",
+    "Text_CombatAlwaysDrops": "Always drops",
+    "Text_CombatDefeat_Title": "Defeated",
+}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/BinaryRun.h"
+#include "app/DataFolderLock.h"
 
 namespace {
 
@@ -168,6 +169,26 @@ TEST_F(SaveActions, ExportWithoutADocumentOrToAnUnwritableFileFails) {
     BinaryRun unwritable = Run("a", "--export-save " + (root / "no-such-folder" / "x.json").string());
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(Lines(unwritable.output), 1) << unwritable.output;
+}
+
+TEST_F(SaveActions, AFolderInUseByARunningGameIsRefused) {
+    Play("a");
+    const std::string before = Export("a");
+    // The lock a running game holds on its folder.
+    ag::DataFolderLock lock;
+    std::string error;
+    ASSERT_EQ(lock.Acquire((root / "a" / "prefs.sqlite3.lock").string(), &error), ag::DataFolderLock::Result::Acquired)
+        << error;
+    WriteFile(root / "other.json", before);
+    for (const std::string& action : {std::string("--import-save ") + (root / "other.json").string(),
+                                      std::string("--list-backups")}) {
+        BinaryRun run = Run("a", action);
+        EXPECT_EQ(run.status, 1) << action;
+        EXPECT_NE(run.output.find("in use"), std::string::npos) << run.output;
+        EXPECT_EQ(Lines(run.output), 1) << run.output;
+    }
+    lock.Release();
+    EXPECT_EQ(Export("a"), before);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/persistence/UserDataManager.h"
 #include "items/ItemManager.h"
 #include "ui/UICanvas.h"
+#include "ui/draw/UiDraw.h"
 #include "ui/UIViewManager.h"
 #include "ui/notices/ToastNotice.h"
 #include "ui/views/settings/UIViewSettings.h"
@@ -48,6 +49,18 @@ TEST_F(SettingsEndToEnd, TextSizeAndShortNumbersShowAndStayAfterARestart) {
         EXPECT_EQ(View()->textSize, 130);
         EXPECT_TRUE(View()->shortNumbers);
         Shot(session, "settings.png");
+        // At 130 % the popup still fits the canvas at other window shapes.
+        AtWindowSizes(session, {{720, 960}, {540, 1200}}, [](int w, int h) {
+            const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();
+            for (const char* id : {"settings.music", "settings.textsize.up", "settings.paste", "settings.import"}) {
+                const auto rect = draw::UiAutomation::Instance().RectOf(id);
+                ASSERT_TRUE(rect) << id << " at " << w << "x" << h;
+                EXPECT_TRUE(rect->min.x >= layout.origin.x - 1 && rect->min.y >= layout.origin.y - 1 &&
+                            rect->max.x <= layout.origin.x + layout.size.x + 1 &&
+                            rect->max.y <= layout.origin.y + layout.size.y + 1)
+                    << id << " leaves the canvas at " << w << "x" << h;
+            }
+        });
         ClickWidget(session, "Settings.close");
 
         // A cut log's notice counts the stack in the short style.

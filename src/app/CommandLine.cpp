@@ -57,6 +57,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--developer", cl.developer, "open the developer panel at start (F12 toggles it)");
     app.add_flag("--verbose", cl.verbose, "show every log line in the terminal, not only warnings and errors");
 
+    // Save actions (one at a time; they exit without playing).
+    std::string exportFile, importFile, restoreTime;
+    auto* exportOpt = app.add_option("--export-save", exportFile, "write the stored player document to FILE and exit");
+    auto* importOpt = app.add_option("--import-save", importFile, "replace the player document with FILE and exit");
+    app.add_flag("--list-backups", cl.listBackups, "print the backups of the player document and exit");
+    auto* restoreOpt = app.add_option("--restore-backup", restoreTime, "replace the player document with a backup and exit");
     // Scripted play.
     std::string script;
     auto* scriptOpt = app.add_option("--script", script, "play the commands of FILE through the window's widgets");
@@ -132,6 +138,25 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         result.message = "ashgrove: --screenshot: expected a file name";
         result.exitCode = 2;
         return result;
+    }
+    if (exportOpt->count()) cl.exportSave = exportFile;
+    if (importOpt->count()) cl.importSave = importFile;
+    if (restoreOpt->count()) cl.restoreBackup = restoreTime;
+    {
+        const int actions = (cl.exportSave ? 1 : 0) + (cl.importSave ? 1 : 0) + (cl.listBackups ? 1 : 0) +
+                            (cl.restoreBackup ? 1 : 0) + (cl.checkData ? 1 : 0) + (scriptOpt->count() ? 1 : 0);
+        if (actions > 1) {
+            result.message = "ashgrove: --export-save, --import-save, --list-backups, --restore-backup, "
+                             "--check-data and --script exclude each other";
+            result.exitCode = 2;
+            return result;
+        }
+        if ((cl.exportSave && cl.exportSave->empty()) || (cl.importSave && cl.importSave->empty()) ||
+            (cl.restoreBackup && cl.restoreBackup->empty())) {
+            result.message = "ashgrove: a save action needs a file name or a backup time";
+            result.exitCode = 2;
+            return result;
+        }
     }
     // Scripted play.
     if (scriptOpt->count()) {

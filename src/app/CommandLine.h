@@ -21,6 +21,12 @@ struct CommandLine {
     bool drawEveryFrame = false;  // the developer panel is open at start (F12 toggles it)
     bool verbose = false;  // the terminal shows every log line, not only warnings and errors
 
+    // Save actions: each runs on the store of the data folder and exits without playing.
+    std::optional<std::string> exportSave;     // write the stored document's text to FILE ("-": standard output)
+    std::optional<std::string> importSave;     // replace the document with FILE's text, keeping the old as a backup
+    bool listBackups = false;                  // print the backups kept in the store
+    std::optional<std::string> restoreBackup;  // replace the document with the backup of that time
+    bool HasSaveAction() const { return exportSave || importSave || listBackups || restoreBackup; }
     // Scripted play: the script file, and whether to print the ids drawn in the last frame.
     std::optional<std::string> script;
     bool listWidgets = false;

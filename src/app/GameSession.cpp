@@ -17,6 +17,9 @@
 #include "audio/SoundManager.h"
 #include "audio/backend/SdlMixerBackend.h"
 #include "core/GameManager.h"
+#include "core/persistence/GameSettings.h"
+#include "core/persistence/GameStatistics.h"
+#include "core/persistence/SaveBackups.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -30,6 +33,8 @@
 #include "ui/draw/DeveloperPanel.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
+#include "ui/screens/BottomUIView.h"
+#include "ui/views/settings/UIViewSettings.h"
 #include "ui/draw/UiAutomation.h"
 #include "util/GameUtils.h"
 
@@ -141,6 +146,11 @@ bool GameSession::Boot(const CommandLine& options) {
         std::fprintf(stderr, "ashgrove: cannot open %s/ashgrove.log; logging to standard error only\n", dir.c_str());
     // Logged once the log file is open, so the file keeps it too.
     if (!storeNotice.empty()) PlatformLog::Error(storeNotice);
+    // The player's settings (text size, count style, background, motion).
+    GameSettings::Load(*UserDataManager::Store());
+    UIViewSettings::SetExportFolder(dir);
+    // The player's statistics count from here on.
+    GameStatistics::Start(UserDataManager::Store());
 
     g_stopRequested = false;
     std::signal(SIGINT, RequestStop);
@@ -163,6 +173,10 @@ bool GameSession::Boot(const CommandLine& options) {
     RegisterLobbyScene();
     draw::DeveloperPanel::SetOpen(options.developer);
     title_.Start();
+    // Frames tick only while playing, so this counts time played.
+    backupTimer_ = FrameScheduler::Instance().Interval(SaveBackups::IntervalSeconds).Subscribe([](const int64_t&) {
+        SaveBackups::KeepLive("periodic");
+    });
     return true;
 }
 
@@ -197,6 +211,11 @@ bool GameSession::Step(bool draw) {
     const bool stepped = (options_.headless || options_.offscreen) && !realTime_;
     FrameDemand demand;
     if (window_) {
+        window_->SetPauseOnFocusLoss(!GameSettings::Current().keepPlayingInBackground);
+        window_->SetTextScale(static_cast<float>(GameSettings::Current().textSize) / 100.0f);
+    }
+    if (std::optional<std::string> imported = UIViewSettings::TakeImportRequest()) ReplaceLiveDocument(*imported);
+    if (window_) {
         const WindowNotices notices = window_->PollEvents();
         demand.input = notices.input;
         if (notices.quit) {
@@ -205,7 +224,10 @@ bool GameSession::Step(bool draw) {
         }
         if (notices.paused) SetPaused(*notices.paused);
         // The back key closes the top popup that allows it.
-        if (notices.back) UIViewManager::HideTop();
+        // The back key closes the top popup that allows it, else the bottom
+        // menu open over a skill screen.
+        if (notices.back && !UIViewManager::HideTop())
+            if (BottomUIView* bottom = BottomUIView::Instance()) bottom->CloseOverScreen();
         if (notices.developer) draw::DeveloperPanel::Toggle();
     }
     if (paused_) {
@@ -274,6 +296,7 @@ void GameSession::ReturnAfterGap(double seconds) {
     Application& app = Application::Instance();
     app.RaiseFocus(false);
     app.RaisePause(true);
+    SaveBackups::KeepLive("offline");
     // The time away began with the last frame before the gap, not now.
     if (TaskManager* tasks = TaskManager::Existing(); tasks && GameManager::Instance() && lastFrameGameTime_ != DateTime())
         tasks->SetLatestFocusTime(lastFrameGameTime_);
@@ -290,11 +313,33 @@ void GameSession::SetPaused(bool paused) {
         app.RaiseFocus(false);
         app.RaisePause(true);
     } else {
+        // The document as it was left, before the catch-up changes it.
+        SaveBackups::KeepLive("offline");
         app.RaisePause(false);
         app.RaiseFocus(true);
         // The time away is the catch-up's; the next frame starts afresh.
         frameClockValid_ = false;
     }
+}
+
+void GameSession::ReplaceLiveDocument(const std::string& text) {
+    if (std::optional<std::string> problem = SaveBackups::Check(text)) {
+        PlatformLog::Error("Import: not a player document: " + *problem + "; the document before stays");
+        return;
+    }
+    PlatformLog::Info("Import: the live document is replaced (" + std::to_string(text.size()) + " characters)");
+    // The lobby goes as at a quit (its root saves the live document), the
+    // stored one is kept as a backup and replaced, and the lobby starts again
+    // on the imported document, catching up on its time away as a start does.
+    Application::Instance().RaiseQuit();
+    UICanvas::Destroy();
+    GameManager::DestroyRoot();
+    GameObject::DestroyAll();
+    Tweens::KillAll();
+    const SaveBackups::ReplaceResult result =
+        SaveBackups::Replace(*UserDataManager::Store(), text, "import", GameUtils::GetGameTime());
+    if (result.error) PlatformLog::Error("Import: " + *result.error + "; the document before stays");
+    SceneLoad::LoadScene("SceneLobby");
 }
 
 bool GameSession::SaveScreenshot(const std::string& path) {
@@ -343,11 +388,13 @@ void GameSession::Teardown() {
             std::fprintf(stderr, "ashgrove: cannot write the screenshot %s\n", options_.screenshot->c_str());
             exitCode_ = 1;
         }
+        backupTimer_.Dispose();
         PlatformLog::Info("Shutdown: quitting");
         Application::Instance().RaiseQuit();
         // The views go before the managers they watch.
         UICanvas::Destroy();
         GameManager::DestroyRoot();
+        GameStatistics::Stop();
         GameObject::DestroyAll();
         Tweens::KillAll();
     }

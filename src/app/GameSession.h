@@ -14,6 +14,7 @@
 #include "app/FramePacer.h"
 #include "core/SceneTitle.h"
 #include "platform/DateTime.h"
+#include "platform/Disposable.h"
 
 namespace ag {
 
@@ -77,6 +78,12 @@ private:
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
+    // Replaces the live document with an imported one (checked by the
+    // settings popup) and starts the lobby again on it.
+    void ReplaceLiveDocument(const std::string& text);
+
+    // Backups of the live document every 10 minutes of play.
+    Subscription backupTimer_;
 
     CommandLine options_;
     std::unique_ptr<DataFolderLock> folderLock_;

@@ -159,7 +159,7 @@ WindowNotices GameWindow::PollEvents() {
             default: break;
         }
     }
-    const bool paused = minimized_ || hidden_ || focusLost_;
+    const bool paused = InBackground(minimized_, hidden_, focusLost_, pauseOnFocusLoss_);
     if (paused != paused_) {
         paused_ = paused;
         notices.paused = paused;
@@ -218,7 +218,8 @@ void GameWindow::UpdateLayoutAndFonts() {
     // Fonts are rasterized at screen pixels (the canvas scale times the
     // density of a high-DPI screen) and drawn back at ImGui's units.
     const float density = w > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(w) : 1.0f;
-    const float pixelsPerUnit = layout.scale * (density > 0.0f ? density : 1.0f);
+    // The player's text size scales the fonts only; the canvas keeps its scale.
+    const float pixelsPerUnit = layout.scale * (density > 0.0f ? density : 1.0f) * textScale_;
     const std::string file = draw::fonts::CurrentFontFile();
     ImGuiIO& io = ImGui::GetIO();
     if (draw::fonts::NeedsRebuild(fontScale_, pixelsPerUnit) || file != fontFile_) {
@@ -233,7 +234,7 @@ void GameWindow::UpdateLayoutAndFonts() {
     // Drawn at the canvas scale whatever they were built for: a small change
     // of scale, or a screen of another density at the same pixels per unit,
     // keeps the atlas but not the size of the text.
-    io.FontGlobalScale = layout.scale / fontScale_;
+    io.FontGlobalScale = layout.scale * textScale_ / fontScale_;
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {

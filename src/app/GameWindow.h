@@ -49,6 +49,16 @@ public:
     void PressEscape();
     // Minimized or hidden: nothing to draw.
     bool IsMinimized() const;
+    // Whether losing the focus (still visible) counts as going to the
+    // background; a desktop player may keep the game running beside other work.
+    void SetPauseOnFocusLoss(bool pause) { pauseOnFocusLoss_ = pause; }
+    // Whether a window in this state counts as in the background: minimized
+    // or hidden always; without the focus only when that is asked for.
+    static bool InBackground(bool minimized, bool hidden, bool focusLost, bool pauseOnFocusLoss) {
+        return minimized || hidden || (focusLost && pauseOnFocusLoss);
+    }
+    // Text drawn at this share of its normal size (the player's text size).
+    void SetTextScale(float scale) { textScale_ = scale; }
     // Waits up to `ms` for the next event (used while nothing is drawn).
     bool WaitForEvent(int ms);
     // Whether swapping waits for the display (else the loop caps the rate).
@@ -77,6 +87,8 @@ private:
     bool minimized_ = false;
     bool hidden_ = false;
     bool focusLost_ = false;
+    bool pauseOnFocusLoss_ = false;
+    float textScale_ = 1.0f;
     bool paused_ = false;
     float fontScale_ = 0.0f;
     std::string fontFile_;

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/SaveCommands.h"
 #include "app/ScriptRun.h"
 #include "data/DataValidator.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     if (parsed.options->checkData) return ag::RunCheckData(parsed.options->checkDataFile);
+    if (parsed.options->HasSaveAction()) return ag::RunSaveAction(*parsed.options);
     if (parsed.options->script) return ag::RunScriptFile(*parsed.options);
     return ag::RunGame(*parsed.options);
 }

@@ -17,6 +17,8 @@
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
 #include "items/ItemManager.h"
+#include "core/Messages.h"
+#include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
@@ -290,6 +292,7 @@ void BattleManager::RewardMonster(const std::string& monsterKey, int32_t count, 
                                   DataOfflineReward* reward) {
     const ag::Monster* record = GameData::Get<ag::Monster>(monsterKey);
     if (!record || count < 1) return;
+    MessageBroker::Default().Publish(MonsterKilled(monsterKey, count));
 
     DataInventory* inventory = InventoryRecord();
     auto grant = [&](ItemType type, int64_t amount) {

@@ -116,4 +116,27 @@ struct CombatDefeated {
     std::string lostItemKey;
 };
 
+// ---- Messages for the player's statistics (they change nothing) ----
+
+// A skill gained experience (one action's, or a fight's hit).
+struct SkillExpGained {
+    SkillExpGained(SkillType skill, int32_t exp) : skillType(skill), exp(exp) {}
+    SkillType skillType;
+    int32_t exp;
+};
+
+// Items left the inventory; `count` is the amount taken (positive).
+struct ItemConsumed {
+    ItemConsumed(ItemType itemType, int64_t count) : itemType(itemType), count(count) {}
+    ItemType itemType;
+    int64_t count;
+};
+
+// Monsters of one kind were killed (`count` at once after a time away).
+struct MonsterKilled {
+    MonsterKilled(std::string monsterKey, int32_t count) : monsterKey(std::move(monsterKey)), count(count) {}
+    std::string monsterKey;
+    int32_t count;
+};
+
 }  // namespace ag

@@ -87,7 +87,8 @@ void ItemManager::ConsumeItem(ItemType type, int64_t value) {
     if (value >= 0)
         GameUtils::Error("아이템 소모량이 이상함 " + EnumHelper<ItemType>::GetEnumString(type) + " : " +
                          std::to_string(value));
-    Inventory().AddItem(type, value);
+    if (Inventory().AddItem(type, value) && value < 0 && value > std::numeric_limits<int64_t>::min())
+        MessageBroker::Default().Publish(ItemConsumed(type, -value));
 }
 
 int64_t ItemManager::GetItemCount(ItemType type) const { return Inventory().GetItemCount(type); }

@@ -83,7 +83,7 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.
 template <class V>
 Tween Make(V from, V to, float duration, std::function<void(V)> setter) {
     auto state = std::make_shared<Tween::State>();
-    state->duration = std::max(0.0f, duration);
+    state->duration = Tweens::Instant() ? 0.0f : std::max(0.0f, duration);
     state->apply = [from, to, setter](float t) { setter(Lerp(from, to, t)); };
     state->applyEnd = [to, setter]() { setter(to); };
     return Start(std::move(state));
@@ -91,7 +91,7 @@ Tween Make(V from, V to, float duration, std::function<void(V)> setter) {
 
 Tween MakeFromCurrent(std::function<float()> current, float to, float duration, std::function<void(float)> setter) {
     auto state = std::make_shared<Tween::State>();
-    state->duration = std::max(0.0f, duration);
+    state->duration = Tweens::Instant() ? 0.0f : std::max(0.0f, duration);
     auto from = std::make_shared<std::optional<float>>();
     state->apply = [current, from, to, setter](float t) {
         if (!from->has_value()) *from = current();
@@ -122,7 +122,7 @@ private:
 Tween Guarded(GameObject& object, Vector3 to, float duration, Vector3 GameObject::*field) {
     GameObject* target = &object;
     auto state = std::make_shared<Tween::State>();
-    state->duration = std::max(0.0f, duration);
+    state->duration = Tweens::Instant() ? 0.0f : std::max(0.0f, duration);
     Vector3 from = object.*field;
     state->apply = [target, field, from, to](float t) { target->*field = Lerp(from, to, t); };
     state->applyEnd = [target, field, to]() { target->*field = to; };

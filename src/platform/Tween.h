@@ -52,6 +52,11 @@ private:
 
 class Tweens {
 public:
+    // While set, every new tween jumps to its end on its first frame after
+    // its delay (reduced motion); running tweens keep their pace.
+    static void SetInstant(bool instant) { instant_ = instant; }
+    static bool Instant() { return instant_; }
+
     static Tween Float(float from, float to, float duration, std::function<void(float)> setter);
     // An alpha in 0..1; both ends are clamped into that range.
     static Tween Alpha(float from, float to, float duration, std::function<void(float)> setter);
@@ -69,6 +74,9 @@ public:
     // Stops every tween without running completions.
     static void KillAll();
     static int RunningCount();
+
+private:
+    static inline bool instant_ = false;
 };
 
 }  // namespace ag

@@ -79,6 +79,7 @@ void SkillManager::AddExp(SkillType skill, int32_t exp) {
     const int32_t before = record.Level.Value();
     record.AddExp(exp);
     const int32_t after = record.Level.Value();
+    MessageBroker::Default().Publish(SkillExpGained(skill, exp));
     if (after > before) MessageBroker::Default().Publish(SkillLevelUpdate(skill, after));
 }
 

@@ -163,13 +163,16 @@ void TaskManager::TryGetOfflineReward() {
         GameUtils::Error(Format("오프라인 시간이 이상함 ({0:F2}초)", seconds));
         return;
     }
+    measuredAwaySec_ = seconds;
     TryGetOfflineReward(static_cast<float>(std::clamp(seconds, 0.0, MaxOfflineSeconds)));
+    measuredAwaySec_ = 0;
 }
 
 void TaskManager::TryGetOfflineReward(float totalSec) {
     if (!task_) return;
     const int32_t type = task_->CurrentSkillType.Value();
     auto reward = std::make_shared<DataOfflineReward>(type, totalSec);
+    reward->awaySec = measuredAwaySec_;
     GameUtils::Log(Format("TryGetOfflineReward {0} {1:F2}", EnumHelper<SkillType>::GetEnumString(static_cast<SkillType>(type)),
                           totalSec));
 

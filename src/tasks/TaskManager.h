@@ -71,6 +71,8 @@ private:
     DataSkillset* skillset_ = nullptr;
     DataInventory* inventory_ = nullptr;
     CompositeDisposable subscriptions_;
+    // The measured time away of the catch-up under way, for its record.
+    double measuredAwaySec_ = 0;
 };
 
 }  // namespace ag

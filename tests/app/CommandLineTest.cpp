@@ -70,6 +70,29 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
     }
 }
 
+TEST(CommandLine, SaveActionsAreOneAtATime) {
+    ParseResult list = Parse({"--list-backups"});
+    ASSERT_TRUE(list.options);
+    EXPECT_TRUE(list.options->HasSaveAction());
+    ParseResult restore = Parse({"--restore-backup", "2026-12-24T12:40:05Z"});
+    ASSERT_TRUE(restore.options);
+    EXPECT_EQ(*restore.options->restoreBackup, "2026-12-24T12:40:05Z");
+    EXPECT_FALSE(Parse({"--headless"}).options->HasSaveAction());
+
+    const std::vector<std::vector<const char*>> refused = {
+        {"--export-save", "a.json", "--import-save", "b.json"},
+        {"--list-backups", "--check-data"},
+        {"--import-save", ""},
+        {"--restore-backup"},
+    };
+    for (const auto& args : refused) {
+        ParseResult r = Parse(args);
+        EXPECT_FALSE(r.options) << args[0] << " " << args[1];
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.message.find('\n'), std::string::npos) << r.message;
+    }
+}
+
 TEST(CommandLine, ScriptedPlayNeedsAWindowAndListsWidgetsOnlyWithAScript) {
     ParseResult r = Parse({"--offscreen", "--script", "play.txt", "--list-widgets"});
     ASSERT_TRUE(r.options) << r.message;

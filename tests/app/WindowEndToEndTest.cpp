@@ -90,7 +90,7 @@ TEST_F(WindowEndToEnd, LobbyToWoodcuttingToALevelUpThenTheOfflineRewardOnReturn)
     bool experience = false, logs = false;
     for (const UIItemOfflineReward* line : lines) {
         experience = experience || line->_text.text.find("XP") != std::string::npos;
-        logs = logs || line->_text.text.find("+2400") != std::string::npos;  // a log every 3 s
+        logs = logs || line->_text.text.find("+2,400") != std::string::npos;  // a log every 3 s
     }
     EXPECT_TRUE(experience);
     EXPECT_TRUE(logs);

@@ -188,3 +188,28 @@ TEST_F(TweenTest, AlphaFromLeavesFromTheValueAtItsStartNotAtItsCreation) {
 
 }  // namespace
 }  // namespace ag
+
+namespace ag {
+namespace {
+
+// Reduced motion: a new tween reaches its end on its first frame after its
+// delay, and a tween started before keeps its pace.
+TEST(TweenReducedMotion, NewTweensJumpToTheirEnd) {
+    Tweens::KillAll();
+    float before = 0, instant = 0, delayed = 0;
+    Tweens::Float(0, 1, 1.0f, [&](float v) { before = v; });
+    Tweens::SetInstant(true);
+    Tweens::Float(0, 1, 1.0f, [&](float v) { instant = v; });
+    Tweens::Float(0, 1, 1.0f, [&](float v) { delayed = v; }).SetDelay(0.5f);
+    Tweens::SetInstant(false);
+    FrameScheduler::Instance().Tick(0.25f);
+    EXPECT_FLOAT_EQ(instant, 1.0f);
+    EXPECT_FLOAT_EQ(before, 0.25f);
+    EXPECT_FLOAT_EQ(delayed, 0.0f);
+    FrameScheduler::Instance().Tick(0.3f);
+    EXPECT_FLOAT_EQ(delayed, 1.0f);
+    Tweens::KillAll();
+}
+
+}  // namespace
+}  // namespace ag

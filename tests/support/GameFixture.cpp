@@ -1,6 +1,8 @@
 #include "GameFixture.h"
 
 #include "core/GameManager.h"
+#include "core/persistence/GameSettings.h"
+#include "core/persistence/GameStatistics.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/GameData.h"
 #include "platform/FrameScheduler.h"
@@ -28,6 +30,9 @@ std::shared_ptr<ManualClock> ResetGame(uint64_t seed) {
     UserDataManager::SetStore(std::make_shared<MemoryKeyValueStore>());
     GameObject::DestroyAll();
     Tweens::KillAll();
+    GameSettings::Current() = {};
+    GameSettings::Apply();
+    GameStatistics::Stop();
     MessageBroker::Default().Reset();
     FrameScheduler::Instance().Reset();
     TimeUtil::Reset();

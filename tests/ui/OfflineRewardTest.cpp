@@ -9,6 +9,7 @@
 
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
+#include "util/GameUtils.h"
 #include "ui/UIViewManager.h"
 #include "ui/UiTestSupport.h"
 #include "ui/views/offline/UIViewOfflineReward.h"
@@ -58,10 +59,31 @@ TEST_F(OfflineRewardTest, AWoodcuttingRecordListsExperienceLevelsAndItemsInOrder
     EXPECT_EQ(view->_textTime.text, "While you were away for 30s:");
     EXPECT_EQ(Lines(*view), (std::vector<std::string>{
                                 "Images/img_icon_Woodcutting | Woodcutting +30 XP",
-                                "Images/img_icon_Woodcutting | Woodcutting +1 levels (1 -> 2)",
+                                "Images/img_icon_Woodcutting | Woodcutting +1 level (1 -> 2)",
                                 "Images/item/NormalLogs | Normal Logs +4",
                                 "Images/item/BirdsNest | Bird's Nest +1",
                             }));
+}
+
+TEST_F(OfflineRewardTest, ALongAbsenceSaysWhatCountedAndCountsAreGrouped) {
+    auto record = Record(SkillType::Woodcutting, 64800.0f);
+    record->awaySec = 30 * 3600.0 + 300.0;
+    record->skillList = {Exp(SkillType::Woodcutting, 123'456, 20, 22)};
+    record->rewardList.Set(ItemType::NormalLogs, int64_t{21'600});
+    UIViewOfflineReward* view = Show(record);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_textTime.text, "While you were away (18h of 30h 5m counted):");
+    EXPECT_EQ(Lines(*view), (std::vector<std::string>{
+                                "Images/img_icon_Woodcutting | Woodcutting +123,456 XP",
+                                "Images/img_icon_Woodcutting | Woodcutting +2 levels (20 -> 22)",
+                                "Images/item/NormalLogs | Normal Logs +21,600",
+                            }));
+    // Within the limit the time reads as before.
+    auto shorter = Record(SkillType::Woodcutting, 7200.0f);
+    shorter->awaySec = 7200.4;
+    shorter->rewardList.Set(ItemType::NormalLogs, int64_t{1});
+    view = Show(shorter);
+    EXPECT_EQ(view->_textTime.text, "While you were away for 2h 0m 0s:");
 }
 
 TEST_F(OfflineRewardTest, AFightRecordListsSkillsTheMonsterGainsAndTheFoodEaten) {
@@ -163,6 +185,15 @@ TEST_F(OfflineRewardTest, TheTaskManagerShowsARealWoodcuttingAbsence) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Images/item/NormalLogs | Normal Logs +" +
                                                         std::to_string(view->_data->rewardList.Get(ItemType::NormalLogs))),
               lines.end());
+}
+
+TEST_F(OfflineRewardTest, TheTaskManagerTellsTheWholeTimeAwayBeyondTheLimit) {
+    TaskManager::Instance().SetTask(SkillType::Woodcutting, "NormalTree");
+    TaskManager::Instance().SetLatestFocusTime(GameUtils::GetGameTime().AddHours(-30));
+    TaskManager::Instance().TryGetOfflineReward();
+    auto* view = UIViewManager::CheckView<UIViewOfflineReward>(UIViewOfflineReward::kViewName);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_textTime.text, "While you were away (18h of 30h counted):");
 }
 
 }  // namespace

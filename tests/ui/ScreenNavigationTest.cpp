@@ -443,5 +443,20 @@ TEST_F(ScreenTest, PlayPauseStartsFromTheStoredChoice) {
     EXPECT_TRUE(UserDataManager::GetData()->PlaySound->Value());
 }
 
+TEST_F(ScreenTest, TheLobbyOverviewFollowsALevelReachedWhileItIsShown) {
+    BuildScreens();
+    auto& lobby = Find<LobbyUIView>();
+    ASSERT_TRUE(lobby.gameObject()->activeSelf());
+    auto row = [&lobby](SkillType skill) {
+        for (const auto& r : lobby.overview)
+            if (r.skill == skill) return r.level;
+        return -1;
+    };
+    EXPECT_EQ(row(SkillType::Mining), 1);
+    SkillManager::Instance().AddExp(SkillType::Mining, 500);
+    EXPECT_GT(SkillManager::Instance().GetSkillLevel(SkillType::Mining), 1);
+    EXPECT_EQ(row(SkillType::Mining), SkillManager::Instance().GetSkillLevel(SkillType::Mining));
+}
+
 }  // namespace
 }  // namespace ag

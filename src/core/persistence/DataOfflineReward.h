@@ -52,6 +52,9 @@ public:
 
     int32_t skillType = 0;
     float totalSec = 0;
+    // The whole time away as measured, before the 18-hour limit cut it to
+    // totalSec (0 when the catch-up was not measured from a time away).
+    double awaySec = 0;
     std::vector<Skill> skillList;
     std::string monsterKey;
     int32_t monsterKillCount = 0;

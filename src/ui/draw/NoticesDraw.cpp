@@ -15,7 +15,9 @@ namespace ag::draw {
 
 namespace {
 
-constexpr float kListTop = kTopBarHeight + 10.0f;
+// Notices and the banner come to rest below the top bar's buttons and below
+// the screen's header (its level and pace, about 90 units under the bar).
+constexpr float kListTop = kTopBarHeight + 100.0f;
 constexpr float kPillGap = 6.0f;
 constexpr float kIconSize = 32.0f;
 constexpr float kBannerHeight = 120.0f;
@@ -119,9 +121,16 @@ void DrawNoticeList(const ToastNotice& list, float top) {
     }
 }
 
+// The banner's tween runs from 0 (hidden) to kShownY (down); drawn, that
+// travel ends at the notices' resting line.
+float BannerTop(const ToastLevelUp& banner) {
+    const float travel = std::clamp(banner._rect.y / ToastLevelUp::kShownY, 0.0f, 1.0f);
+    return kBannerHiddenTop + travel * (kListTop - kBannerHiddenTop);
+}
+
 void DrawBanner(const ToastLevelUp& banner) {
     if (!banner.IsVisible()) return;
-    const float top = kBannerHiddenTop - banner._rect.y;
+    const float top = BannerTop(banner);
     const float left = (kCanvasWidth - kBannerWidth) * 0.5f + banner._rect.x;
     const ImVec2 min = CanvasPoint(left, top);
     const ImVec2 max = CanvasPoint(left + kBannerWidth, top + kBannerHeight);
@@ -174,7 +183,7 @@ void DrawNotices(GameObject& canvas) {
     ImGui::PopStyleVar();
     // The notices make way for the banner while it is down, moving with it.
     float listTop = kListTop;
-    if (bannerShown) listTop = std::max(listTop, kBannerHiddenTop - banner->_rect.y + kBannerHeight + kPillGap * 2);
+    if (bannerShown) listTop = std::max(listTop, BannerTop(*banner) + kBannerHeight + kPillGap * 2);
     if (anyNotice) DrawNoticeList(*list, listTop);
     if (bannerShown) DrawBanner(*banner);
     ImGui::End();

@@ -68,6 +68,11 @@ float DrawRightButtons(TopUIView& top, ImVec2 origin, float y) {
         IconButton(top.playPauseButton->button, top.playPauseButton->isPlay ? Glyph::MusicOn : Glyph::MusicOff, size);
         x -= size + 6;
     }
+    if (top.settingsButton) {
+        MoveTo(origin, x, y);
+        IconButton(top.settingsButton->button, Glyph::Gear, size);
+        x -= size + 6;
+    }
     return x;
 }
 
@@ -221,8 +226,16 @@ void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
     ImGui::SetCursorScreenPos(ImVec2(min.x + (size.x - Px(48)) * 0.5f, min.y + Px(4)));
     Image(task._imageSkill, Px(ImVec2(48, 48)));
     PushFont(FontSize::Small);
-    ImGui::SetCursorScreenPos(ImVec2(min.x, min.y + Px(54)));
-    TextCentered(task._textSkill, size.x, task._lockShown ? theme::TextDim : theme::Text);
+    // A name wider than its cell (a large text size) is cut, not drawn over its neighbour.
+    const ImU32 nameColour = task._lockShown ? theme::TextDim : theme::Text;
+    const float nameWidth = ImGui::CalcTextSize(task._textSkill.c_str()).x;
+    if (nameWidth <= size.x - Px(4)) {
+        ImGui::SetCursorScreenPos(ImVec2(min.x, min.y + Px(54)));
+        TextCentered(task._textSkill, size.x, nameColour);
+    } else {
+        ImGui::SetCursorScreenPos(ImVec2(min.x + Px(2), min.y + Px(54)));
+        ClippedText(task._textSkill, size.x / Scale() - 4.0f, nameColour);
+    }
     if (task.level > 0) {
         // The level as a badge in the top right corner.
         const std::string level = std::to_string(task.level);
@@ -296,6 +309,23 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
     ImGui::EndChild();
     ImGui::PopStyleColor();
     ImGui::PopStyleVar();
+
+    // Open over a skill screen, a window above everything but the menu takes
+    // the taps outside it: one closes the menu and none reaches the screen.
+    if (!bottom.IsOpenOverScreen()) return;
+    const float bandTop = kCanvasHeight - visible - 8.0f;
+    ImGui::SetNextWindowPos(origin);
+    ImGui::SetNextWindowSize(Px(ImVec2(kCanvasWidth, bandTop)));
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin("##menu.outside", nullptr, flags);
+    ImGui::PopStyleVar();
+    ImGui::SetCursorScreenPos(origin);
+    if (ImGui::InvisibleButton("menu.outside", Px(ImVec2(kCanvasWidth, bandTop)))) bottom.CloseOverScreen();
+    RecordWidget("menu.outside");
+    ImGui::End();
 }
 
 template <class C>

@@ -412,6 +412,16 @@ void DrawGlyph(ImDrawList* dl, Glyph glyph, ImVec2 c, float size, ImU32 colour) 
             dl->PathStroke(colour, 0, stroke);
             dl->AddCircleFilled(ImVec2(c.x, c.y + h * 0.3f), stroke * 0.7f, theme::Ground);
             break;
+        case Glyph::Gear:
+            // Eight teeth round a wheel with a hole.
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * 0.7853982f;
+                dl->AddCircleFilled(ImVec2(c.x + std::cos(a) * h * 0.75f, c.y + std::sin(a) * h * 0.75f), h * 0.2f,
+                                    colour, 12);
+            }
+            dl->AddCircleFilled(c, h * 0.72f, colour, 24);
+            dl->AddCircleFilled(c, h * 0.3f, theme::PanelRaised, 16);
+            break;
     }
 }
 

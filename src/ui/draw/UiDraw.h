@@ -106,7 +106,7 @@ ImU32 ToU32(const Color& colour);
 // The colour lightened towards white by `amount` in 0..1.
 ImU32 Shade(ImU32 colour, float amount);
 
-enum class Glyph { Home, Menu, MusicOn, MusicOff, Star, List, Drop, Flag, Lock };
+enum class Glyph { Home, Menu, MusicOn, MusicOff, Star, List, Drop, Flag, Lock, Gear };
 // A glyph centred at `centre`, `size` pixels across.
 void DrawGlyph(ImDrawList* dl, Glyph glyph, ImVec2 centre, float size, ImU32 colour);
 

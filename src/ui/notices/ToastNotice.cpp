@@ -9,6 +9,7 @@
 #include "platform/FrameScheduler.h"
 #include "platform/MessageBroker.h"
 #include "ui/UITweenGroup.h"
+#include "util/NumberText.h"
 #include "util/Format.h"
 #include "util/GamePools.h"
 
@@ -56,7 +57,7 @@ void ToastNoticeItem::SetView(const AddItemMsg& msg) {
     variant = Variant::Reward;
     widgetKey = "reward." + EnumHelper<ItemType>::GetEnumString(msg.itemType);
     _imageReward = ImageManager::GetImage(msg.itemType);
-    SetPlainText(_txtReward, Format("+{0} ({1:N0})", msg.count, InventoryCount(msg.itemType)));
+    SetPlainText(_txtReward, Format("+{0} ({1})", CountText(msg.count), CountText(InventoryCount(msg.itemType))));
 }
 
 void ToastNoticeItem::SetView(const MasteryLevelUpdate& msg) {

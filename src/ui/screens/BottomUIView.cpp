@@ -115,6 +115,16 @@ void BottomUIView::TryOpen() {
     _sliderBottomMenu->TweenToMax();
 }
 
+bool BottomUIView::IsOpenOverScreen() const {
+    return IsMenuActive() && ScreenManager::GetScreenType() == ScreenType::Sub && !_sliderBottomMenu->IsClosing();
+}
+
+bool BottomUIView::CloseOverScreen() {
+    if (!IsOpenOverScreen()) return false;
+    TryHide();
+    return true;
+}
+
 void BottomUIView::TryHide() {
     if (_sliderBottomMenu) _sliderBottomMenu->TweenToMin();
 }

@@ -74,6 +74,11 @@ public:
     // Slides the menu closed; the closed slider then hides it off the lobby.
     void TryHide();
     bool IsMenuActive() const;
+    // The menu is open (or opening) over a skill screen, where it is a
+    // passing choice: Escape, the menu button and a tap outside close it.
+    bool IsOpenOverScreen() const;
+    // Closes the menu when it is open over a skill screen; false when it was not.
+    bool CloseOverScreen();
 
     SliderBottomMenu* _sliderBottomMenu = nullptr;
     // The skill buttons of the menu, in menu order.

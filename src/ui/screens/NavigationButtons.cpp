@@ -26,8 +26,11 @@ void ScreenButton::Start() {
 void ButtonLobby::OnClick() { ScreenManager::SetScreen(ScreenType::Lobby); }
 
 void ButtonMenuOpen::OnClick() {
-    if (BottomUIView* bottom = BottomUIView::Instance()) bottom->TryOpen();
+    // The button opens the menu and, pressed again, closes it.
+    if (BottomUIView* bottom = BottomUIView::Instance(); bottom && !bottom->CloseOverScreen()) bottom->TryOpen();
 }
+
+void ButtonOpenView::OnClick() { UIViewManager::ShowView(viewName); }
 
 void ButtonScreen::OnClick() { ScreenManager::SetScreen(skillType); }
 
@@ -65,14 +68,25 @@ void ButtonTask::Bind() {
 void ButtonPlayPause::Bind() {
     // The switch starts from the player's stored choice, so its picture and
     // its first click agree with what is playing.
-    if (const UserDataContainer* data = UserDataManager::GetData(); data && data->PlaySound)
-        isPlay = data->PlaySound->Value();
+    UserDataContainer* data = UserDataManager::GetData();
+    if (data && data->PlaySound) isPlay = data->PlaySound->Value();
     if (isPlay) Apply();
+    // The choice can also change elsewhere (the settings popup); follow it.
+    if (data && data->PlaySound)
+        data->PlaySound->Subscribe([this](const bool& play) {
+            if (play == isPlay) return;
+            isPlay = play;
+            Apply();
+        }).AddTo(subscriptions_);
 }
 
 void ButtonPlayPause::OnClick() {
+    UserDataContainer* data = UserDataManager::GetData();
+    if (data && data->PlaySound) {
+        data->PlaySound->SetValue(!isPlay);
+        return;
+    }
     isPlay = !isPlay;
-    if (UserDataContainer* data = UserDataManager::GetData(); data && data->PlaySound) data->PlaySound->SetValue(isPlay);
     Apply();
 }
 

@@ -50,6 +50,16 @@ protected:
     void OnClick() override;
 };
 
+// Opens a popup by its view name (the top bar's settings gear).
+class ButtonOpenView : public ScreenButton {
+public:
+    ButtonOpenView(std::string id, std::string viewName) : ScreenButton(std::move(id)), viewName(std::move(viewName)) {}
+    std::string viewName;
+
+protected:
+    void OnClick() override;
+};
+
 // Opens the screen of `skillType`; `top.inventory` and `top.shop` are this
 // button for the two screens without a skill.
 class ButtonScreen : public ScreenButton {

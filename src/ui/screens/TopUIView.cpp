@@ -2,6 +2,7 @@
 
 #include "data/NameManager.h"
 #include "tasks/TaskManager.h"
+#include "ui/screens/NavigationButtons.h"
 #include "ui/screens/ScreenManager.h"
 #include "util/LocalizeFormat.h"
 
@@ -19,6 +20,11 @@ SkillType TopUIView::ShownSkill(SkillType taskSkill) {
 }
 
 void TopUIView::Start() {
+    if (!settingsButton && gameObject()) {
+        GameObject* gear = GameObject::Create("ButtonSettings", gameObject());
+        settingsButton = gear->AddComponent<ButtonOpenView>("top.settings", "Settings");
+        gear->StartComponents();
+    }
     TaskOrScreenChanges().Subscribe([this](const Unit&) { Refresh(); }).AddTo(subscriptions_);
 }
 

@@ -17,6 +17,7 @@ namespace ag {
 class ButtonGetProficiencyToken;
 class ButtonLobby;
 class ButtonMenuOpen;
+class ButtonOpenView;
 class ButtonPlayPause;
 class ButtonScreen;
 class SkillViewButton;
@@ -42,6 +43,8 @@ public:
     ButtonLobby* lobbyButton = nullptr;
     ButtonMenuOpen* menuButton = nullptr;
     ButtonPlayPause* playPauseButton = nullptr;
+    // The settings gear, in both variants (made by Start).
+    ButtonOpenView* settingsButton = nullptr;
     // The sub screen's skill views, in bar order, and the token claim.
     std::vector<SkillViewButton*> skillButtons;
     ButtonGetProficiencyToken* tokenButton = nullptr;

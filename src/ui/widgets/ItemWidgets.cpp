@@ -8,6 +8,7 @@
 #include "ui/widgets/TextGold.h"
 #include "ui/widgets/TextInventory.h"
 #include "ui/widgets/WidgetData.h"
+#include "util/NumberText.h"
 #include "util/Format.h"
 #include "util/GameStaticUtils.h"
 
@@ -68,7 +69,7 @@ void ImageItem::Render() {
             return;
         case ImageItemViewType::InventoryCount:
         case ImageItemViewType::Count:
-            _textCount.text = Format("{0:N0}", count_);
+            _textCount.text = CountText(count_);
             break;
         case ImageItemViewType::InventoryUseCount:
             _textCount.text = Format("{0}/{1}", count_, _useCount);

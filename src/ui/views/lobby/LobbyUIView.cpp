@@ -1,5 +1,7 @@
 #include "ui/views/lobby/LobbyUIView.h"
 
+#include "core/Messages.h"
+#include "platform/MessageBroker.h"
 #include "ui/StreamExtensions.h"
 #include "data/NameManager.h"
 #include "skills/SkillManager.h"
@@ -23,6 +25,14 @@ void LobbyUIView::Start() {
         .Subscribe([this](const ScreenType& screen) {
             gameObject()->SetActive(screen == ScreenType::Lobby);
             if (screen == ScreenType::Lobby) Refresh();
+        })
+        .AddTo(subscriptions_);
+    // A level reached while the lobby is shown (a catch-up, a fight) shows at once.
+    MessageBroker::Default()
+        .Receive<SkillLevelUpdate>()
+        .Subscribe([this](const SkillLevelUpdate& m) {
+            for (OverviewRow& row : overview)
+                if (row.skill == m.skillType) row.level = SkillManager::Instance().GetSkillLevel(m.skillType);
         })
         .AddTo(subscriptions_);
     StreamExtensions::OnClickSoundAsObservable(_buttonToRecommend)

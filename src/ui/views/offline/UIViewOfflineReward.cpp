@@ -1,5 +1,7 @@
 #include "ui/views/offline/UIViewOfflineReward.h"
 
+#include "util/NumberText.h"
+
 #include <algorithm>
 
 #include "ui/StreamExtensions.h"
@@ -28,7 +30,7 @@ std::string ItemName(ItemType item) { return LocalizeFormat(NameManager::GetName
 void AddItemLines(std::vector<UIViewOfflineReward::Line>& lines, const OfflineItemCounts& counts,
                   std::string_view term, OfflineLineKind kind) {
     for (const auto& [item, count] : counts)
-        lines.push_back({ImageManager::GetImage(item), LocalizeFormat(term, ItemName(item), count), kind});
+        lines.push_back({ImageManager::GetImage(item), LocalizeFormat(term, ItemName(item), CountText(count)), kind});
 }
 
 }  // namespace
@@ -74,7 +76,12 @@ void UIViewOfflineReward::SetView() {
     const std::vector<Line> lines = _data ? BuildLines(*_data) : std::vector<Line>{};
     if (_data) {
         _imageIcon = RecordIcon(_data->skillType);
-        LocalizeFormat(_textTime, "Text_OfflineReward_Timer", GetTimeStrSimple(_data->totalSec));
+        // An absence longer than the limit says how much of it counted.
+        if (_data->awaySec > static_cast<double>(_data->totalSec) + 1.0)
+            LocalizeFormat(_textTime, "Offline_TimerCapped", CompactTime(_data->totalSec),
+                           CompactTime(static_cast<float>(_data->awaySec)));
+        else
+            LocalizeFormat(_textTime, "Text_OfflineReward_Timer", GetTimeStrSimple(_data->totalSec));
     }
     while (_items.size() < lines.size()) _items.push_back(CreateLine());
     for (std::size_t i = 0; i < _items.size(); ++i) {
@@ -94,24 +101,40 @@ std::vector<UIViewOfflineReward::Line> UIViewOfflineReward::BuildLines(const Dat
         if (entry.exp <= 0) continue;
         const auto icon = ImageManager::GetImage(ToSkill(entry.skillType));
         const std::string name = SkillName(entry.skillType);
-        lines.push_back({icon, LocalizeFormat("Text_OfflineReward_SkillExp", name, entry.exp), OfflineLineKind::Experience});
+        lines.push_back({icon, LocalizeFormat("Text_OfflineReward_SkillExp", name, CountText(entry.exp)),
+                         OfflineLineKind::Experience});
         if (entry.prevLevel < entry.currentLevel) {
             const int64_t gained = static_cast<int64_t>(entry.currentLevel) - entry.prevLevel;
             lines.push_back({icon,
-                             LocalizeFormat("Text_OfflineReward_SkillLevel", name, gained, entry.prevLevel,
-                                            entry.currentLevel),
+                             LocalizeFormat(gained == 1 ? "Offline_SkillLevelOne" : "Text_OfflineReward_SkillLevel", name,
+                                            gained, entry.prevLevel, entry.currentLevel),
                              OfflineLineKind::Levels});
         }
     }
     if (data.monsterKillCount > 0 && !data.monsterKey.empty()) {
         const std::string monster = LocalizeFormat("Name_Monster_" + data.monsterKey);
         lines.push_back({ImageManager::GetMonsterImage(data.monsterKey),
-                         LocalizeFormat("Text_OfflineReward_Monster", monster, data.monsterKillCount),
+                         LocalizeFormat("Text_OfflineReward_Monster", monster, CountText(data.monsterKillCount)),
                          OfflineLineKind::Monster});
     }
     AddItemLines(lines, data.rewardList, "Text_OfflineReward_GetItem", OfflineLineKind::Gained);
     AddItemLines(lines, data.consumeList, "Text_OfflineReward_ConsumeItem", OfflineLineKind::Consumed);
     return lines;
+}
+
+std::string UIViewOfflineReward::CompactTime(float sec) {
+    // Whole seconds; only the parts that are not zero ("18h", "30h 5m").
+    const int64_t s = sec > 0 ? static_cast<int64_t>(std::min(static_cast<double>(sec), 9.2e15)) : 0;
+    std::string text;
+    auto part = [&text](const char* term, int64_t n) {
+        if (n == 0) return;
+        if (!text.empty()) text += " ";
+        text += LocalizeFormat(term, n);
+    };
+    part("Text_Time_Hour_Simple", s / 3600);
+    part("Text_Time_Min_Simple", (s % 3600) / 60);
+    part("Text_Time_Sec_Simple", s % 60);
+    return text.empty() ? LocalizeFormat("Text_Time_Sec_Simple", 0) : text;
 }
 
 std::string UIViewOfflineReward::GetTimeStrSimple(float sec) {

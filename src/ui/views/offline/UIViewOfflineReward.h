@@ -63,6 +63,8 @@ public:
     // The absence time: seconds; minutes and seconds; or hours, minutes and
     // seconds, each part localized and joined by one space.
     static std::string GetTimeStrSimple(float sec);
+    // The non-zero parts only: "18h", "30h 5m".
+    static std::string CompactTime(float sec);
 
     // The line objects shown now, in order.
     std::vector<const UIItemOfflineReward*> ShownLines() const;

@@ -10,7 +10,9 @@
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "skills/SkillManager.h"
+#include "tasks/TaskManager.h"
 #include "tasks/WoodcuttingManager.h"
+#include "ui/widgets/SkillGoal.h"
 #include "ui/widgets/ImageEXP.h"
 #include "ui/widgets/ImageItem.h"
 #include "ui/widgets/ImageSecond.h"
@@ -243,6 +245,17 @@ AG_REGISTER_SCREEN(UIViewWoodcutting, Woodcutting);
 // The screen object with the current-task panel on top and the card container below.
 UIViewWoodcutting* UIViewWoodcutting::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewWoodcutting>();
+    // One cut takes the slowest time of the trees being cut and gives the main tree's experience.
+    screen->_skillGoal = AddChildWidget<SkillGoal>(object, "SkillGoal");
+    screen->_skillGoal->_skillType = SkillType::Woodcutting;
+    screen->_skillGoal->rate = []() -> std::optional<ActionRate> {
+        TaskManager* tasks = TaskManager::Existing();
+        if (!tasks || tasks->TaskType() != SkillType::Woodcutting) return std::nullopt;
+        const auto* main = GameData::Get<Contents_Woodcutting>(tasks->ObservableTaskInfo().Value().value_or(""));
+        WoodcuttingManager* wood = WoodcuttingManager::Existing();
+        if (!main || !wood) return std::nullopt;
+        return ActionRate{wood->MaxTaskTime.Value(), static_cast<float>(main->XP)};
+    };
     GameObject* panel = GameObject::Create("CurrentWoodcutting", &object);
     screen->_currentWoodcutting = UIItemCurrentWoodcutting::Create(*panel);
     screen->_textShopItem = AddChildWidget<UITextShopItem>(object, "TextShopItem");

@@ -30,6 +30,7 @@ class DataTask;
 class ImageEXP;
 class ImageItem;
 class ImageSecond;
+class SkillGoal;
 class SliderSkillMastery;
 class SliderTask;
 class TextSkillMastery;
@@ -121,6 +122,8 @@ private:
 class UIViewWoodcutting : public SkillTaskUIView {
 public:
     UIItemCurrentWoodcutting* _currentWoodcutting = nullptr;
+    // The header: level, the bar to the next and the pace of the trees being cut.
+    SkillGoal* _skillGoal = nullptr;
     // The axe in use.
     UITextShopItem* _textShopItem = nullptr;
     // The card container; cards are its children, made on demand and reused.

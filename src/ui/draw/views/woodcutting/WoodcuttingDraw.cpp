@@ -6,6 +6,7 @@
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/ShopItemWidgetDraw.h"
 #include "data/DesignData.h"
+#include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/WidgetsDraw.h"
 #include "ui/views/woodcutting/UIViewWoodcutting.h"
@@ -199,6 +200,10 @@ void DrawWoodcuttingScreen(UIViewWoodcutting& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
     UIItemCurrentWoodcutting* panel = screen._currentWoodcutting;
     float cutProgress = 0.0f;
+    if (screen._skillGoal) {
+        SkillGoalHeader(*screen._skillGoal, width, "woodcutting.goal");
+        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    }
     if (panel) {
         DrawCurrentPanel(*panel, width);
         if (panel->_sliderTask) cutProgress = panel->_sliderTask->value();

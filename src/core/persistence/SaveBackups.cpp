@@ -1,0 +1,204 @@
+#include "core/persistence/SaveBackups.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "core/persistence/UserDataJson.h"
+#include "core/persistence/UserDataManager.h"
+#include "platform/Log.h"
+#include "util/GameUtils.h"
+
+namespace ag::SaveBackups {
+namespace {
+
+using Json = nlohmann::json;
+
+Json ToJson(const BackupInfo& info) {
+    Json entry = {{"time", info.time}, {"reason", info.reason}, {"size", info.size}};
+    entry["totalLevel"] = info.totalLevel ? Json(*info.totalLevel) : Json(nullptr);
+    return entry;
+}
+
+std::optional<BackupInfo> FromJson(const Json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    const auto time = entry.find("time");
+    const auto reason = entry.find("reason");
+    const auto size = entry.find("size");
+    const auto level = entry.find("totalLevel");
+    if (time == entry.end() || !time->is_string() || reason == entry.end() || !reason->is_string() ||
+        size == entry.end() || !size->is_number_unsigned())
+        return std::nullopt;
+    BackupInfo info{time->get<std::string>(), reason->get<std::string>(), size->get<std::size_t>(), std::nullopt};
+    if (level != entry.end() && level->is_number_integer()) info.totalLevel = level->get<int>();
+    return info;
+}
+
+// Puts every key touched by a failed change back to what it held before.
+class Undo {
+public:
+    explicit Undo(IKeyValueStore& store) : store_(store) {}
+    void Remember(const std::string& key) { before_.emplace_back(key, store_.Get(key)); }
+    void Restore() noexcept {
+        for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+            try {
+                if (it->second) store_.Set(it->first, *it->second);
+                else store_.Delete(it->first);
+            } catch (const std::exception& e) {
+                PlatformLog::Error(std::string("Backups: undoing a failed change failed: ") + e.what());
+            }
+        }
+    }
+
+private:
+    IKeyValueStore& store_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> before_;
+};
+
+int TotalLevel(const UserDataContainer& data) {
+    int total = 0;
+    if (data.Skillset)
+        for (const auto& [type, skill] : data.Skillset->Skills)
+            if (skill) total += skill->Level.Value();
+    return total;
+}
+
+// Stages a backup of `text` (and the index) without flushing.
+std::string Stage(IKeyValueStore& store, Undo& undo, const std::string& text, std::string_view reason, DateTime now) {
+    std::vector<BackupInfo> backups = List(store);
+    const std::string base = TimeName(now);
+    std::string name = base;
+    auto taken = [&](const std::string& candidate) {
+        for (const BackupInfo& b : backups)
+            if (b.time == candidate) return true;
+        return store.HasKey(KeyPrefix + candidate);
+    };
+    for (int n = 2; taken(name); ++n) name = base + "." + std::to_string(n);
+
+    BackupInfo info{name, std::string(reason), text.size(), std::nullopt};
+    int level = 0;
+    if (!Check(text, &level)) info.totalLevel = level;
+    backups.push_back(info);
+
+    undo.Remember(KeyPrefix + name);
+    store.Set(KeyPrefix + name, text);
+    while (backups.size() > KeptCount) {
+        undo.Remember(KeyPrefix + backups.front().time);
+        store.Delete(KeyPrefix + backups.front().time);
+        backups.erase(backups.begin());
+    }
+    Json index = Json::array();
+    for (const BackupInfo& b : backups) index.push_back(ToJson(b));
+    undo.Remember(IndexKey);
+    store.Set(IndexKey, index.dump());
+    return name;
+}
+
+}  // namespace
+
+std::string TimeName(DateTime now) {
+    const DateTime utc = now.Kind() == DateTimeKind::Utc ? now : now.ToUniversalTime();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.Year(), utc.Month(), utc.Day(), utc.Hour(),
+                  utc.Minute(), utc.Second());
+    return text;
+}
+
+std::vector<BackupInfo> List(IKeyValueStore& store) {
+    std::vector<BackupInfo> backups;
+    const std::optional<std::string> text = store.Get(IndexKey);
+    if (!text) return backups;
+    const Json index = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!index.is_array()) {
+        PlatformLog::Error(std::string("Backups: the index \"") + IndexKey + "\" is unreadable; it counts as empty");
+        return backups;
+    }
+    for (const Json& entry : index) {
+        if (std::optional<BackupInfo> info = FromJson(entry)) backups.push_back(std::move(*info));
+        else PlatformLog::Error("Backups: an unreadable entry of the index is skipped");
+    }
+    return backups;
+}
+
+std::optional<std::string> Find(IKeyValueStore& store, std::string_view time) {
+    for (const BackupInfo& b : List(store))
+        if (b.time == time) return store.Get(KeyPrefix + b.time);
+    return std::nullopt;
+}
+
+std::string Keep(IKeyValueStore& store, const std::string& text, std::string_view reason, DateTime now) {
+    Undo undo(store);
+    try {
+        const std::string name = Stage(store, undo, text, reason, now);
+        store.Flush();
+        PlatformLog::Info("Backups: kept " + name + " (" + std::string(reason) + ", " + std::to_string(text.size()) +
+                          " characters)");
+        return name;
+    } catch (...) {
+        undo.Restore();
+        throw;
+    }
+}
+
+std::optional<std::string> Check(std::string_view text, int* totalLevel) {
+    try {
+        std::shared_ptr<UserDataContainer> data = UserDataJson::Read(text);
+        if (!data) return "the text is the JSON null, not a player document";
+        data->Init();
+        if (totalLevel) *totalLevel = TotalLevel(*data);
+        data->Dispose();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
+
+ReplaceResult Replace(IKeyValueStore& store, const std::string& text, std::string_view reason, DateTime now) {
+    ReplaceResult result;
+    if (std::optional<std::string> problem = Check(text)) {
+        result.error = "not a player document: " + *problem;
+        return result;
+    }
+    Undo undo(store);
+    try {
+        if (std::optional<std::string> current = store.Get(UserDataManager::StorageKey))
+            result.keptAs = Stage(store, undo, *current, reason, now);
+        undo.Remember(UserDataManager::StorageKey);
+        store.Set(UserDataManager::StorageKey, text);
+        store.Flush();
+    } catch (const std::exception& e) {
+        undo.Restore();
+        result.error = std::string("the store failed: ") + e.what();
+        result.keptAs.clear();
+    }
+    return result;
+}
+
+bool KeepLive(std::string_view reason) {
+    UserDataContainer* data = UserDataManager::GetData();
+    if (!data) return false;
+    try {
+        Keep(*UserDataManager::Store(), UserDataJson::Write(*data), reason, GameUtils::GetGameTime());
+        return true;
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Backups: keeping the document failed: ") + e.what());
+        return false;
+    }
+}
+
+bool KeepStored(std::string_view reason) {
+    try {
+        std::shared_ptr<IKeyValueStore> store = UserDataManager::Store();
+        const std::optional<std::string> text = store->Get(UserDataManager::StorageKey);
+        if (!text) return false;
+        Keep(*store, *text, reason, GameUtils::GetGameTime());
+        return true;
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Backups: keeping the stored document failed: ") + e.what());
+        return false;
+    }
+}
+
+}  // namespace ag::SaveBackups

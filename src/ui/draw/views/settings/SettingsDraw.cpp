@@ -1,0 +1,160 @@
+// The settings popup: one row per setting (its name on the left, its
+// controls on the right), then export, the paste box and import.
+#include <algorithm>
+#include <string>
+
+#include "ui/draw/DrawRegistry.h"
+#include "ui/draw/UiDraw.h"
+#include "ui/views/settings/UIViewSettings.h"
+
+namespace ag::draw {
+
+namespace {
+
+constexpr float kRowHeight = 40.0f;
+constexpr float kSmallButton = 40.0f;
+
+// Starts a row: the name, vertically centred; returns the row's top.
+float BeginRow(const std::string& name) {
+    const float top = ImGui::GetCursorPosY();
+    const float left = ImGui::GetCursorPosX();
+    ImGui::SetCursorPosY(top + (Px(kRowHeight) - ImGui::GetTextLineHeight()) * 0.5f);
+    Text(name);
+    ImGui::SetCursorPos(ImVec2(left, top));
+    return top;
+}
+
+void EndRow(float left, float top) {
+    ImGui::SetCursorPos(ImVec2(left, top + Px(kRowHeight) + ImGui::GetStyle().ItemSpacing.y));
+}
+
+// Controls of total `width` pixels right-aligned in a row starting at `left`.
+void AlignRight(float left, float inner, float width, float top) { ImGui::SetCursorPos(ImVec2(left + inner - width, top)); }
+
+void Outline(bool on) {
+    if (!on) return;
+    ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), theme::Accent, Px(8), 0,
+                                        Px(2.0f));
+}
+
+void Toggle(UIButton& button, bool on, const UIViewSettings& view, float left, float inner, float top) {
+    const float width = Px(96);
+    AlignRight(left, inner, width, top);
+    Button(button, on ? view.textOn : view.textOff, ImVec2(width, Px(kRowHeight)));
+    Outline(on);
+}
+
+// "-  80 %  +" at the right of the row.
+void Stepper(UIButton& down, UIButton& up, int value, float left, float inner, float top) {
+    const float button = Px(kSmallButton);
+    const float valueWidth = Px(80);
+    AlignRight(left, inner, button * 2 + valueWidth, top);
+    Button(down, "-", ImVec2(button, button));
+    ImGui::SameLine(0, 0);
+    const std::string text = std::to_string(value) + " %";
+    const float x = ImGui::GetCursorPosX();
+    ImGui::SetCursorPosY(top + (Px(kRowHeight) - ImGui::GetTextLineHeight()) * 0.5f);
+    TextCentered(text, valueWidth);
+    ImGui::SetCursorPos(ImVec2(x + valueWidth, top));
+    Button(up, "+", ImVec2(button, button));
+}
+
+int ResizeString(ImGuiInputTextCallbackData* data) {
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
+        auto* text = static_cast<std::string*>(data->UserData);
+        text->resize(static_cast<std::size_t>(data->BufTextLen));
+        data->Buf = text->data();
+    }
+    return 0;
+}
+
+void DrawSettings(UIViewSettings& view) {
+    // The last export goes to the clipboard too.
+    if (view.clipboardText) {
+        ImGui::SetClipboardText(view.clipboardText->c_str());
+        view.clipboardText.reset();
+    }
+    const float inner = ImGui::GetContentRegionAvail().x;
+    const float left = ImGui::GetCursorPosX();
+    PushFont(FontSize::Normal);
+    ImGui::Dummy(Px(ImVec2(0, 4)));
+
+    float top = BeginRow(view.textMusic);
+    Toggle(view.music, view.musicOn, view, left, inner, top);
+    EndRow(left, top);
+    top = BeginRow(view.textMusicVolume);
+    Stepper(view.musicDown, view.musicUp, view.musicVolume, left, inner, top);
+    EndRow(left, top);
+    top = BeginRow(view.textEffectsVolume);
+    Stepper(view.effectsDown, view.effectsUp, view.effectsVolume, left, inner, top);
+    EndRow(left, top);
+
+    top = BeginRow(view.textNumbers);
+    {
+        const float width = Px(100);
+        const float spacing = ImGui::GetStyle().ItemSpacing.x;
+        AlignRight(left, inner, width * 2 + spacing, top);
+        Button(view.numbersGrouped, view.textGrouped, ImVec2(width, Px(kRowHeight)));
+        Outline(!view.shortNumbers);
+        ImGui::SameLine();
+        Button(view.numbersShort, view.textShort, ImVec2(width, Px(kRowHeight)));
+        Outline(view.shortNumbers);
+    }
+    EndRow(left, top);
+    top = BeginRow(view.textTextSize);
+    Stepper(view.textDown, view.textUp, view.textSize, left, inner, top);
+    EndRow(left, top);
+
+    // Long names share their row with a toggle: wrap them before it.
+    for (auto [button, on, name] : {std::tuple<UIButton*, bool, const std::string*>{&view.background, view.keepPlaying,
+                                                                                    &view.textBackground},
+                                    {&view.motion, view.reducedMotion, &view.textMotion}}) {
+        const float rowTop = ImGui::GetCursorPosY();
+        ImGui::PushTextWrapPos(left + inner - Px(110));
+        ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
+        ImGui::TextWrapped("%s", name->c_str());
+        ImGui::PopStyleColor();
+        ImGui::PopTextWrapPos();
+        const float textBottom = ImGui::GetCursorPosY();
+        Toggle(*button, on, view, left, inner, rowTop);
+        ImGui::SetCursorPos(ImVec2(left, std::max(textBottom, rowTop + Px(kRowHeight) + ImGui::GetStyle().ItemSpacing.y)));
+    }
+
+    ImGui::Dummy(Px(ImVec2(0, 6)));
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    const ImVec2 half((inner - spacing) * 0.5f, Px(48));
+    Button(view.exportButton, view.textExport, half);
+    ImGui::SameLine();
+    Button(view.statsButton, view.textStats, half);
+
+    ImGui::SetCursorPosX(left);
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, theme::ProgressBack);
+    ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
+    if (view.pasteText.capacity() < 64) view.pasteText.reserve(64);
+    ImGui::InputTextMultiline("##settings.paste", view.pasteText.data(), view.pasteText.capacity() + 1,
+                              ImVec2(inner, Px(84)), ImGuiInputTextFlags_CallbackResize, ResizeString,
+                              &view.pasteText);
+    ImGui::PopStyleColor(2);
+    RecordWidget("settings.paste");
+    if (view.pasteText.empty()) {
+        const ImVec2 at = ImGui::GetItemRectMin();
+        ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + Px(8), at.y + Px(6)), theme::TextDim,
+                                            view.textPasteHint.c_str());
+    }
+    Button(view.importButton, view.textImport, ImVec2(inner, Px(48)));
+
+    if (!view.status.empty()) {
+        ImGui::PushTextWrapPos(left + inner);
+        ImGui::PushStyleColor(ImGuiCol_Text, view.statusIsError ? theme::Bad : theme::Good);
+        ImGui::TextWrapped("%s", view.status.c_str());
+        ImGui::PopStyleColor();
+        ImGui::PopTextWrapPos();
+    }
+    PopFont();
+}
+
+}  // namespace
+
+AG_REGISTER_DRAWER(UIViewSettings, DrawSettings);
+
+}  // namespace ag::draw

@@ -1,0 +1,175 @@
+#include "ui/views/settings/UIViewSettings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "audio/SoundManager.h"
+#include "core/persistence/GameSettings.h"
+#include "core/persistence/SaveBackups.h"
+#include "core/persistence/UserDataContainer.h"
+#include "core/persistence/UserDataManager.h"
+#include "platform/Log.h"
+#include "ui/StreamExtensions.h"
+#include "ui/UIViewManager.h"
+#include "ui/ViewRegistration.h"
+#include "util/GameUtils.h"
+#include "util/LocalizeFormat.h"
+
+namespace ag {
+
+AG_REGISTER_VIEW(UIViewSettings, "Settings");
+
+namespace {
+
+std::string& ExportFolder() {
+    static std::string folder = ".";
+    return folder;
+}
+
+std::optional<std::string>& PendingImport() {
+    static std::optional<std::string> pending;
+    return pending;
+}
+
+}  // namespace
+
+void UIViewSettings::SetExportFolder(std::string folder) { ExportFolder() = std::move(folder); }
+
+std::optional<std::string> UIViewSettings::TakeImportRequest() {
+    std::optional<std::string> taken = std::move(PendingImport());
+    PendingImport().reset();
+    return taken;
+}
+
+void UIViewSettings::Awake() {
+    UIViewBase::Awake();
+    title = LocalizeFormat("Settings_Title");
+    const std::pair<UIButton*, const char*> ids[] = {
+        {&music, "music"},           {&musicDown, "musicvolume.down"}, {&musicUp, "musicvolume.up"},
+        {&effectsDown, "effectsvolume.down"}, {&effectsUp, "effectsvolume.up"},
+        {&numbersGrouped, "numbers.grouped"}, {&numbersShort, "numbers.short"},
+        {&textDown, "textsize.down"}, {&textUp, "textsize.up"}, {&background, "background"},
+        {&motion, "motion"},         {&exportButton, "export"},       {&importButton, "import"},
+        {&statsButton, "stats"},
+    };
+    for (auto& [button, id] : ids) button->id = std::string("settings.") + id;
+
+    textMusic = LocalizeFormat("Settings_Music");
+    textMusicVolume = LocalizeFormat("Settings_MusicVolume");
+    textEffectsVolume = LocalizeFormat("Settings_EffectsVolume");
+    textNumbers = LocalizeFormat("Settings_Numbers");
+    textGrouped = LocalizeFormat("Settings_NumbersGrouped");
+    textShort = LocalizeFormat("Settings_NumbersShort");
+    textTextSize = LocalizeFormat("Settings_TextSize");
+    textBackground = LocalizeFormat("Settings_Background");
+    textMotion = LocalizeFormat("Settings_ReducedMotion");
+    textOn = LocalizeFormat("Settings_On");
+    textOff = LocalizeFormat("Settings_Off");
+    textExport = LocalizeFormat("Settings_Export");
+    textImport = LocalizeFormat("Settings_Import");
+    textPasteHint = LocalizeFormat("Settings_PasteHint");
+    textStats = LocalizeFormat("Settings_Statistics");
+
+    auto on = [this](UIButton& button, std::function<void()> action) {
+        StreamExtensions::OnClickSoundAsObservable(button)
+            .Subscribe([action = std::move(action)](const Unit&) { action(); })
+            .AddTo(_lifetime);
+    };
+    on(music, [this] { ToggleMusic(); });
+    auto volume = [](int current, int step) { return std::clamp(current + step, 0, 100); };
+    on(musicDown, [this, volume] { SoundManager::Instance().SetMusicVolume(volume(musicVolume, -VolumeStep)); Refresh(); });
+    on(musicUp, [this, volume] { SoundManager::Instance().SetMusicVolume(volume(musicVolume, VolumeStep)); Refresh(); });
+    on(effectsDown, [this, volume] { SoundManager::Instance().SetEffectsVolume(volume(effectsVolume, -VolumeStep)); Refresh(); });
+    on(effectsUp, [this, volume] { SoundManager::Instance().SetEffectsVolume(volume(effectsVolume, VolumeStep)); Refresh(); });
+    on(numbersGrouped, [this] { ChangeSettings([] { GameSettings::Current().numberStyle = NumberStyle::Grouped; }); });
+    on(numbersShort, [this] { ChangeSettings([] { GameSettings::Current().numberStyle = NumberStyle::Short; }); });
+    auto size = [](int step) {
+        GameSettings& s = GameSettings::Current();
+        s.textSize = std::clamp(s.textSize + step, GameSettings::MinTextSize, GameSettings::MaxTextSize);
+    };
+    on(textDown, [this, size] { ChangeSettings([size] { size(-GameSettings::TextSizeStep); }); });
+    on(textUp, [this, size] { ChangeSettings([size] { size(GameSettings::TextSizeStep); }); });
+    on(background, [this] { ChangeSettings([] { GameSettings::Current().keepPlayingInBackground ^= true; }); });
+    on(motion, [this] { ChangeSettings([] { GameSettings::Current().reducedMotion ^= true; }); });
+    on(exportButton, [this] { Export(); });
+    on(importButton, [this] { Import(pasteText); });
+    on(statsButton, [] { UIViewManager::ShowView("Statistics"); });
+}
+
+void UIViewSettings::Show(bool instantAction, const ViewArgs* args) {
+    status.clear();
+    statusIsError = false;
+    Refresh();
+    UIViewBase::Show(instantAction, args);
+}
+
+void UIViewSettings::Refresh() {
+    const UserDataContainer* data = UserDataManager::GetData();
+    musicOn = !data || !data->PlaySound || data->PlaySound->Value();
+    SoundManager& sound = SoundManager::Instance();
+    musicVolume = sound.MusicVolume();
+    effectsVolume = sound.EffectsVolume();
+    const GameSettings& s = GameSettings::Current();
+    shortNumbers = s.numberStyle == NumberStyle::Short;
+    textSize = s.textSize;
+    keepPlaying = s.keepPlayingInBackground;
+    reducedMotion = s.reducedMotion;
+}
+
+void UIViewSettings::ChangeSettings(const std::function<void()>& change) {
+    change();
+    GameSettings::Save(*UserDataManager::Store());
+    Refresh();
+}
+
+void UIViewSettings::ToggleMusic() {
+    // The top bar's switch follows the document's choice.
+    if (UserDataContainer* data = UserDataManager::GetData(); data && data->PlaySound)
+        data->PlaySound->SetValue(!data->PlaySound->Value());
+    Refresh();
+}
+
+void UIViewSettings::Export() {
+    UserDataManager::SaveForce();
+    std::optional<std::string> text;
+    try {
+        text = UserDataManager::Store()->Get(UserDataManager::StorageKey);
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Settings: export failed: ") + e.what());
+    }
+    statusIsError = !text;
+    if (!text) {
+        status = LocalizeFormat("Settings_ExportFailed");
+        return;
+    }
+    std::string name = "ashgrove-save-" + SaveBackups::TimeName(GameUtils::GetGameTime()) + ".json";
+    std::replace(name.begin(), name.end(), ':', '-');
+    const std::filesystem::path path = std::filesystem::path(ExportFolder()) / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << *text;
+    out.close();
+    clipboardText = *text;
+    if (!out) {
+        statusIsError = true;
+        status = LocalizeFormat("Settings_ExportClipboardOnly", path.string());
+        return;
+    }
+    PlatformLog::Info("Settings: exported the document to " + path.string());
+    status = LocalizeFormat("Settings_Exported", path.string());
+}
+
+void UIViewSettings::Import(const std::string& text) {
+    if (std::optional<std::string> problem = SaveBackups::Check(text)) {
+        statusIsError = true;
+        status = LocalizeFormat("Settings_ImportRefused", *problem);
+        PlatformLog::Warning("Settings: import refused: " + *problem);
+        return;
+    }
+    PendingImport() = text;  // before the paste box (which `text` may be) is emptied
+    statusIsError = false;
+    status.clear();
+    pasteText.clear();
+}
+
+}  // namespace ag

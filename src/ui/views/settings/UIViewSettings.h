@@ -1,0 +1,66 @@
+#pragma once
+// The popup "Settings": music on/off and the two volumes, the style of
+// counts, the text size, playing on in a background window, reduced motion,
+// and the player document's export and import. Every change takes effect at
+// once and is kept (the settings under "settings", the volumes by the sound
+// manager, music on/off in the document).
+#include <optional>
+#include <string>
+
+#include "platform/UIElements.h"
+#include "ui/UIViewBase.h"
+
+namespace ag {
+
+class UIViewSettings : public UIViewBase {
+public:
+    static constexpr const char* kViewName = "Settings";
+    static constexpr int VolumeStep = 10;
+
+    void Awake() override;
+    void Show(bool instantAction, const ViewArgs* args) override;
+
+    // Fills the members from the live settings.
+    void Refresh();
+
+    // Where the popup's export writes its file (the data folder; set by the app).
+    static void SetExportFolder(std::string folder);
+    // Checks `text` with the document loader and, when it is a document,
+    // hands it to the running game to replace the live document (the
+    // current one kept as a backup first); else shows what is wrong.
+    void Import(const std::string& text);
+    // An import the game should carry out (taken once).
+    static std::optional<std::string> TakeImportRequest();
+
+    UIButton music, musicDown, musicUp, effectsDown, effectsUp;
+    UIButton numbersGrouped, numbersShort, textDown, textUp;
+    UIButton background, motion;
+    UIButton exportButton, importButton, statsButton;
+
+    bool musicOn = true;
+    int musicVolume = 0;
+    int effectsVolume = 0;
+    bool shortNumbers = false;
+    int textSize = 100;
+    bool keepPlaying = true;
+    bool reducedMotion = false;
+
+    // Labels.
+    std::string textMusic, textMusicVolume, textEffectsVolume, textNumbers, textGrouped, textShort;
+    std::string textTextSize, textBackground, textMotion, textOn, textOff, textExport, textImport;
+    std::string textPasteHint, textStats;
+
+    // The text of the last export, for the clipboard (taken once by the drawing).
+    std::optional<std::string> clipboardText;
+    // The paste box and the outcome line of the last export or import.
+    std::string pasteText;
+    std::string status;
+    bool statusIsError = false;
+
+private:
+    void ChangeSettings(const std::function<void()>& change);
+    void ToggleMusic();
+    void Export();
+};
+
+}  // namespace ag

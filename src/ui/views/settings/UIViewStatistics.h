@@ -1,0 +1,31 @@
+#pragma once
+// The popup "Statistics": what the player has done, from the counts kept
+// beside the document (time played and caught up, actions per skill, items
+// gained, gold, monsters killed, deaths, the highest level and when).
+#include <string>
+#include <vector>
+
+#include "ui/UIViewBase.h"
+
+namespace ag {
+
+class UIViewStatistics : public UIViewBase {
+public:
+    static constexpr const char* kViewName = "Statistics";
+
+    // One line: a name and its value; a heading has no value.
+    struct Row {
+        std::string name;
+        std::string value;
+        bool heading = false;
+    };
+
+    void Awake() override;
+    void Show(bool instantAction, const ViewArgs* args) override;
+    // Rebuilds the rows from the live counts.
+    void Refresh();
+
+    std::vector<Row> rows;
+};
+
+}  // namespace ag

@@ -1,0 +1,140 @@
+// The settings popup in the real frame loop: text size and count style
+// seen on screen and kept after a restart; a save pasted into the popup
+// replaces the live game, an unreadable one is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EndToEndFixture.h"
+#include "core/persistence/GameSettings.h"
+#include "core/persistence/SaveBackups.h"
+#include "core/persistence/UserDataJson.h"
+#include "core/persistence/UserDataManager.h"
+#include "items/ItemManager.h"
+#include "ui/UICanvas.h"
+#include "ui/draw/UiDraw.h"
+#include "ui/UIViewManager.h"
+#include "ui/notices/ToastNotice.h"
+#include "ui/views/settings/UIViewSettings.h"
+
+namespace ag::test {
+namespace {
+
+class SettingsEndToEnd : public EndToEndTest {
+protected:
+    void OpenSettings(GameSession& session) {
+        ASSERT_TRUE(WaitVisible(session, "top.settings", 5.0));
+        // A click within a quarter second of the last one is dropped.
+        StepUntil(session, [] { return false; }, 0.3);
+        ClickWidget(session, "top.settings");
+        ASSERT_TRUE(WaitVisible(session, "settings.textsize.up"));
+    }
+    // Clicks, then waits out the quarter second in which a repeated click is dropped.
+    static void ClickSlowly(GameSession& session, const char* id) {
+        ClickWidget(session, id);
+        StepUntil(session, [] { return false; }, 0.3);
+    }
+    static UIViewSettings* View() { return UIViewManager::GetView<UIViewSettings>(UIViewSettings::kViewName); }
+};
+
+TEST_F(SettingsEndToEnd, TextSizeAndShortNumbersShowAndStayAfterARestart) {
+    {
+        GameSession session;
+        ASSERT_TRUE(session.Boot(Options()));
+        ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+        ItemManager::Instance().AddItem(ItemType::NormalLogs, 12'344);
+        OpenSettings(session);
+        for (int i = 0; i < 3; ++i) ClickSlowly(session, "settings.textsize.up");
+        ClickSlowly(session, "settings.numbers.short");
+        EXPECT_EQ(View()->textSize, 130);
+        EXPECT_TRUE(View()->shortNumbers);
+        Shot(session, "settings.png");
+        // At 130 % the popup still fits the canvas at other window shapes.
+        AtWindowSizes(session, {{720, 960}, {540, 1200}}, [](int w, int h) {
+            const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();
+            for (const char* id : {"settings.music", "settings.textsize.up", "settings.paste", "settings.import"}) {
+                const auto rect = draw::UiAutomation::Instance().RectOf(id);
+                ASSERT_TRUE(rect) << id << " at " << w << "x" << h;
+                EXPECT_TRUE(rect->min.x >= layout.origin.x - 1 && rect->min.y >= layout.origin.y - 1 &&
+                            rect->max.x <= layout.origin.x + layout.size.x + 1 &&
+                            rect->max.y <= layout.origin.y + layout.size.y + 1)
+                    << id << " leaves the canvas at " << w << "x" << h;
+            }
+        });
+        ClickWidget(session, "Settings.close");
+
+        // A cut log's notice counts the stack in the short style.
+        ClickWidget(session, "menu.woodcutting");
+        ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree"));
+        ClickWidget(session, "woodcutting.tree.NormalTree");
+        auto* notices = UICanvas::Get()->GetComponentInChildren<ToastNotice>(true);
+        ASSERT_NE(notices, nullptr);
+        auto cutNotice = [&] {
+            for (const ToastNoticeItem* item : notices->Notices())
+                if (item->_txtReward.text == "+1 (12.3k)") return true;
+            return false;
+        };
+        EXPECT_TRUE(StepUntil(session, cutNotice, 10.0, 10));
+        StepUntil(session, [] { return false; }, 0.6);
+        Shot(session, "settings_text_130_short.png");
+        session.Shutdown();
+    }
+    ResetGame();
+    EXPECT_EQ(GameSettings::Current(), GameSettings{});
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    // The task went on while the game was closed: its reward comes first.
+    ASSERT_TRUE(WaitVisible(session, "OfflineReward.close", 5.0));
+    StepUntil(session, [] { return false; }, 0.5);
+    ClickWidget(session, "OfflineReward.close");
+    ASSERT_TRUE(StepUntil(session, [] { return !Visible("OfflineReward.close"); }, 2.0));
+    OpenSettings(session);
+    EXPECT_EQ(GameSettings::Current().textSize, 130);
+    EXPECT_EQ(GameSettings::Current().numberStyle, NumberStyle::Short);
+    EXPECT_EQ(View()->textSize, 130);
+    Shot(session, "settings_after_restart.png");
+    session.Shutdown();
+}
+
+TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefused) {
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+    UserDataContainer* live = UserDataManager::GetData();
+    ASSERT_NE(live, nullptr);
+    const std::string before = UserDataJson::Write(*live);
+    std::string renamed = before;
+    const std::string name = "\"UserName\":{\"Value\":\"\"";
+    ASSERT_EQ(renamed.find(name), 1u);
+    renamed.replace(1, name.size(), "\"UserName\":{\"Value\":\"Rowan\"");
+
+    OpenSettings(session);
+    View()->pasteText = before.substr(0, 40);
+    ClickWidget(session, "settings.import");
+    EXPECT_TRUE(View()->statusIsError);
+    EXPECT_NE(View()->status.find("JSON"), std::string::npos) << View()->status;
+    Shot(session, "settings_import_refused.png");
+    EXPECT_EQ(UserDataManager::GetData(), live) << "a refused text leaves the live game alone";
+    EXPECT_EQ(UserDataJson::Write(*live), before);
+    EXPECT_TRUE(SaveBackups::List(*UserDataManager::Store()).empty());
+
+    StepUntil(session, [] { return false; }, 0.3);
+    View()->pasteText = renamed;
+    ClickWidget(session, "settings.import");
+    ASSERT_TRUE(StepUntil(session, [&] { return UserDataManager::GetData() != live; }, 2.0));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+    ASSERT_NE(UserDataManager::GetData(), nullptr);
+    EXPECT_EQ(UserDataManager::GetData()->UserName->Value(), std::optional<std::string>("Rowan"));
+    const auto backups = SaveBackups::List(*UserDataManager::Store());
+    ASSERT_FALSE(backups.empty());
+    bool keptForImport = false;
+    for (const auto& b : backups) keptForImport = keptForImport || b.reason == "import";
+    EXPECT_TRUE(keptForImport);
+    // The game goes on: the settings open again on the new lobby.
+    OpenSettings(session);
+    session.Shutdown();
+    EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace ag::test

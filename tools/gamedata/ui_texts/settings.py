@@ -1,0 +1,40 @@
+"""The settings and statistics popups."""
+
+TEXTS = {
+    "Settings_Title": "Settings",
+    "Settings_Music": "Music",
+    "Settings_MusicVolume": "Music volume",
+    "Settings_EffectsVolume": "Effects volume",
+    "Settings_Numbers": "Numbers",
+    "Settings_NumbersGrouped": "12,345",
+    "Settings_NumbersShort": "12.3k",
+    "Settings_TextSize": "Text size",
+    "Settings_Background": "Keep playing in the background",
+    "Settings_ReducedMotion": "Reduced motion",
+    "Settings_On": "On",
+    "Settings_Off": "Off",
+    "Settings_Export": "Export",
+    "Settings_Import": "Import",
+    "Settings_PasteHint": "Paste an exported save here",
+    "Settings_Statistics": "Statistics",
+    "Settings_Exported": "Saved to {0} and copied to the clipboard",
+    "Settings_ExportClipboardOnly": "Copied to the clipboard ({0} could not be written)",
+    "Settings_ExportFailed": "The save could not be read",
+    "Settings_ImportRefused": "Not a save: {0}",
+    "Settings_Imported": "Save imported; the one before is kept as a backup",
+}
+
+TEXTS.update({
+    "Stats_Title": "Statistics",
+    "Stats_TimePlayed": "Time played",
+    "Stats_TimeCaughtUp": "Time away caught up",
+    "Stats_GoldEarned": "Gold earned",
+    "Stats_GoldSpent": "Gold spent",
+    "Stats_Deaths": "Deaths",
+    "Stats_HighestLevel": "Highest level",
+    "Stats_HighestLevelValue": "{0} {1}, {2}",
+    "Stats_Actions": "Actions per skill",
+    "Stats_ItemsGained": "Items gained",
+    "Stats_MonstersKilled": "Monsters killed",
+    "Stats_None": "None yet",
+})

@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -15,7 +17,11 @@
 #include "app/GameRun.h"
 #include "app/GameWindow.h"
 #include "audio/SoundManager.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebStore.h"
+#else
 #include "audio/backend/SdlMixerBackend.h"
+#endif
 #include "core/GameManager.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
@@ -64,9 +70,20 @@ std::string StoreFailureLine(const std::string& path, const KeyValueStoreError& 
 // read-only file or folder, a full disk) ends the start and leaves the file
 // as it was, so a player is never started over by mistake. `notice` gets
 // the line for the log about a file moved aside.
+std::shared_ptr<IKeyValueStore> MakeStore(const std::string& path) {
+    auto store = std::make_shared<SqliteKeyValueStore>(path);
+#ifdef __EMSCRIPTEN__
+    // In the browser the file lives in memory until it is written back to
+    // the page's persistent storage after each flush.
+    return std::make_shared<web::PersistingStore>(store);
+#else
+    return store;
+#endif
+}
+
 std::string OpenStore(const std::string& path, std::string* notice) {
     try {
-        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
+        UserDataManager::SetStore(MakeStore(path));
         return {};
     } catch (const KeyValueStoreError& e) {
         if (e.Fault() != StoreFault::Damaged) return StoreFailureLine(path, e);
@@ -86,7 +103,7 @@ std::string OpenStore(const std::string& path, std::string* notice) {
                   " and a new store was started";
     }
     try {
-        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
+        UserDataManager::SetStore(MakeStore(path));
         return {};
     } catch (const KeyValueStoreError& e) {
         return StoreFailureLine(path, e);
@@ -105,8 +122,12 @@ GameSession::~GameSession() { Shutdown(); }
 bool GameSession::FailStart(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     // A player who started the window sees no terminal: the same words in a dialog.
+#ifdef __EMSCRIPTEN__
+    if (!options_.headless) web::ShowFailure(line);
+#else
     if (!options_.headless && !options_.offscreen)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ashgrove", line.c_str(), nullptr);
+#endif
     exitCode_ = 1;
     return false;
 }
@@ -153,8 +174,11 @@ bool GameSession::Boot(const CommandLine& options) {
             exitCode_ = 1;
             return false;
         }
-        // Sound comes with the window; without a device the game plays silently.
+        // Sound comes with the window; without a device the game plays
+        // silently (as the page does).
+#ifndef __EMSCRIPTEN__
         audio_ = SdlMixerBackend::Open();
+#endif
         SoundManager::SetBackend(audio_);
     }
 

@@ -1,12 +1,52 @@
 #include "util/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace ag {
 
 namespace {
+
+// Decimal text of binary floating-point values: std::to_chars where the
+// standard library has it for floating point; otherwise (the browser build's
+// libc++) the C library's printf, which rounds exactly as well, and for the
+// shortest form the fewest digits that read back as the same value.
+#if defined(__cpp_lib_to_chars)
+char* FixedChars(char* begin, char* end, double v, int decimals) {
+    return std::to_chars(begin, end, v, std::chars_format::fixed, decimals).ptr;
+}
+char* ScientificChars(char* begin, char* end, double v, int decimals) {
+    return std::to_chars(begin, end, v, std::chars_format::scientific, decimals).ptr;
+}
+template <class F>
+char* ShortestChars(char* begin, char* end, F v) {
+    return std::to_chars(begin, end, v, std::chars_format::scientific).ptr;
+}
+#else
+char* PrintfChars(char* begin, char* end, const char* format, int decimals, double v) {
+    const int n = std::snprintf(begin, static_cast<size_t>(end - begin), format, decimals, v);
+    return n < 0 ? begin : begin + std::min<std::ptrdiff_t>(n, end - begin - 1);
+}
+char* FixedChars(char* begin, char* end, double v, int decimals) { return PrintfChars(begin, end, "%.*f", decimals, v); }
+char* ScientificChars(char* begin, char* end, double v, int decimals) {
+    return PrintfChars(begin, end, "%.*e", decimals, v);
+}
+template <class F>
+char* ShortestChars(char* begin, char* end, F v) {
+    char* last = begin;
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        last = ScientificChars(begin, end, static_cast<double>(v), decimals);
+        const std::string text(begin, last);
+        const F back = sizeof(F) == sizeof(float) ? static_cast<F>(std::strtof(text.c_str(), nullptr))
+                                                  : static_cast<F>(std::strtod(text.c_str(), nullptr));
+        if (back == v) break;
+    }
+    return last;
+}
+#endif
 
 // A decimal number: 0.d1 d2 d3 ... x 10^scale, digits without leading zeros
 // (empty for zero). `negative` keeps the sign even for zero.
@@ -91,28 +131,25 @@ Digits FixedFromDouble(double v, int decimals) {
     char* end = begin + buf.size();
     if (FractionBits(magnitude) == decimals + 1) {
         // An exact tie: the value ends in a 5 right after the kept digits.
-        const auto r = std::to_chars(begin, end, magnitude, std::chars_format::fixed, decimals + 1);
-        std::string text(begin, r.ptr);
+        std::string text(begin, FixedChars(begin, end, magnitude, decimals + 1));
         text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
         IncrementLastDigit(text);
         return ParseChars(text, negative);
     }
-    const auto r = std::to_chars(begin, end, magnitude, std::chars_format::fixed, decimals);
-    return ParseChars(std::string_view(begin, r.ptr - begin), negative);
+    return ParseChars(std::string_view(begin, FixedChars(begin, end, magnitude, decimals) - begin), negative);
 }
 
 template <class F>
 Digits ShortestFrom(F v) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    return ParseChars(std::string_view(buf, r.ptr - buf), std::signbit(v));
+    return ParseChars(std::string_view(buf, ShortestChars(buf, buf + sizeof buf, std::fabs(v)) - buf), std::signbit(v));
 }
 
 Digits SignificantFromDouble(double v, int significant) {
     char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
-    return ParseChars(std::string_view(buf, r.ptr - buf), std::signbit(v));
+    return ParseChars(std::string_view(buf, ScientificChars(buf, buf + sizeof buf, std::fabs(v), significant - 1) - buf),
+                      std::signbit(v));
 }
 
 // Keeps the digits up to `decimals` places after the point, rounding half up

@@ -18,6 +18,7 @@
 #include "app/GameWindow.h"
 #include "audio/SoundManager.h"
 #ifdef __EMSCRIPTEN__
+#include "app/web/WebAudioBackend.h"
 #include "app/web/WebStore.h"
 #else
 #include "audio/backend/SdlMixerBackend.h"
@@ -174,9 +175,10 @@ bool GameSession::Boot(const CommandLine& options) {
             exitCode_ = 1;
             return false;
         }
-        // Sound comes with the window; without a device the game plays
-        // silently (as the page does).
-#ifndef __EMSCRIPTEN__
+        // Sound comes with the window; without a device the game plays silently.
+#ifdef __EMSCRIPTEN__
+        audio_ = web::WebAudioBackend::Open();
+#else
         audio_ = SdlMixerBackend::Open();
 #endif
         SoundManager::SetBackend(audio_);

@@ -112,6 +112,8 @@ try {
   await page.mouse.click(tree.x, tree.y);
   const cutting = await waitFor(page, "the task", (s) => s.task === "Woodcutting", 10);
   check("a click on the first tree starts cutting", cutting.task === "Woodcutting");
+  // Sound starts with the first gesture (the page has Web Audio in Chromium).
+  check("the sound starts on the first tap", cutting.audio === "running", `audio ${cutting.audio}`);
   const first = await waitFor(page, "logs", (s) => s.logs >= 1, 15);
   check("logs arrive", first.logs >= 1, `logs ${first.logs}`);
   await new Promise((r) => setTimeout(r, 700));

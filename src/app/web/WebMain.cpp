@@ -51,6 +51,7 @@ EM_JS(void, publish_state, (int ready, const char* screen, const char* task, dou
     state.drawnFrames = drawn;
     state.paused = paused != 0;
     state.saves = (Module.ashgroveSync && Module.ashgroveSync.done) || 0;
+    state.audio = Module.ashgroveAudio ? Module.ashgroveAudio.ctx.state : "none";
 });
 
 EM_JS(void, publish_widgets, (const char* json), { (window.ashgrove || (window.ashgrove = {})).widgets = JSON.parse(UTF8ToString(json)); });

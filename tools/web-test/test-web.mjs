@@ -119,9 +119,23 @@ try {
   await new Promise((r) => setTimeout(r, 700));
   await page.screenshot({ path: join(shots, "woodcutting.png") });
 
-  // The store is written to IndexedDB every ten seconds of play.
+  // A hidden page is the game's pause: it saves at once and stops drawing.
   const before = await state(page);
-  const saved = await waitFor(page, "a save after the logs", (s) => s.saves > before.saves, 20);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  const hidden = await waitFor(page, "the pause", (s) => s.paused && s.saves > before.saves, 10);
+  await new Promise((r) => setTimeout(r, 1000));
+  const stillHidden = await state(page);
+  check("a hidden page pauses, saves and draws nothing", stillHidden.paused && stillHidden.drawnFrames === hidden.drawnFrames,
+        `frames ${hidden.drawnFrames} -> ${stillHidden.drawnFrames}`);
+  await setHidden(false);
+  await waitFor(page, "the return", (s) => !s.paused, 10);
+  check("a visible page plays on", true);
+  const saved = await waitFor(page, "a save after the return", (s) => s.saves > hidden.saves, 20);
   const kept = saved.logs;
   await page.reload({ waitUntil: "load" });
   const back = await waitFor(page, "the lobby after the reload", (s) => s.ready && s.widgets && Object.keys(s.widgets).length > 0, 60);

@@ -1,9 +1,9 @@
 #include "util/Format.h"
 
-#include <algorithm>
+#include "util/FloatText.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace ag {
@@ -11,9 +11,8 @@ namespace ag {
 namespace {
 
 // Decimal text of binary floating-point values: std::to_chars where the
-// standard library has it for floating point; otherwise (the browser build's
-// libc++) the C library's printf, which rounds exactly as well, and for the
-// shortest form the fewest digits that read back as the same value.
+// standard library has it for floating point, else the same texts through
+// printf (util/FloatText.h).
 #if defined(__cpp_lib_to_chars)
 char* FixedChars(char* begin, char* end, double v, int decimals) {
     return std::to_chars(begin, end, v, std::chars_format::fixed, decimals).ptr;
@@ -26,25 +25,13 @@ char* ShortestChars(char* begin, char* end, F v) {
     return std::to_chars(begin, end, v, std::chars_format::scientific).ptr;
 }
 #else
-char* PrintfChars(char* begin, char* end, const char* format, int decimals, double v) {
-    const int n = std::snprintf(begin, static_cast<size_t>(end - begin), format, decimals, v);
-    return n < 0 ? begin : begin + std::min<std::ptrdiff_t>(n, end - begin - 1);
-}
-char* FixedChars(char* begin, char* end, double v, int decimals) { return PrintfChars(begin, end, "%.*f", decimals, v); }
+char* FixedChars(char* begin, char* end, double v, int decimals) { return float_text::Fixed(begin, end, v, decimals); }
 char* ScientificChars(char* begin, char* end, double v, int decimals) {
-    return PrintfChars(begin, end, "%.*e", decimals, v);
+    return float_text::Scientific(begin, end, v, decimals);
 }
 template <class F>
 char* ShortestChars(char* begin, char* end, F v) {
-    char* last = begin;
-    for (int decimals = 0; decimals <= 17; ++decimals) {
-        last = ScientificChars(begin, end, static_cast<double>(v), decimals);
-        const std::string text(begin, last);
-        const F back = sizeof(F) == sizeof(float) ? static_cast<F>(std::strtof(text.c_str(), nullptr))
-                                                  : static_cast<F>(std::strtod(text.c_str(), nullptr));
-        if (back == v) break;
-    }
-    return last;
+    return float_text::Shortest(begin, end, v);
 }
 #endif
 

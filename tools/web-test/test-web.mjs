@@ -97,6 +97,7 @@ try {
   await waitFor(page, "the lobby", (s) => s.ready && s.widgets && s.widgets["menu.woodcutting"], 60);
   console.log(`     lobby after ${((Date.now() - t0) / 1000).toFixed(1)} s`);
   check("the title passes to the lobby", true);
+  check("the loading bar is gone", await page.$eval("#loading", (e) => e.hidden));
   const canvas = await page.$("#canvas");
   const box = await canvas.boundingBox();
   check("the canvas fills the page", Math.round(box.width) === 390 && Math.round(box.height) === 780,

@@ -105,6 +105,23 @@ try {
   await new Promise((r) => setTimeout(r, 500));
   await page.screenshot({ path: join(shots, "lobby.png") });
 
+  // A finger drags the bottom menu's handle down (the menu closes) and up.
+  const drag = async (from, dy) => {
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let i = 1; i <= 10; i++) {
+      await page.touchscreen.touchMove(from.x, from.y + (dy * i) / 10);
+      await new Promise((r) => setTimeout(r, 30));
+    }
+    await page.touchscreen.touchEnd();
+  };
+  await drag(await widgetPoint(page, "menu.slider"), 200);
+  await waitFor(page, "the menu to close", (s) => s.widgets && !s.widgets["menu.woodcutting"], 10);
+  check("a finger drags the bottom menu closed", true);
+  await drag(await widgetPoint(page, "menu.slider"), -200);
+  await waitFor(page, "the menu to open", (s) => s.widgets && s.widgets["menu.woodcutting"], 10);
+  check("and open again", true);
+  await new Promise((r) => setTimeout(r, 1000));
+
   // A finger on the bottom menu, the mouse on the tree.
   const menu = await widgetPoint(page, "menu.woodcutting");
   await page.touchscreen.tap(menu.x, menu.y);

@@ -115,6 +115,12 @@ EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent*, void*) {
     return EM_FALSE;
 }
 
+// A turned phone or a resized window: the next frame is drawn at the new size.
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+    ++g_input.events;
+    return EM_FALSE;
+}
+
 // The canvas's backing store follows its size on the page times the screen's
 // density; GLFW's window is the backing store.
 EM_JS(void, set_canvas_pixels, (int width, int height), {
@@ -189,6 +195,7 @@ bool GameWindow::Open(bool offscreen) {
     emscripten_set_wheel_callback(kCanvas, nullptr, true, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnKeyUp);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnResize);
 
     minimized_ = hidden_ = focusLost_ = paused_ = false;
     fontScale_ = 0.0f;

@@ -63,14 +63,6 @@ std::string StoreFailureLine(const std::string& path, const KeyValueStoreError& 
            "; the file was left as it is (" + e.what() + ")";
 }
 
-// Opens the player's store; returns the failure line, or empty. Only a
-// damaged file (not a database, or failing its integrity check) is moved
-// aside, never deleted, with its write-ahead log, and a new store is
-// started: the game stays playable and nothing of the old file is lost.
-// Every other failure (another program holding the file past the wait, a
-// read-only file or folder, a full disk) ends the start and leaves the file
-// as it was, so a player is never started over by mistake. `notice` gets
-// the line for the log about a file moved aside.
 std::shared_ptr<IKeyValueStore> MakeStore(const std::string& path) {
     auto store = std::make_shared<SqliteKeyValueStore>(path);
 #ifdef __EMSCRIPTEN__
@@ -82,6 +74,14 @@ std::shared_ptr<IKeyValueStore> MakeStore(const std::string& path) {
 #endif
 }
 
+// Opens the player's store; returns the failure line, or empty. Only a
+// damaged file (not a database, or failing its integrity check) is moved
+// aside, never deleted, with its write-ahead log, and a new store is
+// started: the game stays playable and nothing of the old file is lost.
+// Every other failure (another program holding the file past the wait, a
+// read-only file or folder, a full disk) ends the start and leaves the file
+// as it was, so a player is never started over by mistake. `notice` gets
+// the line for the log about a file moved aside.
 std::string OpenStore(const std::string& path, std::string* notice) {
     try {
         UserDataManager::SetStore(MakeStore(path));

@@ -160,6 +160,11 @@ try {
   check("a reload keeps the logs", back.logs >= kept, `before ${kept}, after ${back.logs}`);
   check("a reload keeps cutting", back.task === "Woodcutting", `task ${back.task}`);
   await page.screenshot({ path: join(shots, "reloaded.png") });
+
+  // The developer panel opens with ?developer, as with --developer.
+  await page.goto(url + "?developer", { waitUntil: "load" });
+  await waitFor(page, "the developer panel", (s) => s.ready && s.widgets && s.widgets["dev.close"], 60);
+  check("?developer opens the developer panel", true);
   check("no errors on the page", errors.length === 0, errors.join(" | "));
 } catch (e) {
   check("the run completes", false, e.message);

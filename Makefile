@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: build test test-asan bench play bootstrap clean test-clang fuzz fuzz-build fuzz-replay
+.PHONY: build test test-asan bench play bootstrap clean test-clang fuzz fuzz-build fuzz-replay \
+        bootstrap-web web test-web serve-web
 
 bootstrap:
 	scripts/bootstrap
@@ -35,7 +36,7 @@ play: bootstrap
 	build/ashgrove
 
 clean:
-	rm -rf build build-asan build-bench build-clang build-fuzz
+	rm -rf build build-asan build-bench build-clang build-fuzz build-web
 
 # The whole suite built with clang.
 test-clang: bootstrap
@@ -75,3 +76,28 @@ fuzz: fuzz-build
 	  $(FUZZ_ENV) build-fuzz/tests/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/$$f- \
 	    build-fuzz/corpus-$$f tests/fuzz/corpus/$$f || exit 1; \
 	done
+
+# The browser build (see README "In a browser"): Debian's Emscripten compiles
+# the same sources into build-web/index.html, .js, .wasm and .data, offline.
+# Its packages and sources come from scripts/bootstrap-web; `make clean` keeps
+# those sources (build-web-deps/).
+WEB_JOBS ?= 6
+WEB_PORT ?= 8080
+bootstrap-web:
+	scripts/bootstrap-web
+
+build-web/CMakeCache.txt: | bootstrap-web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S src/app/web -B build-web -DCMAKE_BUILD_TYPE=Release
+
+web: bootstrap-web build-web/CMakeCache.txt
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(WEB_JOBS)
+
+# Serves the page on 127.0.0.1 and plays it in Debian's Chromium (headless):
+# the lobby, woodcutting by taps, logs kept over a reload; screenshots land
+# in build-web/screenshots/.
+test-web: web
+	node tools/web-test/test-web.mjs build-web
+
+serve-web: web
+	@echo "serve-web: open http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web

@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -15,7 +17,12 @@
 #include "app/GameRun.h"
 #include "app/GameWindow.h"
 #include "audio/SoundManager.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebAudioBackend.h"
+#include "app/web/WebStore.h"
+#else
 #include "audio/backend/SdlMixerBackend.h"
+#endif
 #include "core/GameManager.h"
 #include "core/persistence/GameSettings.h"
 #include "core/persistence/GameStatistics.h"
@@ -61,6 +68,17 @@ std::string StoreFailureLine(const std::string& path, const KeyValueStoreError& 
            "; the file was left as it is (" + e.what() + ")";
 }
 
+std::shared_ptr<IKeyValueStore> MakeStore(const std::string& path) {
+    auto store = std::make_shared<SqliteKeyValueStore>(path);
+#ifdef __EMSCRIPTEN__
+    // In the browser the file lives in memory until it is written back to
+    // the page's persistent storage after each flush.
+    return std::make_shared<web::PersistingStore>(store);
+#else
+    return store;
+#endif
+}
+
 // Opens the player's store; returns the failure line, or empty. Only a
 // damaged file (not a database, or failing its integrity check) is moved
 // aside, never deleted, with its write-ahead log, and a new store is
@@ -71,7 +89,7 @@ std::string StoreFailureLine(const std::string& path, const KeyValueStoreError& 
 // the line for the log about a file moved aside.
 std::string OpenStore(const std::string& path, std::string* notice) {
     try {
-        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
+        UserDataManager::SetStore(MakeStore(path));
         return {};
     } catch (const KeyValueStoreError& e) {
         if (e.Fault() != StoreFault::Damaged) return StoreFailureLine(path, e);
@@ -91,7 +109,7 @@ std::string OpenStore(const std::string& path, std::string* notice) {
                   " and a new store was started";
     }
     try {
-        UserDataManager::SetStore(std::make_shared<SqliteKeyValueStore>(path));
+        UserDataManager::SetStore(MakeStore(path));
         return {};
     } catch (const KeyValueStoreError& e) {
         return StoreFailureLine(path, e);
@@ -110,8 +128,12 @@ GameSession::~GameSession() { Shutdown(); }
 bool GameSession::FailStart(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     // A player who started the window sees no terminal: the same words in a dialog.
+#ifdef __EMSCRIPTEN__
+    if (!options_.headless) web::ShowFailure(line);
+#else
     if (!options_.headless && !options_.offscreen)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ashgrove", line.c_str(), nullptr);
+#endif
     exitCode_ = 1;
     return false;
 }
@@ -164,7 +186,11 @@ bool GameSession::Boot(const CommandLine& options) {
             return false;
         }
         // Sound comes with the window; without a device the game plays silently.
+#ifdef __EMSCRIPTEN__
+        audio_ = web::WebAudioBackend::Open();
+#else
         audio_ = SdlMixerBackend::Open();
+#endif
         SoundManager::SetBackend(audio_);
     }
 

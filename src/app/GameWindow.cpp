@@ -6,14 +6,12 @@
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <vector>
 
+#include "app/CanvasFrame.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "ui/draw/DrawParts.h"
@@ -254,29 +252,8 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     ImGuiIO& io = ImGui::GetIO();
     draw::UiAutomation& automation = draw::UiAutomation::Instance();
     automation.ApplyInput(io);
-    ImGui::NewFrame();
-
-    const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, draw::theme::Ground);
-    ImGui::SetNextWindowPos(layout.origin);
-    ImGui::SetNextWindowSize(layout.size);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                   ImGuiWindowFlags_NoNavFocus | ImGuiWindowFlags_NoBackground;
-    ImGui::Begin("##canvas", nullptr, flags);
-    ImGui::PopStyleVar(3);
-    if (content) content();
-    ImGui::End();
-    ImGui::Render();
-
-    glViewport(0, 0, PixelWidth(), PixelHeight());
-    const ImVec4 ground = ImGui::ColorConvertU32ToFloat4(draw::theme::Ground);
-    glClearColor(ground.x, ground.y, ground.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    BuildCanvasFrame(content);
+    RenderCanvasFrame(PixelWidth(), PixelHeight());
     automation.EndFrame();
 
     bool written = true;
@@ -286,30 +263,6 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     return written;
 }
 
-bool GameWindow::WriteScreenshot(const std::string& path) {
-    const int w = PixelWidth(), h = PixelHeight();
-    if (w <= 0 || h <= 0) return false;
-    const size_t stride = static_cast<size_t>(w) * 4;
-    std::vector<unsigned char> pixels(stride * static_cast<size_t>(h));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // OpenGL's rows start at the bottom; a PNG's at the top. The picture is opaque.
-    std::vector<unsigned char> flipped(pixels.size());
-    for (int y = 0; y < h; ++y) {
-        const unsigned char* from = pixels.data() + stride * static_cast<size_t>(h - 1 - y);
-        unsigned char* to = flipped.data() + stride * static_cast<size_t>(y);
-        std::copy(from, from + stride, to);
-        for (size_t x = 3; x < stride; x += 4) to[x] = 255;
-    }
-    std::error_code ec;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(stride))) {
-        PlatformLog::Error("Window: cannot write the screenshot " + path);
-        return false;
-    }
-    PlatformLog::Info("Window: screenshot written to " + path);
-    return true;
-}
+bool GameWindow::WriteScreenshot(const std::string& path) { return WriteFramePng(PixelWidth(), PixelHeight(), path); }
 
 }  // namespace ag

@@ -2,12 +2,14 @@
 // The game window: SDL2 with an OpenGL 3 context and Dear ImGui. It draws the
 // canvas once per frame, scales it with the window, turns SDL's window
 // events into pause, return and quit notices for the session, and can write
-// the drawn frame as a PNG.
+// the drawn frame as a PNG. The browser build implements the same class with
+// GLFW and WebGL 2 (app/web/WebWindow.cpp).
 #include <functional>
 #include <optional>
 #include <string>
 
 struct SDL_Window;
+struct GLFWwindow;
 
 namespace ag {
 
@@ -80,8 +82,12 @@ private:
     void UpdateLayoutAndFonts();
     bool WriteScreenshot(const std::string& path);
 
+#ifdef __EMSCRIPTEN__
+    GLFWwindow* window_ = nullptr;
+#else
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
+#endif
     bool offscreen_ = false;
     bool vsync_ = false;
     bool minimized_ = false;

@@ -1,5 +1,7 @@
 #include "util/Format.h"
 
+#include "util/FloatText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +9,31 @@
 namespace ag {
 
 namespace {
+
+// Decimal text of binary floating-point values: std::to_chars where the
+// standard library has it for floating point, else the same texts through
+// printf (util/FloatText.h).
+#if defined(__cpp_lib_to_chars)
+char* FixedChars(char* begin, char* end, double v, int decimals) {
+    return std::to_chars(begin, end, v, std::chars_format::fixed, decimals).ptr;
+}
+char* ScientificChars(char* begin, char* end, double v, int decimals) {
+    return std::to_chars(begin, end, v, std::chars_format::scientific, decimals).ptr;
+}
+template <class F>
+char* ShortestChars(char* begin, char* end, F v) {
+    return std::to_chars(begin, end, v, std::chars_format::scientific).ptr;
+}
+#else
+char* FixedChars(char* begin, char* end, double v, int decimals) { return float_text::Fixed(begin, end, v, decimals); }
+char* ScientificChars(char* begin, char* end, double v, int decimals) {
+    return float_text::Scientific(begin, end, v, decimals);
+}
+template <class F>
+char* ShortestChars(char* begin, char* end, F v) {
+    return float_text::Shortest(begin, end, v);
+}
+#endif
 
 // A decimal number: 0.d1 d2 d3 ... x 10^scale, digits without leading zeros
 // (empty for zero). `negative` keeps the sign even for zero.
@@ -91,28 +118,25 @@ Digits FixedFromDouble(double v, int decimals) {
     char* end = begin + buf.size();
     if (FractionBits(magnitude) == decimals + 1) {
         // An exact tie: the value ends in a 5 right after the kept digits.
-        const auto r = std::to_chars(begin, end, magnitude, std::chars_format::fixed, decimals + 1);
-        std::string text(begin, r.ptr);
+        std::string text(begin, FixedChars(begin, end, magnitude, decimals + 1));
         text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
         IncrementLastDigit(text);
         return ParseChars(text, negative);
     }
-    const auto r = std::to_chars(begin, end, magnitude, std::chars_format::fixed, decimals);
-    return ParseChars(std::string_view(begin, r.ptr - begin), negative);
+    return ParseChars(std::string_view(begin, FixedChars(begin, end, magnitude, decimals) - begin), negative);
 }
 
 template <class F>
 Digits ShortestFrom(F v) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    return ParseChars(std::string_view(buf, r.ptr - buf), std::signbit(v));
+    return ParseChars(std::string_view(buf, ShortestChars(buf, buf + sizeof buf, std::fabs(v)) - buf), std::signbit(v));
 }
 
 Digits SignificantFromDouble(double v, int significant) {
     char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
-    return ParseChars(std::string_view(buf, r.ptr - buf), std::signbit(v));
+    return ParseChars(std::string_view(buf, ScientificChars(buf, buf + sizeof buf, std::fabs(v), significant - 1) - buf),
+                      std::signbit(v));
 }
 
 // Keeps the digits up to `decimals` places after the point, rounding half up

@@ -1,0 +1,75 @@
+#include "app/CanvasFrame.h"
+
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
+#include <GL/gl.h>
+#endif
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+#include "platform/Log.h"
+#include "ui/draw/UiDraw.h"
+
+namespace ag {
+
+void BuildCanvasFrame(const std::function<void()>& content) {
+    ImGui::NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, draw::theme::Ground);
+    ImGui::SetNextWindowPos(layout.origin);
+    ImGui::SetNextWindowSize(layout.size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                   ImGuiWindowFlags_NoNavFocus | ImGuiWindowFlags_NoBackground;
+    ImGui::Begin("##canvas", nullptr, flags);
+    ImGui::PopStyleVar(3);
+    if (content) content();
+    ImGui::End();
+    ImGui::Render();
+}
+
+void RenderCanvasFrame(int pixelWidth, int pixelHeight) {
+    glViewport(0, 0, pixelWidth, pixelHeight);
+    const ImVec4 ground = ImGui::ColorConvertU32ToFloat4(draw::theme::Ground);
+    glClearColor(ground.x, ground.y, ground.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool WriteFramePng(int w, int h, const std::string& path) {
+    if (w <= 0 || h <= 0) return false;
+    const size_t stride = static_cast<size_t>(w) * 4;
+    std::vector<unsigned char> pixels(stride * static_cast<size_t>(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // OpenGL's rows start at the bottom; a PNG's at the top. The picture is opaque.
+    std::vector<unsigned char> flipped(pixels.size());
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* from = pixels.data() + stride * static_cast<size_t>(h - 1 - y);
+        unsigned char* to = flipped.data() + stride * static_cast<size_t>(y);
+        std::copy(from, from + stride, to);
+        for (size_t x = 3; x < stride; x += 4) to[x] = 255;
+    }
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!stbi_write_png(path.c_str(), w, h, 4, flipped.data(), static_cast<int>(stride))) {
+        PlatformLog::Error("Window: cannot write the screenshot " + path);
+        return false;
+    }
+    PlatformLog::Info("Window: screenshot written to " + path);
+    return true;
+}
+
+}  // namespace ag

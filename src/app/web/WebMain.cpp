@@ -1,0 +1,183 @@
+// The page's entry: reads the store's folder back from IndexedDB, then runs
+// the same game session as the desktop, one frame per animation frame of the
+// browser. A hidden page gets no animation frames, so it draws nothing and
+// ticks nothing; its visibility is the session's pause and return, and the
+// game is saved as the page goes to the background, since a phone may end a
+// hidden page without another word.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/web/WebStore.h"
+#include "core/persistence/DataInventory.h"
+#include "core/persistence/UserDataContainer.h"
+#include "core/persistence/UserDataManager.h"
+#include "data/Enums.h"
+#include "platform/FrameScheduler.h"
+#include "platform/Log.h"
+#include "tasks/TaskManager.h"
+#include "ui/UICanvas.h"
+#include "ui/draw/UiAutomation.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace {
+
+using namespace ag;
+
+std::unique_ptr<GameSession> g_session;
+bool g_storeLoaded = false;
+bool g_storeReadable = true;
+bool g_ended = false;
+double g_lastPublished = -1.0;
+
+template <class E>
+std::string EnumName(E value) {
+    for (const auto& entry : EnumTable<E>::entries)
+        if (entry.value == value) return std::string(entry.name);
+    return {};
+}
+
+EM_JS(void, publish_state, (int ready, const char* screen, const char* task, double logs, int drawn, int paused), {
+    const state = window.ashgrove || (window.ashgrove = {});
+    state.ready = ready != 0;
+    state.screen = UTF8ToString(screen);
+    state.task = UTF8ToString(task);
+    state.logs = logs;
+    state.drawnFrames = drawn;
+    state.paused = paused != 0;
+    state.saves = (Module.ashgroveSync && Module.ashgroveSync.done) || 0;
+    state.audio = Module.ashgroveAudio ? Module.ashgroveAudio.ctx.state : "none";
+});
+
+EM_JS(void, publish_widgets, (const char* json), { (window.ashgrove || (window.ashgrove = {})).widgets = JSON.parse(UTF8ToString(json)); });
+
+EM_JS(void, publish_ended, (int code), {
+    (window.ashgrove || (window.ashgrove = {})).ended = code;
+    const box = document.getElementById("failure");
+    if (box && box.hidden) {
+        box.textContent = "The game has ended. Reload the page to play on.";
+        box.hidden = false;
+    }
+});
+
+// The game's state for the page's test driver and a curious player's
+// console: the screen, the task, the logs in the bank and where each widget
+// was drawn (its centre in the page's CSS pixels, relative to the canvas).
+void PublishState() {
+    const bool ready = UICanvas::Get() != nullptr;
+    std::string screen, task;
+    double logs = 0;
+    if (ready) {
+        screen = EnumName(ScreenManager::GetSkillType());
+        if (const TaskManager* tasks = TaskManager::Existing()) task = EnumName(tasks->TaskType());
+        if (const UserDataContainer* data = UserDataManager::GetData(); data && data->Inventory)
+            logs = static_cast<double>(data->Inventory->GetItemCount(ItemType::NormalLogs));
+    }
+    publish_state(ready, screen.c_str(), task.c_str(), logs, static_cast<int>(g_session->DrawnFrames()),
+                  g_session->Paused());
+
+    const double dpr = emscripten_get_device_pixel_ratio();
+    const draw::UiAutomation& automation = draw::UiAutomation::Instance();
+    std::string json = "{";
+    for (const std::string& id : automation.VisibleIds()) {
+        const auto rect = automation.RectOf(id);
+        if (!rect) continue;
+        const ImVec2 c = rect->Centre();
+        std::string escaped;
+        for (char ch : id) {
+            if (ch == '"' || ch == '\\') escaped += '\\';
+            escaped += ch;
+        }
+        if (json.size() > 1) json += ',';
+        json += "\"" + escaped + "\":[" + std::to_string(c.x / dpr) + "," + std::to_string(c.y / dpr) + "]";
+    }
+    json += "}";
+    publish_widgets(json.c_str());
+}
+
+void End() {
+    if (g_ended) return;
+    g_ended = true;
+    emscripten_cancel_main_loop();
+    const int code = g_session ? g_session->ExitCode() : 1;
+    if (g_session) g_session->Shutdown();
+    web::PersistDataDir();
+    publish_ended(code);
+}
+
+void Frame() {
+    if (!g_storeLoaded || g_ended) return;
+    if (!g_session) {
+        CommandLine options;
+        options.dataDir = web::kDataDir;
+        options.developer = EM_ASM_INT({ return new URLSearchParams(location.search).has("developer") ? 1 : 0; }) != 0;
+        if (!g_storeReadable)
+            PlatformLog::Warning("Store: the saved folder could not be read from IndexedDB; the game starts from what is here");
+        g_session = std::make_unique<GameSession>();
+        if (!g_session->Boot(options)) {
+            End();
+            return;
+        }
+    }
+    if (!g_session->Frame()) {
+        End();
+        return;
+    }
+    const double now = emscripten_get_now() / 1000.0;
+    if (now - g_lastPublished >= 1.0 || draw::UiAutomation::Instance().Busy()) {
+        g_lastPublished = now;
+        PublishState();
+    }
+}
+
+void SetBackground(bool hidden) {
+    if (!g_session || g_ended) return;
+    g_session->SetPaused(hidden);
+    if (hidden) {
+        // The page may not come back: keep the time of leaving now.
+        if (UserDataManager* data = UserDataManager::Existing()) data->Save();
+    }
+    PublishState();
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    SetBackground(e->hidden != 0);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Called by the page once IDBFS has copied the saved folder into memory.
+EMSCRIPTEN_KEEPALIVE void ashgrove_web_store_loaded(int readable) {
+    g_storeReadable = readable != 0;
+    g_storeLoaded = true;
+}
+
+// Called as the page goes away (closed, reloaded, navigated).
+EMSCRIPTEN_KEEPALIVE void ashgrove_web_page_hide() { SetBackground(true); }
+
+}
+
+int main() {
+    EM_ASM({
+        const dir = UTF8ToString($0);
+        FS.mkdir(dir);
+        FS.mount(IDBFS, {}, dir);
+        FS.syncfs(true, (err) => {
+            if (err) console.error("ashgrove: cannot read the store from IndexedDB: " + err);
+            Module._ashgrove_web_store_loaded(err ? 0 : 1);
+        });
+        window.addEventListener("pagehide", () => Module._ashgrove_web_page_hide());
+    }, web::kDataDir);
+    emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
+    // 0: the browser's animation frame sets the rate.
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}

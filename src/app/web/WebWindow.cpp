@@ -1,0 +1,309 @@
+// The game window of the browser build: the page's canvas through
+// Emscripten's GLFW with a WebGL 2 context and Dear ImGui's GLFW and OpenGL
+// ES 3 backends. It implements the desktop's GameWindow (app/GameWindow.h),
+// so the session runs unchanged: the canvas fills the page, its pixels follow
+// the page's size and density, and one finger acts as the mouse.
+#include <GLES3/gl3.h>
+#include <GLFW/glfw3.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <imgui.h>
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/CanvasFrame.h"
+#include "app/GameWindow.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "ui/draw/DrawParts.h"
+#include "ui/draw/Fonts.h"
+#include "ui/draw/TextureCache.h"
+#include "ui/draw/UiAutomation.h"
+#include "ui/draw/UiDraw.h"
+
+namespace ag {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+// Input arrives from the browser's event callbacks between frames.
+struct PageInput {
+    int events = 0;
+    bool back = false;
+    bool developer = false;
+    // The first finger on the canvas, in canvas pixels. A tap that begins
+    // and ends between two frames still presses for one frame.
+    long touchId = -1;
+    bool touchDown = false;
+    bool touchPressPending = false;
+    ImVec2 touchPos{0, 0};
+    // The pointer is the finger's until the mouse moves again.
+    bool touchOwnsPointer = false;
+};
+PageInput g_input;
+
+ImVec2 CanvasPixels(const EmscriptenTouchPoint& t) {
+    const double dpr = emscripten_get_device_pixel_ratio();
+    return ImVec2(static_cast<float>(t.targetX * dpr), static_cast<float>(t.targetY * dpr));
+}
+
+const EmscriptenTouchPoint* FindTouch(const EmscriptenTouchEvent* e, long id, bool changedOnly) {
+    for (int i = 0; i < e->numTouches; ++i)
+        if (e->touches[i].identifier == id && (!changedOnly || e->touches[i].isChanged)) return &e->touches[i];
+    return nullptr;
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
+    ++g_input.events;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (g_input.touchId < 0) {
+            for (int i = 0; i < e->numTouches; ++i) {
+                if (!e->touches[i].isChanged) continue;
+                g_input.touchId = e->touches[i].identifier;
+                g_input.touchPos = CanvasPixels(e->touches[i]);
+                g_input.touchDown = true;
+                g_input.touchPressPending = true;
+                g_input.touchOwnsPointer = true;
+                break;
+            }
+        }
+    } else if (g_input.touchId >= 0) {
+        if (const EmscriptenTouchPoint* t = FindTouch(e, g_input.touchId, type != EMSCRIPTEN_EVENT_TOUCHMOVE)) {
+            g_input.touchPos = CanvasPixels(*t);
+            if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+                g_input.touchDown = false;
+                g_input.touchId = -1;
+            }
+        }
+    }
+    // Consumed: the page neither scrolls nor zooms, and no mouse events are
+    // made up from the touch.
+    return EM_TRUE;
+}
+
+EM_BOOL OnMouse(int, const EmscriptenMouseEvent*, void*) {
+    ++g_input.events;
+    g_input.touchOwnsPointer = false;
+    return EM_FALSE;
+}
+
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent*, void*) {
+    ++g_input.events;
+    return EM_FALSE;
+}
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+    ++g_input.events;
+    if (e->repeat) return EM_FALSE;
+    if (std::strcmp(e->key, "Escape") == 0) g_input.back = true;
+    if (std::strcmp(e->key, "F12") == 0) {
+        g_input.developer = true;
+        return EM_TRUE;
+    }
+    return EM_FALSE;
+}
+
+EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent*, void*) {
+    ++g_input.events;
+    return EM_FALSE;
+}
+
+// A turned phone or a resized window: the next frame is drawn at the new size.
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+    ++g_input.events;
+    return EM_FALSE;
+}
+
+// The canvas's backing store follows its size on the page times the screen's
+// density; GLFW's window is the backing store.
+EM_JS(void, set_canvas_pixels, (int width, int height), {
+    Browser.setCanvasSize(width, height);
+    if (GLFW.active) {
+        GLFW.active.width = width;
+        GLFW.active.height = height;
+    }
+});
+
+EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
+
+void FollowPageSize(GLFWwindow* window) {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    const double dpr = emscripten_get_device_pixel_ratio();
+    const int w = std::max(1, static_cast<int>(std::lround(cssW * dpr)));
+    const int h = std::max(1, static_cast<int>(std::lround(cssH * dpr)));
+    int cw = 0, ch = 0;
+    glfwGetWindowSize(window, &cw, &ch);
+    if (cw != w || ch != h) set_canvas_pixels(w, h);
+}
+
+void ApplyTouch(ImGuiIO& io) {
+    if (!g_input.touchOwnsPointer) return;
+    io.MousePos = g_input.touchPos;
+    if (g_input.touchPressPending) {
+        io.MouseDown[0] = true;
+        g_input.touchPressPending = false;
+    } else {
+        io.MouseDown[0] = g_input.touchDown;
+    }
+}
+
+}  // namespace
+
+bool GameWindow::Open(bool offscreen) {
+    if (window_) return true;
+    offscreen_ = offscreen;
+    if (!glfwInit()) {
+        std::fprintf(stderr, "ashgrove: cannot open the window: GLFW did not start\n");
+        return false;
+    }
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    window_ = glfwCreateWindow(kDefaultWidth, kDefaultHeight, "Ashgrove", nullptr, nullptr);
+    if (!window_) {
+        std::fprintf(stderr, "ashgrove: cannot open the window: no WebGL 2 context\n");
+        glfwTerminate();
+        return false;
+    }
+    glfwMakeContextCurrent(window_);
+    FollowPageSize(window_);
+    vsync_ = true;
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui_ImplGlfw_InitForOpenGL(window_, true);
+    ImGui_ImplOpenGL3_Init("#version 300 es");
+
+    emscripten_set_touchstart_callback(kCanvas, nullptr, true, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, true, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, nullptr, true, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, true, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, true, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, nullptr, true, OnMouse);
+    emscripten_set_mouseup_callback(kCanvas, nullptr, true, OnMouse);
+    emscripten_set_wheel_callback(kCanvas, nullptr, true, OnWheel);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnKeyDown);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnKeyUp);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnResize);
+
+    minimized_ = hidden_ = focusLost_ = paused_ = false;
+    fontScale_ = 0.0f;
+    fontFile_.clear();
+    // The page publishes the widgets' places for its test driver.
+    draw::UiAutomation::Instance().Reset();
+    draw::UiAutomation::Instance().SetActive(true);
+    PlatformLog::Info("Window: opened in the page " + std::to_string(PixelWidth()) + "x" +
+                      std::to_string(PixelHeight()) + " pixels, " +
+                      reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return true;
+}
+
+void GameWindow::Close() {
+    if (!window_) return;
+    emscripten_html5_remove_all_event_listeners();
+    draw::TextureCache::Instance().Clear();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    ImGui::DestroyContext();
+    draw::fonts::Forget();
+    glfwDestroyWindow(window_);
+    window_ = nullptr;
+    glfwTerminate();
+}
+
+WindowNotices GameWindow::PollEvents() {
+    WindowNotices notices;
+    if (!window_) return notices;
+    static int seen = 0;
+    notices.input = g_input.events != seen;
+    seen = g_input.events;
+    notices.back = g_input.back;
+    notices.developer = g_input.developer;
+    g_input.back = g_input.developer = false;
+    // The page's visibility is the pause; the page's main loop passes it on
+    // as it changes, since a hidden page gets no frames to poll in.
+    return notices;
+}
+
+void GameWindow::PressEscape() { g_input.back = true; }
+
+bool GameWindow::IsMinimized() const { return page_hidden() != 0; }
+
+// The browser calls the frame; there is nothing to wait for.
+bool GameWindow::WaitForEvent(int) { return true; }
+
+int GameWindow::PixelWidth() const {
+    int w = 0, h = 0;
+    if (window_) glfwGetFramebufferSize(window_, &w, &h);
+    return w;
+}
+
+int GameWindow::PixelHeight() const {
+    int w = 0, h = 0;
+    if (window_) glfwGetFramebufferSize(window_, &w, &h);
+    return h;
+}
+
+void GameWindow::UpdateLayoutAndFonts() {
+    FollowPageSize(window_);
+    // ImGui's units are the canvas's pixels: the layout scale already holds
+    // the screen's density.
+    const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+    const draw::CanvasLayout layout = draw::ComputeCanvasLayout(ImVec2(w, h));
+    const bool rescaled = layout.scale != draw::CurrentCanvasLayout().scale || fontScale_ == 0.0f;
+    draw::SetCanvasLayout(layout);
+    if (rescaled) draw::ApplyTheme(ImGui::GetStyle(), layout.scale);
+
+    const std::string file = draw::fonts::CurrentFontFile();
+    ImGuiIO& io = ImGui::GetIO();
+    if (draw::fonts::NeedsRebuild(fontScale_, layout.scale) || file != fontFile_) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        draw::fonts::Build(*io.Fonts, file, layout.scale);
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        io.FontDefault = draw::fonts::Get(draw::FontSize::Normal);
+        fontScale_ = layout.scale;
+        fontFile_ = file;
+    }
+    io.FontGlobalScale = layout.scale / fontScale_;
+}
+
+bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {
+    return DrawFrame([canvas] {
+        if (canvas) draw::DrawCanvas(*canvas);
+    }, screenshotPath);
+}
+
+bool GameWindow::DrawFrame(const std::function<void()>& content, const std::optional<std::string>& screenshotPath) {
+    if (!window_) return false;
+    ImGui_ImplOpenGL3_NewFrame();
+    UpdateLayoutAndFonts();
+    ImGui_ImplGlfw_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    // Two frames within the timer's resolution would give ImGui no time step.
+    if (io.DeltaTime <= 0.0f) io.DeltaTime = 1.0f / 1000.0f;
+    ApplyTouch(io);
+    draw::UiAutomation& automation = draw::UiAutomation::Instance();
+    automation.ApplyInput(io);
+    BuildCanvasFrame(content);
+    RenderCanvasFrame(PixelWidth(), PixelHeight());
+    automation.EndFrame();
+
+    bool written = true;
+    if (screenshotPath) written = WriteScreenshot(*screenshotPath) && written;
+    if (auto requested = automation.TakeScreenshotRequest()) written = WriteScreenshot(*requested) && written;
+    // The browser shows the frame when the animation frame returns.
+    return written;
+}
+
+bool GameWindow::WriteScreenshot(const std::string& path) { return WriteFramePng(PixelWidth(), PixelHeight(), path); }
+
+}  // namespace ag

@@ -40,8 +40,8 @@ TEST_F(StatisticsEndToEnd, AFewCutsShowInThePopupAndAreKept) {
         ASSERT_NE(view, nullptr);
         bool woodcutting = false, logs = false;
         for (const auto& row : view->rows) {
-            woodcutting = woodcutting || (row.name == "  Woodcutting" || row.name == "Woodcutting") && row.value == "3";
-            logs = logs || row.name.find("Logs") != std::string::npos && row.value == "3";
+            woodcutting = woodcutting || ((row.name == "  Woodcutting" || row.name == "Woodcutting") && row.value == "3");
+            logs = logs || (row.name.find("Logs") != std::string::npos && row.value == "3");
         }
         EXPECT_TRUE(woodcutting);
         EXPECT_TRUE(logs);

@@ -236,8 +236,12 @@ TEST_F(CombatScreenTest, TheSlotTooltipListsTheItemsStatsAndUnequips) {
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->IsShown());
     for (const UIItemCombatStatus& line : info->_items) {
-        if (line._type == StatusType::StabAttack) EXPECT_EQ(line._text.text, "12");
-        if (line._type == StatusType::Defence) EXPECT_EQ(line._text.text, "0");
+        if (line._type == StatusType::StabAttack) {
+            EXPECT_EQ(line._text.text, "12");
+        }
+        if (line._type == StatusType::Defence) {
+            EXPECT_EQ(line._text.text, "0");
+        }
     }
 }
 

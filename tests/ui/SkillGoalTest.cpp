@@ -33,9 +33,13 @@ TEST(SkillGoal, FiguresFromTheLevelAndThePerActionRate) {
         EXPECT_DOUBLE_EQ(f.fraction, c.fraction) << c.cur;
         EXPECT_EQ(f.expNeeded, c.needed) << c.cur;
         EXPECT_EQ(f.expPerHour.has_value(), c.perHour.has_value()) << c.cur;
-        if (f.expPerHour && c.perHour) EXPECT_DOUBLE_EQ(*f.expPerHour, *c.perHour);
+        if (f.expPerHour && c.perHour) {
+            EXPECT_DOUBLE_EQ(*f.expPerHour, *c.perHour);
+        }
         EXPECT_EQ(f.secondsToNext.has_value(), c.toNext.has_value()) << c.cur;
-        if (f.secondsToNext && c.toNext) EXPECT_DOUBLE_EQ(*f.secondsToNext, *c.toNext) << c.cur;
+        if (f.secondsToNext && c.toNext) {
+            EXPECT_DOUBLE_EQ(*f.secondsToNext, *c.toNext) << c.cur;
+        }
         EXPECT_FALSE(f.atTop);
     }
     const GoalFigures top = GoalFigures::Compute(0, 0, ActionRate{3.0f, 9.0f});

@@ -102,11 +102,15 @@ void DrawTopBar(TopUIView& top, ImVec2 origin) {
     const bool onSub = top._goSub && top._goSub->activeSelf();
     const float rowY = onSub ? 8.0f : 22.0f;
     const float buttonsLeft = DrawRightButtons(top, origin, rowY);
-    // The sound display sits just left of the buttons.
+    // The sound display: just left of the buttons in the lobby; on a skill
+    // screen at the right end of the second row, leaving the first to the task.
     constexpr float kBarsWidth = 56.0f;
-    MoveTo(origin, buttonsLeft - kBarsWidth - 6.0f, rowY + 10.0f);
+    if (onSub)
+        MoveTo(origin, kCanvasWidth - kPad - kBarsWidth, 62.0f);
+    else
+        MoveTo(origin, buttonsLeft - kBarsWidth - 6.0f, rowY + 10.0f);
     AudioVisualizerBars(kBarsWidth, 24.0f);
-    const float right = buttonsLeft - kBarsWidth - 10.0f;
+    const float right = onSub ? buttonsLeft - 6.0f : buttonsLeft - kBarsWidth - 10.0f;
     float x = kPad;
     if (onSub && top.lobbyButton) {
         MoveTo(origin, x, rowY);

@@ -1,3 +1,4 @@
+#include "ui/widgets/SkillGoalRates.h"
 #include "ui/views/cooking/UIViewCooking.h"
 
 #include "core/persistence/DataCooking.h"
@@ -386,6 +387,9 @@ AG_REGISTER_SCREEN(UIViewCooking, Cooking);
 
 UIViewCooking* UIViewCooking::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewCooking>();
+    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
+    screen->_skillGoal->_skillType = SkillType::Cooking;
+    screen->_skillGoal->rate = TaskRecordRate<Contents_Cooking, CookingManager>(SkillType::Cooking, [](const Contents_Cooking& r) { return r.SuccessPercentage * static_cast<float>(r.XP) + (1.0f - r.SuccessPercentage) * static_cast<float>(r.FailureXP); });
     Instance = screen;
     GameObject* tabs = GameObject::Create("Tabs", &object);
     GameObject* pages = GameObject::Create("Pages", &object);

@@ -27,6 +27,8 @@
 
 namespace ag {
 
+class SkillGoal;
+
 struct Contents_Cooking;
 class ImageCookingBonus;
 class ImageEXP;
@@ -219,6 +221,8 @@ private:
 // The screen.
 class UIViewCooking : public SkillTaskUIView {
 public:
+    // The header: level, the bar to the next level and the pace of the current task.
+    SkillGoal* _skillGoal = nullptr;
     static inline UIViewCooking* Instance = nullptr;
 
     // The shown tab (a CookingTabType value).

@@ -1,3 +1,4 @@
+#include "ui/widgets/SkillGoal.h"
 #include "ui/views/farming/UIViewFarming.h"
 
 #include <algorithm>
@@ -354,6 +355,8 @@ AG_REGISTER_SCREEN(UIViewFarming, Farming);
 
 UIViewFarming* UIViewFarming::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFarming>();
+    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
+    screen->_skillGoal->_skillType = SkillType::Farming;
     GameObject* bar = GameObject::Create("TabBar", &object);
     screen->tabBar = bar->AddComponent<MagneticScrollTabController>();
     screen->tabBar->id = "farming";

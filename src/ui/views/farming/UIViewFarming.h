@@ -27,6 +27,8 @@
 
 namespace ag {
 
+class SkillGoal;
+
 struct Contents_Farming;
 struct Contents_Farming_Area;
 class DataFarmingArea;
@@ -176,6 +178,8 @@ public:
 // The screen.
 class UIViewFarming : public SkillTaskUIView {
 public:
+    // The header: level, the bar to the next level and the pace of the current task.
+    SkillGoal* _skillGoal = nullptr;
     PageCarousel carousel;
     MagneticScrollTabController* tabBar = nullptr;
     std::vector<UIViewFarmingScroller*> _uiViewFarmingScrollerList;

@@ -1,3 +1,4 @@
+#include "ui/widgets/SkillGoalRates.h"
 #include "ui/views/firemaking/UIViewFiremaking.h"
 
 #include "core/Messages.h"
@@ -39,6 +40,9 @@ AG_REGISTER_SCREEN(UIViewFiremaking, Firemaking);
 
 UIViewFiremaking* UIViewFiremaking::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFiremaking>();
+    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
+    screen->_skillGoal->_skillType = SkillType::Firemaking;
+    screen->_skillGoal->rate = TaskRecordRate<Contents_Firemaking, FiremakingManager>(SkillType::Firemaking);
     screen->_uiExp = AddChildWidget<ImageEXP>(object, "EXP");
     screen->_uiMasteryExp = AddChildWidget<ImageEXP>(object, "MasteryEXP");
     screen->_uiProficiencyExp = AddChildWidget<ImageEXP>(object, "ProficiencyEXP");

@@ -24,6 +24,8 @@
 
 namespace ag {
 
+class SkillGoal;
+
 struct Contents_Firemaking;
 class ImageEXP;
 class ImageSecond;
@@ -35,6 +37,8 @@ class TextSkillMastery;
 
 class UIViewFiremaking : public SkillTaskUIView {
 public:
+    // The header: level, the bar to the next level and the pace of the current task.
+    SkillGoal* _skillGoal = nullptr;
     // The chosen log's key (empty: none chosen), following DataTask.SelectedWood.
     StringReactiveProperty itemType{std::string()};
 

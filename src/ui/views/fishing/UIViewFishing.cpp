@@ -1,3 +1,4 @@
+#include "ui/widgets/SkillGoalRates.h"
 #include "ui/widgets/UITextShopItem.h"
 #include "ui/views/fishing/UIViewFishing.h"
 
@@ -230,6 +231,9 @@ AG_REGISTER_SCREEN(UIViewFishing, Fishing);
 
 UIViewFishing* UIViewFishing::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFishing>();
+    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
+    screen->_skillGoal->_skillType = SkillType::Fishing;
+    screen->_skillGoal->rate = TaskRecordRate<Contents_Fishing, FishingManager>(SkillType::Fishing, [](const Contents_Fishing& r) { return static_cast<float>(r.XP); }, [](FishingManager& m, const Contents_Fishing& r) { return m.GetAverageTime(r); });
     screen->_textShopItem = GameObject::Create("TextShopItem", &object)->AddComponent<UITextShopItem>();
     screen->_textShopItem->_category = "Fishing";
     screen->BindStopButton("fishing", {kSkill});

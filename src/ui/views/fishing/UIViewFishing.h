@@ -26,6 +26,8 @@
 
 namespace ag {
 
+class SkillGoal;
+
 class UITextShopItem;
 
 struct Contents_Fishing;
@@ -143,6 +145,8 @@ private:
 // The screen.
 class UIViewFishing : public SkillTaskUIView {
 public:
+    // The header: level, the bar to the next level and the pace of the current task.
+    SkillGoal* _skillGoal = nullptr;
     // The tool bought for the skill (or the basic one).
     UITextShopItem* _textShopItem = nullptr;
     static constexpr const char* kBarbarianArea = "BarbarianFishing";

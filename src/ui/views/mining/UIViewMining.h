@@ -23,6 +23,8 @@
 
 namespace ag {
 
+class SkillGoal;
+
 class UITextShopItem;
 
 struct Contents_Mining;
@@ -94,6 +96,8 @@ private:
 // The screen.
 class UIViewMining : public SkillTaskUIView {
 public:
+    // The header: level, the bar to the next level and the pace of the current task.
+    SkillGoal* _skillGoal = nullptr;
     // The tool bought for the skill (or the basic one).
     UITextShopItem* _textShopItem = nullptr;
     // The card container; cards are its children, one per rock.

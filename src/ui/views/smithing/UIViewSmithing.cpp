@@ -1,3 +1,4 @@
+#include "ui/widgets/SkillGoalRates.h"
 #include "ui/views/smithing/UIViewSmithing.h"
 
 #include <algorithm>
@@ -107,6 +108,9 @@ AG_REGISTER_SCREEN(UIViewSmithing, Smithing);
 
 UIViewSmithing* UIViewSmithing::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewSmithing>();
+    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
+    screen->_skillGoal->_skillType = SkillType::Smithing;
+    screen->_skillGoal->rate = TaskRecordRate<Contents_Smithing, SmithingManager>(SkillType::Smithing);
     instance_ = screen;
     screen->_uiExp = AddChildWidget<ImageEXP>(object, "EXP");
     screen->_uiMasteryExp = AddChildWidget<ImageEXP>(object, "MasteryEXP");

@@ -28,6 +28,8 @@
 
 namespace ag {
 
+class SkillGoal;
+
 struct Contents_Smithing;
 class ImageEXP;
 class SliderSkillMastery;
@@ -98,6 +100,8 @@ private:
 
 class UIViewSmithing : public SkillTaskUIView {
 public:
+    // The header: level, the bar to the next level and the pace of the current task.
+    SkillGoal* _skillGoal = nullptr;
     static constexpr const char* kFirstCategory = "Bar";
     static constexpr const char* kFirstRecipe = "BronzeBar";
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/DesignData.h"
+#include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/PagesDraw.h"
 #include "ui/draw/UiDraw.h"
@@ -218,6 +219,10 @@ void DrawTabs(UIViewCooking& screen, float width) {
 
 void DrawCookingScreen(UIViewCooking& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
+    if (screen._skillGoal) {
+        SkillGoalHeader(*screen._skillGoal, width, "cooking.goal");
+        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    }
     DrawTabs(screen, width);
     Gap(kGap * 0.5f);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/DesignData.h"
+#include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/PagesDraw.h"
 #include "ui/draw/UiDraw.h"
@@ -188,6 +189,10 @@ void DrawPage(UIViewFarmingScroller& page) {
 
 void DrawFarmingScreen(UIViewFarming& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
+    if (screen._skillGoal) {
+        SkillGoalHeader(*screen._skillGoal, width, "farming.goal");
+        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    }
     if (screen.tabBar) TabBar(*screen.tabBar, screen.carousel, kTabBarHeight);
     Gap(kGap * 0.5f);
     const float shopWidth = (width - kGap) * 0.5f;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/DesignData.h"
+#include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/WidgetsDraw.h"
@@ -133,6 +134,10 @@ void DrawBonfirePanel(UIViewFiremaking& screen, float width) {
 
 void DrawFiremakingScreen(UIViewFiremaking& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
+    if (screen._skillGoal) {
+        SkillGoalHeader(*screen._skillGoal, width, "firemaking.goal");
+        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    }
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("firemaking.scroll", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
     DrawLogPanel(screen, width);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/DesignData.h"
+#include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/ShopItemWidgetDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/UiDraw.h"
@@ -366,6 +367,10 @@ void DrawPages(UIViewFishing& screen, float width) {
 
 void DrawFishingScreen(UIViewFishing& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
+    if (screen._skillGoal) {
+        SkillGoalHeader(*screen._skillGoal, width, "fishing.goal");
+        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    }
     DrawHeader(screen, width);
     ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
     if (screen._textShopItem) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/DesignData.h"
+#include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/ShopItemWidgetDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/UiDraw.h"
@@ -108,6 +109,10 @@ void DrawCard(UIItemMining& card, float width) {
 
 void DrawMiningScreen(UIViewMining& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
+    if (screen._skillGoal) {
+        SkillGoalHeader(*screen._skillGoal, width, "mining.goal");
+        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    }
     if (screen._textShopItem) {
         WidgetTextShopItem(*screen._textShopItem, 32.0f, width);
         ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));

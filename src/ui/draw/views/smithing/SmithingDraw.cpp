@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/DesignData.h"
+#include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/WidgetsDraw.h"
@@ -267,6 +268,10 @@ void DrawCategoryPanel(UIViewSmithing& screen, float width) {
 
 void DrawSmithingScreen(UIViewSmithing& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
+    if (screen._skillGoal) {
+        SkillGoalHeader(*screen._skillGoal, width, "smithing.goal");
+        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    }
     // While categories are chosen their panel takes the screen's place.
     if (screen.categoryPanelShown) {
         DrawCategoryPanel(screen, width);

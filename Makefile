@@ -20,6 +20,7 @@ test: bootstrap
 	$(MAKE) build
 	cd build && ctest --output-on-failure -j $(JOBS)
 	@if command -v clang++ >/dev/null; then $(MAKE) fuzz-replay; else echo "test: clang++ missing, fuzz corpus replay skipped"; fi
+	@if command -v emcc >/dev/null; then $(MAKE) test-web; else echo "test: Emscripten missing, the browser build's test skipped"; fi
 
 test-asan: bootstrap
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DASHGROVE_SANITIZE=ON

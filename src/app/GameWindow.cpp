@@ -255,8 +255,9 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     automation.ApplyInput(io);
     ImGui::NewFrame();
 
+    // The ground around and under the canvas is the clear colour below; no
+    // layer is drawn for it.
     const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, draw::theme::Ground);
     ImGui::SetNextWindowPos(layout.origin);
     ImGui::SetNextWindowSize(layout.size);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));

@@ -93,11 +93,18 @@ double ClippedArea(const ImVec2 (&t)[3], const ImVec4& clip) {
 }
 
 struct DrawFigures {
-    int lists = 0;
-    int calls = 0;
-    int switches = 0;
-    int textures = 0;
+    double lists = 0;
+    double calls = 0;
+    double switches = 0;
+    double textures = 0;
     double fill = 0;  // area filled over the window's area
+    void Add(const DrawFigures& f) {
+        lists += f.lists;
+        calls += f.calls;
+        switches += f.switches;
+        textures += f.textures;
+        fill += f.fill;
+    }
 };
 
 DrawFigures Measure(const ImDrawData& data) {
@@ -122,7 +129,7 @@ DrawFigures Measure(const ImDrawData& data) {
             }
         }
     }
-    f.textures = static_cast<int>(textures.size());
+    f.textures = static_cast<double>(textures.size());
     const double window = static_cast<double>(data.DisplaySize.x) * data.DisplaySize.y;
     f.fill = window > 0 ? area / window : 0;
     return f;
@@ -170,16 +177,18 @@ void BM_DrawnFrameCost(benchmark::State& state) {
         imguiAllocs += g_imguiAllocs.load() - imguiBefore;
         ++frames;
         state.PauseTiming();
-        figures = Measure(*ImGui::GetDrawData());
+        figures.Add(Measure(*ImGui::GetDrawData()));
         state.ResumeTiming();
     }
-    state.counters["draw_calls"] = figures.calls;
-    state.counters["cmd_lists"] = figures.lists;
-    state.counters["tex_switches"] = figures.switches;
-    state.counters["textures"] = figures.textures;
-    state.counters["fill_per_px"] = figures.fill;
-    state.counters["news"] = static_cast<double>(news) / static_cast<double>(std::max(frames, 1LL));
-    state.counters["imgui_allocs"] = static_cast<double>(imguiAllocs) / static_cast<double>(std::max(frames, 1LL));
+    // Each figure is the mean over the frames drawn (a notice may come and go).
+    const double n = static_cast<double>(std::max(frames, 1LL));
+    state.counters["draw_calls"] = figures.calls / n;
+    state.counters["cmd_lists"] = figures.lists / n;
+    state.counters["tex_switches"] = figures.switches / n;
+    state.counters["textures"] = figures.textures / n;
+    state.counters["fill_per_px"] = figures.fill / n;
+    state.counters["news"] = static_cast<double>(news) / n;
+    state.counters["imgui_allocs"] = static_cast<double>(imguiAllocs) / n;
     ImGui::SetAllocatorFunctions(
         [](std::size_t size, void*) { return std::malloc(size); }, ImGuiFree);
     draw::UiAutomation::Instance().SetActive(true);

@@ -219,7 +219,7 @@ void GameWindow::UpdateLayoutAndFonts() {
     // density of a high-DPI screen) and drawn back at ImGui's units.
     const float density = w > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(w) : 1.0f;
     const float pixelsPerUnit = layout.scale * (density > 0.0f ? density : 1.0f);
-    const std::string file = draw::fonts::CurrentFontFile();
+    const std::string& file = draw::fonts::CurrentFontFile();
     ImGuiIO& io = ImGui::GetIO();
     if (draw::fonts::NeedsRebuild(fontScale_, pixelsPerUnit) || file != fontFile_) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();

@@ -98,7 +98,14 @@ struct DrawFigures {
     double switches = 0;
     double textures = 0;
     double fill = 0;  // area filled over the window's area
+    // The draw calls were the pictures in one texture apart from the font's
+    // (an atlas of pictures), and were they in the font's texture too:
+    // neighbouring commands with the same clip rectangle would merge.
+    double callsPictureAtlas = 0;
+    double callsOneTexture = 0;
     void Add(const DrawFigures& f) {
+        callsPictureAtlas += f.callsPictureAtlas;
+        callsOneTexture += f.callsOneTexture;
         lists += f.lists;
         calls += f.calls;
         switches += f.switches;
@@ -113,10 +120,19 @@ DrawFigures Measure(const ImDrawData& data) {
     std::unordered_set<ImTextureID> textures;
     ImTextureID last = nullptr;
     double area = 0;
+    const ImTextureID font = ImGui::GetIO().Fonts->TexID;
     for (int l = 0; l < data.CmdListsCount; ++l) {
         const ImDrawList& list = *data.CmdLists[l];
+        const ImDrawCmd* previous = nullptr;
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             if (cmd.UserCallback || cmd.ElemCount == 0) continue;
+            const bool sameClip = previous && previous->ClipRect.x == cmd.ClipRect.x &&
+                                  previous->ClipRect.y == cmd.ClipRect.y && previous->ClipRect.z == cmd.ClipRect.z &&
+                                  previous->ClipRect.w == cmd.ClipRect.w;
+            const bool bothPictures = previous && previous->TextureId != font && cmd.TextureId != font;
+            if (!sameClip || !bothPictures) ++f.callsPictureAtlas;
+            if (!sameClip) ++f.callsOneTexture;
+            previous = &cmd;
             ++f.calls;
             if (cmd.TextureId != last) ++f.switches;
             last = cmd.TextureId;
@@ -184,6 +200,8 @@ void BM_DrawnFrameCost(benchmark::State& state) {
     const double n = static_cast<double>(std::max(frames, 1LL));
     state.counters["draw_calls"] = figures.calls / n;
     state.counters["cmd_lists"] = figures.lists / n;
+    state.counters["calls_if_picture_atlas"] = figures.callsPictureAtlas / n;
+    state.counters["calls_if_one_texture"] = figures.callsOneTexture / n;
     state.counters["tex_switches"] = figures.switches / n;
     state.counters["textures"] = figures.textures / n;
     state.counters["fill_per_px"] = figures.fill / n;

@@ -21,9 +21,9 @@ namespace ag {
 
 void BuildCanvasFrame(const std::function<void()>& content) {
     ImGui::NewFrame();
-    ImGuiIO& io = ImGui::GetIO();
+    // The ground around and under the canvas is the clear colour of the
+    // render step; no layer is drawn for it.
     const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, draw::theme::Ground);
     ImGui::SetNextWindowPos(layout.origin);
     ImGui::SetNextWindowSize(layout.size);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));

@@ -218,7 +218,7 @@ void GameWindow::UpdateLayoutAndFonts() {
     const float density = w > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(w) : 1.0f;
     // The player's text size scales the fonts only; the canvas keeps its scale.
     const float pixelsPerUnit = layout.scale * (density > 0.0f ? density : 1.0f) * textScale_;
-    const std::string file = draw::fonts::CurrentFontFile();
+    const std::string& file = draw::fonts::CurrentFontFile();
     ImGuiIO& io = ImGui::GetIO();
     if (draw::fonts::NeedsRebuild(fontScale_, pixelsPerUnit) || file != fontFile_) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();

@@ -34,11 +34,11 @@ std::string FontFileForName(std::string_view name, std::string_view folder) {
     return base + kFallbackName + ".ttf";
 }
 
-std::string CurrentFontFile() {
+const std::string& CurrentFontFile() {
     // Asked every frame: the file is looked up again only when the face changes.
     static std::string lastFace, lastFile;
     const auto face = Localization::Instance().GetText("Font_Normal");
-    const std::string name = face ? *face : kFallbackName;
+    const std::string_view name = face ? std::string_view(*face) : std::string_view(kFallbackName);
     if (lastFile.empty() || name != lastFace) {
         lastFace = name;
         lastFile = FontFileForName(name);

@@ -20,8 +20,8 @@ inline constexpr float kLogicalSizes[3] = {18.0f, 22.0f, 30.0f};
 // letters, digits, underscores and hyphens and the file exists, else the
 // fallback face's file.
 std::string FontFileForName(std::string_view name, std::string_view folder = kFontFolder);
-// The font file the current language asks for.
-std::string CurrentFontFile();
+// The font file the current language asks for (valid until the next call).
+const std::string& CurrentFontFile();
 
 // Whether fonts built for `builtScale` look wrong at `scale` (more than a few
 // per cent apart).

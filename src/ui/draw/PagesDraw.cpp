@@ -1,6 +1,7 @@
 #include "ui/draw/PagesDraw.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 
@@ -49,8 +50,10 @@ void CarouselPages(const char* id, PageCarousel& carousel, float height, const s
         const float offset = static_cast<float>(page) - position;
         if (std::fabs(offset) >= 1.0f) continue;
         ImGui::SetCursorScreenPos(ImVec2(origin.x + offset * widthPx, origin.y));
-        const std::string pageId = std::string(id) + ".page" + std::to_string(page);
-        ImGui::BeginChild(pageId.c_str(), size, false, ImGuiWindowFlags_NoScrollbar);
+        // "<id>.page<n>", composed without a heap string every frame.
+        char pageId[128];
+        std::snprintf(pageId, sizeof pageId, "%s.page%d", id, page);
+        ImGui::BeginChild(pageId, size, false, ImGuiWindowFlags_NoScrollbar);
         drawPage(page);
         ImGui::EndChild();
     }

@@ -1,7 +1,9 @@
 // The shown views of the stack, in stack order: each dims what is below it
 // and sits in a centred panel with a title row and its close button.
+#include <algorithm>
+#include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ui/UIViewManager.h"
@@ -16,10 +18,17 @@ namespace {
 constexpr float kPopupWidth = 480.0f;
 constexpr float kCloseSize = 40.0f;
 
-// The panel height of each view in the last frame, to centre it vertically.
-std::unordered_map<const UIViewBase*, float>& PanelHeights() {
-    static std::unordered_map<const UIViewBase*, float> heights;
-    return heights;
+// Per shown view: its panel's height in the last frame, to centre it
+// vertically, and its window's id, composed once rather than every frame
+// (again when another view comes to the same address).
+struct PopupState {
+    float height = 0.0f;
+    std::string viewName;
+    std::string windowId;
+};
+std::unordered_map<const UIViewBase*, PopupState>& PopupStates() {
+    static std::unordered_map<const UIViewBase*, PopupState> states;
+    return states;
 }
 
 void DrawTitleRow(UIViewBase& view, float innerWidth) {
@@ -48,7 +57,14 @@ void DrawPopup(UIViewBase& view, bool appearing) {
     ImGui::SetNextWindowSize(layout.size);
     // A popup that just appeared comes to the front of everything drawn so far.
     if (appearing) ImGui::SetNextWindowFocus();
-    const std::string windowId = "##popup." + view.ViewName;
+    auto [entry, added] = PopupStates().try_emplace(&view);
+    PopupState& state = entry->second;
+    if (added) state.height = Px(240.0f);
+    if (added || state.viewName != view.ViewName) {
+        state.viewName = view.ViewName;
+        state.windowId = "##popup." + view.ViewName;
+    }
+    const std::string& windowId = state.windowId;
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
                                        ImGuiWindowFlags_NoScrollWithMouse;
@@ -61,34 +77,38 @@ void DrawPopup(UIViewBase& view, bool appearing) {
                       theme::Overlay);
 
     const float width = Px(kPopupWidth);
-    const float height = PanelHeights().count(&view) ? PanelHeights()[&view] : Px(240.0f);
+    const float height = state.height;
     ImGui::SetCursorPos(ImVec2((layout.size.x - width) * 0.5f, std::max(0.0f, (layout.size.y - height) * 0.5f)));
     BeginPanel(windowId.c_str(), ImVec2(width, 0), theme::Panel);
     const float innerWidth = ImGui::GetContentRegionAvail().x;
     DrawTitleRow(view, innerWidth);
     if (!DrawRegistered(view)) TextCentered(view.ViewName, innerWidth, theme::TextDim);
     EndPanel();
-    PanelHeights()[&view] = ImGui::GetItemRectSize().y;
+    state.height = ImGui::GetItemRectSize().y;
     ImGui::End();
 }
 
 }  // namespace
 
 void DrawPopups(GameObject&) {
-    static std::unordered_set<const UIViewBase*> drawnLastFrame;
+    // Kept from frame to frame with their buffers.
+    // A handful of views at most: plain vectors, which keep their buffers.
+    static std::vector<const UIViewBase*> drawnLastFrame;
+    static std::vector<const UIViewBase*> drawn;
+    static std::vector<UIViewBase*> stack;
     if (!UIViewManager::Existing()) {
         drawnLastFrame.clear();
         return;
     }
     // A click may change the stack while it is drawn: draw a copy.
-    std::vector<UIViewBase*> stack(UIViewManager::AllStack().begin(), UIViewManager::AllStack().end());
-    std::unordered_set<const UIViewBase*> drawn;
+    stack.assign(UIViewManager::AllStack().begin(), UIViewManager::AllStack().end());
+    drawn.clear();
     for (UIViewBase* view : stack) {
         if (!view || !view->IsShown() || !view->gameObject() || !view->gameObject()->activeInHierarchy()) continue;
-        DrawPopup(*view, !drawnLastFrame.count(view));
-        drawn.insert(view);
+        DrawPopup(*view, std::find(drawnLastFrame.begin(), drawnLastFrame.end(), view) == drawnLastFrame.end());
+        drawn.push_back(view);
     }
-    drawnLastFrame = std::move(drawn);
+    std::swap(drawnLastFrame, drawn);
 }
 
 }  // namespace ag::draw

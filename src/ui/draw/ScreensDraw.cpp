@@ -7,6 +7,7 @@
 #include "ui/draw/AudioVisualizerDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/DrawParts.h"
+#include "ui/draw/TextureCache.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/screens/BottomUIView.h"
@@ -55,12 +56,12 @@ float DrawRightButtons(TopUIView& top, ImVec2 origin, float y) {
     }
     if (top._btnShop) {
         MoveTo(origin, x, y);
-        PictureButton(top._btnShop->button, ImageManager::GetImage(SkillType::Shop), size);
+        PictureButton(top._btnShop->button, TextureCache::Instance().Fixed(SkillType::Shop), size);
         x -= size + 6;
     }
     if (top._btnInventory) {
         MoveTo(origin, x, y);
-        PictureButton(top._btnInventory->button, ImageManager::GetImage(SkillType::Inventory), size);
+        PictureButton(top._btnInventory->button, TextureCache::Instance().Fixed(SkillType::Inventory), size);
         x -= size + 6;
     }
     if (top.playPauseButton) {
@@ -129,7 +130,7 @@ void DrawTopBar(TopUIView& top, ImVec2 origin) {
         DrawSkillViewButtons(top, origin);
     } else {
         MoveTo(origin, x, rowY - 4.0f);
-        Image(ImageManager::GetImage(std::string_view("logo")), Px(ImVec2(std::min(150.0f, right - x - 8), 52.0f)));
+        Image(TextureCache::Instance().Fixed("logo"), Px(ImVec2(std::min(150.0f, right - x - 8), 52.0f)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <stb/stb_image.h>
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 
 namespace ag::draw {
@@ -12,6 +13,16 @@ namespace {
 std::unordered_map<std::string, Texture>& Entries() {
     static std::unordered_map<std::string, Texture> entries;
     return entries;
+}
+
+struct FixedPictures {
+    std::unordered_map<int32_t, std::optional<ag::Image>> skills;
+    std::unordered_map<int32_t, std::optional<ag::Image>> items;
+    std::map<std::string, std::optional<ag::Image>, std::less<>> named;
+};
+FixedPictures& FixedEntries() {
+    static FixedPictures pictures;
+    return pictures;
 }
 
 Texture Upload(const std::string& file) {
@@ -50,7 +61,28 @@ Texture TextureCache::Get(const ag::Image& image) {
     return t;
 }
 
+const std::optional<ag::Image>& TextureCache::Fixed(SkillType skill) {
+    auto& skills = FixedEntries().skills;
+    const auto key = static_cast<int32_t>(skill);
+    if (auto it = skills.find(key); it != skills.end()) return it->second;
+    return skills.emplace(key, ImageManager::GetImage(skill)).first->second;
+}
+
+const std::optional<ag::Image>& TextureCache::Fixed(ItemType item) {
+    auto& items = FixedEntries().items;
+    const auto key = static_cast<int32_t>(item);
+    if (auto it = items.find(key); it != items.end()) return it->second;
+    return items.emplace(key, ImageManager::GetImage(item)).first->second;
+}
+
+const std::optional<ag::Image>& TextureCache::Fixed(std::string_view name) {
+    auto& named = FixedEntries().named;
+    if (auto it = named.find(name); it != named.end()) return it->second;
+    return named.emplace(std::string(name), ImageManager::GetImage(name)).first->second;
+}
+
 void TextureCache::Clear() {
+    FixedEntries() = FixedPictures{};
     for (auto& [path, t] : Entries()) {
         if (!t) continue;
         GLuint id = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(t.id));

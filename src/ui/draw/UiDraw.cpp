@@ -57,8 +57,15 @@ struct Panel {
     float workMaxX;
     float contentMaxX;
 };
-std::vector<std::unique_ptr<Panel>>& Panels() {
-    static std::vector<std::unique_ptr<Panel>> panels;
+// The open panels, innermost last. Panels are kept after they end and used
+// again by the next panel at the same depth, so the splitter's channels keep
+// their buffers from frame to frame instead of being made anew for each panel.
+struct PanelStack {
+    std::vector<std::unique_ptr<Panel>> pool;
+    std::size_t open = 0;
+};
+PanelStack& Panels() {
+    static PanelStack panels;
     return panels;
 }
 
@@ -275,7 +282,11 @@ void ProgressBar(float fraction, ImVec2 size, ImU32 fill) {
 
 void BeginPanel(const char* id, ImVec2 size, ImU32 background) {
     ImGui::PushID(id);
-    auto panel = std::make_unique<Panel>();
+    PanelStack& panels = Panels();
+    if (panels.open == panels.pool.size()) panels.pool.push_back(std::make_unique<Panel>());
+    Panel* panel = panels.pool[panels.open++].get();
+    // A panel a failed frame left open starts over.
+    if (panel->splitter._Count > 1) panel->splitter.ClearFreeMemory();
     panel->start = ImGui::GetCursorScreenPos();
     panel->size = ImVec2(size.x > 0 ? size.x : ImGui::GetContentRegionAvail().x, size.y);
     panel->padding = Px(ImVec2(14, 12));
@@ -293,13 +304,12 @@ void BeginPanel(const char* id, ImVec2 size, ImU32 background) {
     panel->contentMaxX = window->ContentRegionRect.Max.x;
     window->WorkRect.Max.x = std::min(window->WorkRect.Max.x, innerRight);
     window->ContentRegionRect.Max.x = std::min(window->ContentRegionRect.Max.x, innerRight);
-    Panels().push_back(std::move(panel));
 }
 
 void EndPanel() {
-    if (Panels().empty()) return;
-    std::unique_ptr<Panel> panel = std::move(Panels().back());
-    Panels().pop_back();
+    PanelStack& panels = Panels();
+    if (panels.open == 0) return;
+    Panel* panel = panels.pool[--panels.open].get();
     ImGui::PopTextWrapPos();
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     window->WorkRect.Max.x = panel->workMaxX;
@@ -486,16 +496,25 @@ void ClippedText(const std::string& text, float width, ImU32 colour) {
         Text(text, colour);
         return;
     }
-    std::string cut = text;
-    while (!cut.empty() && ImGui::CalcTextSize((cut + "...").c_str()).x > limit) {
+    // The cut text and its ellipsis are measured whole, in one buffer kept
+    // from call to call (a long name is cut again every frame).
+    static std::string shown;
+    std::size_t length = text.size();
+    const auto measure = [&] {
+        shown.assign(text, 0, length);
+        shown += "...";
+        return ImGui::CalcTextSize(shown.c_str()).x;
+    };
+    while (length > 0 && measure() > limit) {
         // Drop one whole character (its continuation bytes, then its first byte).
-        while (!cut.empty()) {
-            const auto last = static_cast<unsigned char>(cut.back());
-            cut.pop_back();
+        while (length > 0) {
+            const auto last = static_cast<unsigned char>(text[--length]);
             if ((last & 0xC0) != 0x80) break;
         }
     }
-    Text(cut + "...", colour);
+    shown.assign(text, 0, length);
+    shown += "...";
+    Text(shown, colour);
 }
 
 bool StopButton(SkillTaskUIView& screen, float width) {

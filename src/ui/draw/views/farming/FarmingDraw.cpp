@@ -8,6 +8,7 @@
 #include "ui/draw/SkillGoalDraw.h"
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/PagesDraw.h"
+#include "ui/draw/TextureCache.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/WidgetsDraw.h"
 #include "ui/screens/MagneticScrollTab.h"
@@ -44,7 +45,7 @@ void DrawCategoryButton(ButtonSimpleFarm& button, float width) {
     MoveTo(origin, width - feeWidth - 12.0f, (kCategoryButtonHeight - line) * 0.5f);
     Text(button._textFee.text, theme::Proficiency);
     MoveTo(origin, width - feeWidth - 40.0f, (kCategoryButtonHeight - 22.0f) * 0.5f);
-    Image(ImageManager::GetImage(ItemType::Gold), Px(ImVec2(22.0f, 22.0f)));
+    Image(TextureCache::Instance().Fixed(ItemType::Gold), Px(ImVec2(22.0f, 22.0f)));
     PopFont();
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(Px(ImVec2(width, kCategoryButtonHeight)));
@@ -61,7 +62,7 @@ void DrawLockedCard(UIItemFarming& card, ImVec2 origin, float width) {
     MoveTo(origin, 12.0f, 86.0f);
     WidgetText(card._textLevelCondition, FontSize::Small, card.levelMet ? theme::Good : theme::Bad);
     MoveTo(origin, 12.0f, 112.0f);
-    Image(ImageManager::GetImage(ItemType::Gold), Px(ImVec2(20.0f, 20.0f)));
+    Image(TextureCache::Instance().Fixed(ItemType::Gold), Px(ImVec2(20.0f, 20.0f)));
     MoveTo(origin, 38.0f, 112.0f);
     WidgetText(card._textGoldCondition, FontSize::Small, card.goldMet ? theme::Good : theme::Bad);
     PopFont();

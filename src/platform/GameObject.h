@@ -12,6 +12,7 @@
 // when it becomes active again. The first activation runs Start only.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ag {
@@ -132,5 +133,12 @@ private:
     bool active_ = true;
     bool destroying_ = false;
 };
+
+// A new child of `parent` named `name` carrying one component C (built with
+// `args`); returns the component.
+template <class C, class... Args>
+C* AddChild(GameObject& parent, const std::string& name, Args&&... args) {
+    return GameObject::Create(name, &parent)->AddComponent<C>(std::forward<Args>(args)...);
+}
 
 }  // namespace ag

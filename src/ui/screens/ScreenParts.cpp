@@ -12,11 +12,6 @@ namespace ag {
 
 namespace {
 
-template <class C, class... Args>
-C* AddChild(GameObject& parent, const std::string& name, Args&&... args) {
-    return GameObject::Create(name, &parent)->AddComponent<C>(std::forward<Args>(args)...);
-}
-
 void BuildTopBar(GameObject& canvas) {
     GameObject* top = GameObject::Create("Top", &canvas);
     auto* view = top->AddComponent<TopUIView>();

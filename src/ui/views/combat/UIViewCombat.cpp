@@ -31,11 +31,6 @@ UIViewCombat* UIViewCombat::Instance = nullptr;
 
 namespace {
 
-template <class W>
-W* AddChildWidget(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, &parent)->AddComponent<W>();
-}
-
 // Scrolls the combat screen to `page` when it is shown.
 void ScrollCombatTo(int page) {
     if (UIViewCombat::Instance && UIViewCombat::Instance->IsActive()) UIViewCombat::Instance->ScrollTo(page, false);
@@ -484,11 +479,11 @@ UICombatField* UICombatField::Create(GameObject& object) {
     auto* field = object.AddComponent<UICombatField>();
     field->_btnReward.id = "combat.field.drops";
     field->_btnShowEquipmentStatus.id = "combat.field.equipinfo";
-    field->monsterHp = AddChildWidget<SliderHP>(object, "MonsterHP");
-    field->monsterAttack = AddChildWidget<SliderAttackDelay>(object, "MonsterAttackDelay");
-    field->playerHp = AddChildWidget<SliderHP>(object, "PlayerHP");
+    field->monsterHp = AddChild<SliderHP>(object, "MonsterHP");
+    field->monsterAttack = AddChild<SliderAttackDelay>(object, "MonsterAttackDelay");
+    field->playerHp = AddChild<SliderHP>(object, "PlayerHP");
     field->playerHp->_isPlayer = true;
-    field->playerAttack = AddChildWidget<SliderAttackDelay>(object, "PlayerAttackDelay");
+    field->playerAttack = AddChild<SliderAttackDelay>(object, "PlayerAttackDelay");
     field->playerAttack->_isPlayer = true;
     for (SliderHP* bar : {field->monsterHp, field->playerHp}) bar->_isSimple = true;
     for (SliderAttackDelay* bar : {field->monsterAttack, field->playerAttack}) bar->_isSimple = true;
@@ -502,19 +497,19 @@ UICombatField* UICombatField::Create(GameObject& object) {
     const std::vector<StatusType> monsterLines = {
         StatusType::FinalMeleeDamageMax, StatusType::FinalMeleeAccuracy, StatusType::FinalAtkDelay,
         StatusType::FinalMeleeEvasion,   StatusType::FinalDamageReduction, StatusType::FinalHpRegenerate};
-    field->playerStatus = AddChildWidget<UICombatStatus>(object, "PlayerStatus");
+    field->playerStatus = AddChild<UICombatStatus>(object, "PlayerStatus");
     field->playerStatus->_isPlayer = true;
     field->playerStatus->SetLines(playerLines, {StatusType::FinalDamageReduction});
-    field->monsterStatus = AddChildWidget<UICombatStatus>(object, "MonsterStatus");
+    field->monsterStatus = AddChild<UICombatStatus>(object, "MonsterStatus");
     field->monsterStatus->SetLines(monsterLines, {StatusType::FinalDamageReduction});
 
     GameObject* styles = GameObject::Create("Styles", &object);
     const std::array<SkillType, 3> kinds = {SkillType::Attack, SkillType::Strength, SkillType::Defence};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        field->styles[i] = AddChildWidget<ButtonCombatSkill>(*styles, "ButtonCombatSkill_" + std::to_string(i));
+        field->styles[i] = AddChild<ButtonCombatSkill>(*styles, "ButtonCombatSkill_" + std::to_string(i));
         field->styles[i]->_skillType = kinds[i];
     }
-    field->food = AddChildWidget<ButtonFood>(object, "ButtonFood");
+    field->food = AddChild<ButtonFood>(object, "ButtonFood");
     return field;
 }
 
@@ -615,11 +610,11 @@ UIViewCombat* UIViewCombat::Build(GameObject& object) {
     screen->field = UICombatField::Create(*GameObject::Create("CombatField", &object));
     GameObject* equipment = GameObject::Create("Equipment", &object);
     screen->equipmentPage = equipment->AddComponent<UICombatEquipmentPage>();
-    screen->equipmentPage->equipment = AddChildWidget<UICombatEquipment>(*equipment, "UICombatEquipment");
+    screen->equipmentPage->equipment = AddChild<UICombatEquipment>(*equipment, "UICombatEquipment");
     GameObject* presets = GameObject::Create("Presets", equipment);
     // Presets beyond the first show only once unlocked.
     for (int32_t i = 0; i < 3; ++i) {
-        auto* preset = AddChildWidget<ButtonEquipmentPreset>(*presets, "ButtonEquipmentPreset_" + std::to_string(i));
+        auto* preset = AddChild<ButtonEquipmentPreset>(*presets, "ButtonEquipmentPreset_" + std::to_string(i));
         preset->_index = i;
         screen->equipmentPage->presets.push_back(preset);
     }

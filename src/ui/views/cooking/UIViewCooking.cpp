@@ -51,11 +51,6 @@ const Contents_Cooking* RecipeOf(CookingTabType tab) {
     return key.empty() ? nullptr : GameData::Get<Contents_Cooking>(key);
 }
 
-template <class W>
-W* AddChildWidget(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, &parent)->AddComponent<W>();
-}
-
 }  // namespace
 
 std::string CookingTabId(CookingTabType tab) { return EnumHelper<CookingTabType>::GetEnumString(tab); }
@@ -193,30 +188,30 @@ UIItemCooking* UIItemCooking::Create(GameObject& object, CookingTabType tab) {
     auto* page = object.AddComponent<UIItemCooking>();
     page->_cookingTabType = tab;
     for (std::size_t i = 0; i < kIngredientSlots; ++i) {
-        auto* item = AddChildWidget<ImageItem>(object, "Ingredient_" + std::to_string(i));
+        auto* item = AddChild<ImageItem>(object, "Ingredient_" + std::to_string(i));
         item->_showName = true;
         item->gameObject()->SetActive(false);
         page->_imageItems.push_back(item);
     }
-    page->_buttonStartCook = AddChildWidget<ButtonStartCook>(object, "ButtonStartCook");
-    page->_buttonStartAutoCook = AddChildWidget<ButtonStartCook>(object, "ButtonStartAutoCook");
+    page->_buttonStartCook = AddChild<ButtonStartCook>(object, "ButtonStartCook");
+    page->_buttonStartAutoCook = AddChild<ButtonStartCook>(object, "ButtonStartAutoCook");
     page->_buttonStartAutoCook->isAuto = true;
-    page->imageCookingSuccess = AddChildWidget<ImageCookingBonus>(object, "ChanceSuccess");
-    page->imageCookingPerfect = AddChildWidget<ImageCookingBonus>(object, "ChancePerfect");
-    page->imageCookingMultiple = AddChildWidget<ImageCookingBonus>(object, "ChanceDouble");
-    page->imageCookingNoUse = AddChildWidget<ImageCookingBonus>(object, "ChanceNoUse");
-    page->_uiItemCookingStack = AddChildWidget<UIItemCookingStack>(object, "CookingStack");
-    page->_textSkillMastery = AddChildWidget<TextSkillMastery>(object, "TextSkillMastery");
+    page->imageCookingSuccess = AddChild<ImageCookingBonus>(object, "ChanceSuccess");
+    page->imageCookingPerfect = AddChild<ImageCookingBonus>(object, "ChancePerfect");
+    page->imageCookingMultiple = AddChild<ImageCookingBonus>(object, "ChanceDouble");
+    page->imageCookingNoUse = AddChild<ImageCookingBonus>(object, "ChanceNoUse");
+    page->_uiItemCookingStack = AddChild<UIItemCookingStack>(object, "CookingStack");
+    page->_textSkillMastery = AddChild<TextSkillMastery>(object, "TextSkillMastery");
     page->_textSkillMastery->_skillType = kSkill;
     page->_textSkillMastery->_localize = true;
-    page->_sliderSkillMastery = AddChildWidget<SliderSkillMastery>(object, "SliderSkillMastery");
+    page->_sliderSkillMastery = AddChild<SliderSkillMastery>(object, "SliderSkillMastery");
     page->_sliderSkillMastery->_skillType = kSkill;
-    page->_sliderTask = AddChildWidget<SliderTask>(object, "SliderTask");
+    page->_sliderTask = AddChild<SliderTask>(object, "SliderTask");
     page->_sliderTask->_skillType = kSkill;
     page->_sliderTask->_forceWithTarget = true;
-    page->_uiExp = AddChildWidget<ImageEXP>(object, "EXP");
-    page->_uiMasteryExp = AddChildWidget<ImageEXP>(object, "MasteryEXP");
-    page->_uiProficiencyExp = AddChildWidget<ImageEXP>(object, "ProficiencyEXP");
+    page->_uiExp = AddChild<ImageEXP>(object, "EXP");
+    page->_uiMasteryExp = AddChild<ImageEXP>(object, "MasteryEXP");
+    page->_uiProficiencyExp = AddChild<ImageEXP>(object, "ProficiencyEXP");
     page->_buttonSelectRecipe.id = "cooking." + CookingTabId(tab) + ".recipe";
     return page;
 }
@@ -239,7 +234,7 @@ void UIItemCooking::SetView(CookingTabType tab) {
     // The recipe name binds once, when it starts; it is made on the first
     // filling, when the player document is there to bind to.
     if (!_textRecipeName) {
-        _textRecipeName = AddChildWidget<TextSelectCookingRecipe>(*gameObject(), "TextSelectCookingRecipe");
+        _textRecipeName = AddChild<TextSelectCookingRecipe>(*gameObject(), "TextSelectCookingRecipe");
         _textRecipeName->_cookingTabType = tab;
         _textRecipeName->gameObject()->StartComponents();
     }
@@ -394,11 +389,11 @@ UIViewCooking* UIViewCooking::Build(GameObject& object) {
     GameObject* tabs = GameObject::Create("Tabs", &object);
     GameObject* pages = GameObject::Create("Pages", &object);
     for (CookingTabType tab : kTabs) {
-        screen->_tabCookings.push_back(AddChildWidget<TabCooking>(*tabs, "TabCooking_" + CookingTabId(tab)));
+        screen->_tabCookings.push_back(AddChild<TabCooking>(*tabs, "TabCooking_" + CookingTabId(tab)));
         GameObject* page = GameObject::Create("UIItemCooking_" + CookingTabId(tab), pages);
         screen->_uiItemCooking.push_back(UIItemCooking::Create(*page, tab));
     }
-    screen->_buttonPerfectCook = AddChildWidget<ButtonPerfectCook>(object, "ButtonPerfectCook");
+    screen->_buttonPerfectCook = AddChild<ButtonPerfectCook>(object, "ButtonPerfectCook");
     screen->carousel.SetPageCount(static_cast<int>(kTabs.size()));
     // A swipe that lands on another page shows that page's tab.
     screen->carousel.OnSelectionChange = [screen] {

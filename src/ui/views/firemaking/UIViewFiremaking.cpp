@@ -29,11 +29,6 @@ namespace {
 
 constexpr SkillType kSkill = SkillType::Firemaking;
 
-template <class W>
-W* AddChildWidget(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, &parent)->AddComponent<W>();
-}
-
 }  // namespace
 
 AG_REGISTER_SCREEN(UIViewFiremaking, Firemaking);
@@ -43,25 +38,25 @@ UIViewFiremaking* UIViewFiremaking::Build(GameObject& object) {
     screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
     screen->_skillGoal->_skillType = SkillType::Firemaking;
     screen->_skillGoal->rate = TaskRecordRate<Contents_Firemaking, FiremakingManager>(SkillType::Firemaking);
-    screen->_uiExp = AddChildWidget<ImageEXP>(object, "EXP");
-    screen->_uiMasteryExp = AddChildWidget<ImageEXP>(object, "MasteryEXP");
-    screen->_uiProficiencyExp = AddChildWidget<ImageEXP>(object, "ProficiencyEXP");
-    screen->_imageTime = AddChildWidget<ImageSecond>(object, "Time");
+    screen->_uiExp = AddChild<ImageEXP>(object, "EXP");
+    screen->_uiMasteryExp = AddChild<ImageEXP>(object, "MasteryEXP");
+    screen->_uiProficiencyExp = AddChild<ImageEXP>(object, "ProficiencyEXP");
+    screen->_imageTime = AddChild<ImageSecond>(object, "Time");
 
     screen->_goLogDetails = GameObject::Create("LogDetails", &object);
     screen->_goLogDetails->SetActive(false);
-    screen->_textSkillMastery = AddChildWidget<TextSkillMastery>(*screen->_goLogDetails, "TextSkillMastery");
+    screen->_textSkillMastery = AddChild<TextSkillMastery>(*screen->_goLogDetails, "TextSkillMastery");
     screen->_textSkillMastery->_skillType = kSkill;
     screen->_textSkillMastery->_localize = true;
-    screen->_sliderSkillMastery = AddChildWidget<SliderSkillMastery>(*screen->_goLogDetails, "SliderSkillMastery");
+    screen->_sliderSkillMastery = AddChild<SliderSkillMastery>(*screen->_goLogDetails, "SliderSkillMastery");
     screen->_sliderSkillMastery->_skillType = kSkill;
-    screen->_sliderTask = AddChildWidget<SliderTask>(*screen->_goLogDetails, "SliderTask");
+    screen->_sliderTask = AddChild<SliderTask>(*screen->_goLogDetails, "SliderTask");
     screen->_sliderTask->_skillType = kSkill;
     screen->_sliderTask->_forceWithTarget = true;
 
     GameObject* bonfire = GameObject::Create("Bonfire", &object);
-    screen->_textCampfire = AddChildWidget<TextFiremakingCampfire>(*bonfire, "TextFiremakingCampfire");
-    screen->_sliderBonfire = AddChildWidget<SliderBonfire>(*bonfire, "SliderBonfire");
+    screen->_textCampfire = AddChild<TextFiremakingCampfire>(*bonfire, "TextFiremakingCampfire");
+    screen->_sliderBonfire = AddChild<SliderBonfire>(*bonfire, "SliderBonfire");
 
     screen->_buttonSelectWood.id = "firemaking.selectWood";
     screen->_buttonBurn.id = "firemaking.burn";

@@ -53,11 +53,6 @@ bool WasEverEarned(ItemType type) {
     return item && *item && (*item)->IsEarned;
 }
 
-template <class W>
-W* AddChildWidget(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, &parent)->AddComponent<W>();
-}
-
 std::string Percent(float fraction) { return Format("{0:N0}%", fraction * 100.0f); }
 
 }  // namespace
@@ -90,16 +85,16 @@ void UIItemLockedFish::OnClicked() {
 
 UIItemFishing* UIItemFishing::Create(GameObject& object) {
     auto* page = object.AddComponent<UIItemFishing>();
-    page->_uiExp = AddChildWidget<ImageEXP>(object, "EXP");
-    page->_uiStrength = AddChildWidget<ImageEXP>(object, "StrengthEXP");
-    page->_uiMastery = AddChildWidget<ImageEXP>(object, "MasteryEXP");
-    page->_uiProficiency = AddChildWidget<ImageEXP>(object, "ProficiencyEXP");
-    page->_textSkillMastery = AddChildWidget<TextSkillMastery>(object, "TextSkillMastery");
+    page->_uiExp = AddChild<ImageEXP>(object, "EXP");
+    page->_uiStrength = AddChild<ImageEXP>(object, "StrengthEXP");
+    page->_uiMastery = AddChild<ImageEXP>(object, "MasteryEXP");
+    page->_uiProficiency = AddChild<ImageEXP>(object, "ProficiencyEXP");
+    page->_textSkillMastery = AddChild<TextSkillMastery>(object, "TextSkillMastery");
     page->_textSkillMastery->_skillType = kSkill;
     page->_textSkillMastery->_localize = true;
-    page->_sliderSkillMastery = AddChildWidget<SliderSkillMastery>(object, "SliderSkillMastery");
+    page->_sliderSkillMastery = AddChild<SliderSkillMastery>(object, "SliderSkillMastery");
     page->_sliderSkillMastery->_skillType = kSkill;
-    page->_sliderTask = AddChildWidget<SliderTask>(object, "SliderTask");
+    page->_sliderTask = AddChild<SliderTask>(object, "SliderTask");
     page->_sliderTask->_skillType = kSkill;
     page->_sliderTask->_forceWithTarget = true;
     page->_btnFish.id = "fishing.fish";

@@ -30,29 +30,24 @@ DataTask* Task() {
     return data ? data->Task.get() : nullptr;
 }
 
-template <class W>
-W* AddChildWidget(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, &parent)->AddComponent<W>();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the card
 
 UIItemMining* UIItemMining::Create(GameObject& object) {
     auto* card = object.AddComponent<UIItemMining>();
-    card->_imageSkill = AddChildWidget<ImageEXP>(object, "EXP");
-    card->_imageMastery = AddChildWidget<ImageEXP>(object, "MasteryEXP");
-    card->_imageProficiency = AddChildWidget<ImageEXP>(object, "ProficiencyEXP");
-    card->_imageTime = AddChildWidget<ImageSecond>(object, "Second");
-    card->_sliderTask = AddChildWidget<SliderTask>(object, "SliderTask");
+    card->_imageSkill = AddChild<ImageEXP>(object, "EXP");
+    card->_imageMastery = AddChild<ImageEXP>(object, "MasteryEXP");
+    card->_imageProficiency = AddChild<ImageEXP>(object, "ProficiencyEXP");
+    card->_imageTime = AddChild<ImageSecond>(object, "Second");
+    card->_sliderTask = AddChild<SliderTask>(object, "SliderTask");
     card->_sliderTask->_skillType = kSkill;
     card->_sliderTask->_forceWithTarget = true;
-    card->_sliderHP = AddChildWidget<SliderCustom>(object, "SliderHP");
-    card->_textSkillMastery = AddChildWidget<TextSkillMastery>(object, "TextSkillMastery");
+    card->_sliderHP = AddChild<SliderCustom>(object, "SliderHP");
+    card->_textSkillMastery = AddChild<TextSkillMastery>(object, "TextSkillMastery");
     card->_textSkillMastery->_skillType = kSkill;
     card->_textSkillMastery->_localize = true;
-    card->_sliderSkillMastery = AddChildWidget<SliderSkillMastery>(object, "SliderSkillMastery");
+    card->_sliderSkillMastery = AddChild<SliderSkillMastery>(object, "SliderSkillMastery");
     card->_sliderSkillMastery->_skillType = kSkill;
     return card;
 }

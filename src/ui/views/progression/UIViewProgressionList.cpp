@@ -42,11 +42,6 @@ DataSkill* SkillRecord(SkillType skill) {
     return data && data->Skillset ? &data->Skillset->GetSkill(skill) : nullptr;
 }
 
-template <class W>
-W* AddChild(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, &parent)->AddComponent<W>();
-}
-
 }  // namespace
 
 // ---- The shared list -------------------------------------------------------------------

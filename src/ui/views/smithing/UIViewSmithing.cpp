@@ -30,11 +30,6 @@ namespace {
 
 constexpr SkillType kSkill = SkillType::Smithing;
 
-template <class W>
-W* AddChildWidget(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, &parent)->AddComponent<W>();
-}
-
 DataTask* Task() {
     UserDataContainer* data = UserDataManager::GetData();
     return data ? data->Task.get() : nullptr;
@@ -112,23 +107,23 @@ UIViewSmithing* UIViewSmithing::Build(GameObject& object) {
     screen->_skillGoal->_skillType = SkillType::Smithing;
     screen->_skillGoal->rate = TaskRecordRate<Contents_Smithing, SmithingManager>(SkillType::Smithing);
     instance_ = screen;
-    screen->_uiExp = AddChildWidget<ImageEXP>(object, "EXP");
-    screen->_uiMasteryExp = AddChildWidget<ImageEXP>(object, "MasteryEXP");
-    screen->_uiProficiencyExp = AddChildWidget<ImageEXP>(object, "ProficiencyEXP");
+    screen->_uiExp = AddChild<ImageEXP>(object, "EXP");
+    screen->_uiMasteryExp = AddChild<ImageEXP>(object, "MasteryEXP");
+    screen->_uiProficiencyExp = AddChild<ImageEXP>(object, "ProficiencyEXP");
 
     screen->_goDetails = GameObject::Create("Details", &object);
     screen->_goDetails->SetActive(false);
     GameObject& details = *screen->_goDetails;
-    screen->_textSkillMastery = AddChildWidget<TextSkillMastery>(details, "TextSkillMastery");
+    screen->_textSkillMastery = AddChild<TextSkillMastery>(details, "TextSkillMastery");
     screen->_textSkillMastery->_skillType = kSkill;
     screen->_textSkillMastery->_localize = true;
-    screen->_sliderSkillMastery = AddChildWidget<SliderSkillMastery>(details, "SliderSkillMastery");
+    screen->_sliderSkillMastery = AddChild<SliderSkillMastery>(details, "SliderSkillMastery");
     screen->_sliderSkillMastery->_skillType = kSkill;
-    screen->_sliderTask = AddChildWidget<SliderTask>(details, "SliderTask");
+    screen->_sliderTask = AddChild<SliderTask>(details, "SliderTask");
     screen->_sliderTask->_skillType = kSkill;
     screen->_sliderTask->_forceWithTarget = true;
-    screen->_textDoubleChance = AddChildWidget<TextSmithingDoubleChance>(details, "TextDoubleChance");
-    screen->_textIngredientsSkipChance = AddChildWidget<TextSmithingIngredientChance>(details, "TextSkipChance");
+    screen->_textDoubleChance = AddChild<TextSmithingDoubleChance>(details, "TextDoubleChance");
+    screen->_textIngredientsSkipChance = AddChild<TextSmithingIngredientChance>(details, "TextSkipChance");
 
     screen->_btnCategory.id = "smithing.categories";
     screen->_btnCloseCategory1.id = "smithing.categories.close";

@@ -33,21 +33,16 @@ bool IsWoodcuttingTask(const DataTask& task) {
 }
 
 // A child object carrying one component of type W.
-template <class W>
-W* AddChildWidget(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, &parent)->AddComponent<W>();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the card
 
 UIItemWoodcutting* UIItemWoodcutting::Create(GameObject& object) {
     auto* card = object.AddComponent<UIItemWoodcutting>();
-    card->_textSkillMastery = AddChildWidget<TextSkillMastery>(object, "TextSkillMastery");
+    card->_textSkillMastery = AddChild<TextSkillMastery>(object, "TextSkillMastery");
     card->_textSkillMastery->_skillType = kSkill;
     card->_textSkillMastery->_localize = true;
-    card->_sliderSkillMastery = AddChildWidget<SliderSkillMastery>(object, "SliderSkillMastery");
+    card->_sliderSkillMastery = AddChild<SliderSkillMastery>(object, "SliderSkillMastery");
     card->_sliderSkillMastery->_skillType = kSkill;
     return card;
 }
@@ -99,11 +94,11 @@ void UIItemWoodcutting::DisposeAll() {
 
 UIItemCurrentWoodcutting* UIItemCurrentWoodcutting::Create(GameObject& object) {
     auto* panel = object.AddComponent<UIItemCurrentWoodcutting>();
-    panel->_uiExp = AddChildWidget<ImageEXP>(object, "EXP");
-    panel->_uiProficiencyExps = AddChildWidget<ImageEXP>(object, "ProficiencyEXP");
-    panel->_uiSecond = AddChildWidget<ImageSecond>(object, "Second");
+    panel->_uiExp = AddChild<ImageEXP>(object, "EXP");
+    panel->_uiProficiencyExps = AddChild<ImageEXP>(object, "ProficiencyEXP");
+    panel->_uiSecond = AddChild<ImageSecond>(object, "Second");
     GameObject* progress = GameObject::Create("Progress", &object);
-    panel->_sliderTask = AddChildWidget<SliderTask>(*progress, "SliderTask");
+    panel->_sliderTask = AddChild<SliderTask>(*progress, "SliderTask");
     panel->_sliderTask->_skillType = kSkill;
     panel->_goProgress.push_back(progress);
     // Slots for the main tree and one more; further slots are made when more trees are cut.
@@ -115,8 +110,8 @@ void UIItemCurrentWoodcutting::EnsureSlots(std::size_t count) {
     GameObject& object = *gameObject();
     while (_uiItems.size() < count) {
         const std::string index = std::to_string(_uiItems.size());
-        auto* item = AddChildWidget<ImageItem>(object, "Item_" + index);
-        auto* mastery = AddChildWidget<ImageEXP>(object, "MasteryEXP_" + index);
+        auto* item = AddChild<ImageItem>(object, "Item_" + index);
+        auto* mastery = AddChild<ImageEXP>(object, "MasteryEXP_" + index);
         item->gameObject()->SetActive(false);
         mastery->gameObject()->SetActive(false);
         // Slots made after the panel started start now when shown.
@@ -246,7 +241,7 @@ AG_REGISTER_SCREEN(UIViewWoodcutting, Woodcutting);
 UIViewWoodcutting* UIViewWoodcutting::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewWoodcutting>();
     // One cut takes the slowest time of the trees being cut and gives the main tree's experience.
-    screen->_skillGoal = AddChildWidget<SkillGoal>(object, "SkillGoal");
+    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal");
     screen->_skillGoal->_skillType = SkillType::Woodcutting;
     screen->_skillGoal->rate = []() -> std::optional<ActionRate> {
         TaskManager* tasks = TaskManager::Existing();
@@ -258,7 +253,7 @@ UIViewWoodcutting* UIViewWoodcutting::Build(GameObject& object) {
     };
     GameObject* panel = GameObject::Create("CurrentWoodcutting", &object);
     screen->_currentWoodcutting = UIItemCurrentWoodcutting::Create(*panel);
-    screen->_textShopItem = AddChildWidget<UITextShopItem>(object, "TextShopItem");
+    screen->_textShopItem = AddChild<UITextShopItem>(object, "TextShopItem");
     screen->_textShopItem->_category = "Woodcutting";
     screen->content = GameObject::Create("Content", &object);
     screen->BindStopButton("woodcutting", {SkillType::Woodcutting});

@@ -320,7 +320,9 @@ Buffer MagicFight() {
     Rng rng(111);
     for (double at : {0.0, 2.0}) {
         // The charge: a rising, wavering glissando with a fifth above it.
-        for (const auto& [ratio, amp] : {std::pair{1.0, 0.15}, std::pair{1.5, 0.07}}) {
+        for (const auto& voice : {std::pair{1.0, 0.15}, std::pair{1.5, 0.07}}) {
+            const double ratio = voice.first;
+            const double amp = voice.second;
             double phase = 0;
             b.Render(at, 0.85, [=](double t) mutable {
                 const double f = ratio * 300 * std::pow(2.0, 2 * t / 0.8) * (1 + 0.01 * std::sin(kTwoPi * 6 * t));

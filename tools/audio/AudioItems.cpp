@@ -170,9 +170,12 @@ Buffer FirePlace() {
     for (int i = 0; i < 60; ++i) {
         const double at = rng.Range(0, length);
         const int clicks = 1 + static_cast<int>(rng.Unit() * 4);
-        for (int k = 0; k < clicks; ++k)
-            b.Render(at + rng.Range(0, 0.02), 0.02,
-                     Burst(rng, Biquad::HighPass(2000, 0.7), 0.0002, rng.Range(0.002, 0.006), rng.Range(0.4, 1.4)));
+        for (int k = 0; k < clicks; ++k) {
+            const double start = at + rng.Range(0, 0.02);
+            const double decay = rng.Range(0.002, 0.006);
+            const double amp = rng.Range(0.4, 1.4);
+            b.Render(start, 0.02, Burst(rng, Biquad::HighPass(2000, 0.7), 0.0002, decay, amp));
+        }
     }
     for (int i = 0; i < 5; ++i)
         b.Render(rng.Range(0, length), 0.08, Burst(rng, Biquad::BandPass(600, 1.5), 0.0005, 0.015, 2.5));
@@ -192,8 +195,11 @@ Buffer Fishing() {
         b[i] = swell * stream[i] + (1.6 - swell) * babble[i];
     }
     Rng rng(43);
-    for (int i = 0; i < 16; ++i)
-        b.Render(rng.Range(0, length), 0.1, Bubble(rng.Range(500, 1200), 3.0, 0.02, 0.25));
+    for (int i = 0; i < 16; ++i) {
+        const double at = rng.Range(0, length);
+        const double pitch = rng.Range(500, 1200);
+        b.Render(at, 0.1, Bubble(pitch, 3.0, 0.02, 0.25));
+    }
     for (double at : {1.0, 5.0}) b.Render(at, 0.8, Sweep(rng, 300, 500, 1.0, 0.8, 0.6));
     b.Normalise(kSkillPeak);
     return b;
@@ -206,10 +212,16 @@ Buffer Cooking() {
     Buffer b(length, true);
     for (long i = 0; i < b.Size(); ++i) b[i] = sizzle[i] * level[i];
     Rng rng(53);
-    for (int i = 0; i < 140; ++i)
-        b.Render(rng.Range(0, length), 0.01,
-                 Burst(rng, Biquad::HighPass(4000, 0.7), 0.0001, 0.0015, rng.Range(0.3, 1.2)));
-    for (int i = 0; i < 10; ++i) b.Render(rng.Range(0, length), 0.1, Bubble(rng.Range(200, 350), 1.5, 0.03, 0.15));
+    for (int i = 0; i < 140; ++i) {
+        const double at = rng.Range(0, length);
+        const double amp = rng.Range(0.3, 1.2);
+        b.Render(at, 0.01, Burst(rng, Biquad::HighPass(4000, 0.7), 0.0001, 0.0015, amp));
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double at = rng.Range(0, length);
+        const double pitch = rng.Range(200, 350);
+        b.Render(at, 0.1, Bubble(pitch, 1.5, 0.03, 0.15));
+    }
     b.Normalise(kSkillPeak);
     return b;
 }
@@ -226,9 +238,12 @@ Buffer Mining() {
         b.Render(at, 0.25, Thunk(110, 80, 0.02, 0.05, 0.3));
         // Chips of rock trickle down after the blow.
         const int chips = 6 + static_cast<int>(rng.Unit() * 5);
-        for (int k = 0; k < chips; ++k)
-            b.Render(at + rng.Range(0.08, 0.5), 0.02,
-                     Burst(rng, Biquad::BandPass(rng.Range(2000, 4000), 2.0), 0.0002, 0.003, rng.Range(0.3, 0.8)));
+        for (int k = 0; k < chips; ++k) {
+            const double start = at + rng.Range(0.08, 0.5);
+            const double band = rng.Range(2000, 4000);
+            const double amp = rng.Range(0.3, 0.8);
+            b.Render(start, 0.02, Burst(rng, Biquad::BandPass(band, 2.0), 0.0002, 0.003, amp));
+        }
     }
     b.Render(2.7, 0.1, Bubble(1500, 0.7, 0.02, 0.08));
     b.Normalise(kSkillPeak);
@@ -274,8 +289,11 @@ Buffer RuneCraft() {
     }
     Rng rng(82);
     const int sparkle[] = {81, 84, 86, 88, 91, 93};
-    for (int i = 0; i < 10; ++i)
-        b.Render(rng.Range(0, length), 1.5, Bell(Note(sparkle[rng.Next() % 6]), 0.25, 0.07));
+    for (int i = 0; i < 10; ++i) {
+        const double at = rng.Range(0, length);
+        const int note = sparkle[rng.Next() % 6];
+        b.Render(at, 1.5, Bell(Note(note), 0.25, 0.07));
+    }
     b.Normalise(kSkillPeak);
     return b;
 }
@@ -330,8 +348,11 @@ Buffer MagicFight() {
                 return amp * Swell(t, 0.5, 0.1, 0.85) * std::sin(phase + 0.8 * std::sin(2 * phase));
             });
         }
-        for (int k = 0; k < 12; ++k)
-            b.Render(at + rng.Range(0, 0.8), 0.08, Bubble(rng.Range(2000, 6000), 0.3, 0.03, 0.05));
+        for (int k = 0; k < 12; ++k) {
+            const double start = at + rng.Range(0, 0.8);
+            const double pitch = rng.Range(2000, 6000);
+            b.Render(start, 0.08, Bubble(pitch, 0.3, 0.03, 0.05));
+        }
         // The impact: a falling boom and a shimmering tail.
         const double hit = at + 0.85;
         b.Render(hit, 1.15, Thunk(120, 45, 0.1, 0.35, 0.6));

@@ -24,24 +24,37 @@ constexpr ListButton kLists[] = {
     {"skill.checkpoint", "ProficiencyCheckPoint"},
 };
 
-TEST_F(ProgressionListsEndToEnd, EachListOpensFromItsButtonAndCloses) {
+TEST_F(ProgressionListsEndToEnd, EachListOpensFromItsButtonOnEverySkillScreenAndCloses) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
     ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
-    ClickWidget(session, "menu.woodcutting");
-    ASSERT_TRUE(WaitVisible(session, "woodcutting.tree.NormalTree"));
-    for (const ListButton& list : kLists) {
-        SCOPED_TRACE(list.view);
-        ASSERT_TRUE(WaitVisible(session, list.button));
-        ClickWidget(session, list.button);
-        const std::string close = std::string(list.view) + ".close2";
-        ASSERT_TRUE(WaitVisible(session, close.c_str()));
-        EXPECT_EQ(UIViewManager::Top()->ViewName, list.view);
-        Shot(session, std::string("list-") + list.view + ".png");
-        ClickWidget(session, close.c_str());
-        ASSERT_TRUE(StepUntil(session, [] { return UIViewManager::IsEmpty(); }, 1.0));
-        StepFor(session, 0.3);  // past the click's quiet period
+    const char* const screens[] = {"woodcutting", "fishing", "mining", "firemaking", "smithing", "cooking", "farming"};
+    int opened = 0;
+    for (const char* screen : screens) {
+        SCOPED_TRACE(screen);
+        const std::string menu = std::string("menu.") + screen;
+        ASSERT_TRUE(WaitVisible(session, menu.c_str()));
+        ClickWidget(session, menu.c_str());
+        ASSERT_TRUE(WaitVisible(session, "top.lobby"));
+        StepFor(session, 0.3);
+        for (const ListButton& list : kLists) {
+            SCOPED_TRACE(list.view);
+            // A skill without checkpoints (or mastery) shows no button for that list.
+            if (!Visible(list.button)) continue;
+            ClickWidget(session, list.button);
+            const std::string close = std::string(list.view) + ".close2";
+            ASSERT_TRUE(WaitVisible(session, close.c_str()));
+            EXPECT_EQ(UIViewManager::Top()->ViewName, list.view);
+            if (std::string(screen) == "woodcutting") Shot(session, std::string("list-") + list.view + ".png");
+            ClickWidget(session, close.c_str());
+            ASSERT_TRUE(StepUntil(session, [] { return UIViewManager::IsEmpty(); }, 1.0));
+            StepFor(session, 0.3);  // past the click's quiet period
+            ++opened;
+        }
+        ClickWidget(session, "top.lobby");
+        StepFor(session, 0.5);
     }
+    EXPECT_GE(opened, 7 * 3);
     session.Shutdown();
     EXPECT_EQ(session.ExitCode(), 0);
 }

@@ -73,13 +73,13 @@ std::optional<double> Seconds(const std::string& word) {
     return value;
 }
 
-struct CommandSpec {
+struct CommandForm {
     std::string_view name;
     ScriptOp op;
     const char* usage;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandForm kCommands[] = {
     {"click", ScriptOp::Click, "click WIDGET-ID"},
     {"wait", ScriptOp::Wait, "wait SECONDS"},
     {"wait-for", ScriptOp::WaitFor, "wait-for WIDGET-ID [TIMEOUT]"},
@@ -92,25 +92,25 @@ constexpr CommandSpec kCommands[] = {
 
 // Reads one command line into `command`; returns an error message, or an empty string.
 std::string ParseCommand(std::string_view line, const std::vector<Word>& words, ScriptCommand& command) {
-    const CommandSpec* spec = nullptr;
-    for (const CommandSpec& each : kCommands)
-        if (!words[0].quoted && words[0].text == each.name) spec = &each;
-    if (!spec) return "unknown command '" + words[0].text + "'";
-    command.op = spec->op;
+    const CommandForm* form = nullptr;
+    for (const CommandForm& each : kCommands)
+        if (!words[0].quoted && words[0].text == each.name) form = &each;
+    if (!form) return "unknown command '" + words[0].text + "'";
+    command.op = form->op;
     const std::size_t args = words.size() - 1;
-    const std::string usage = std::string("expected '") + spec->usage + "'";
+    const std::string usage = std::string("expected '") + form->usage + "'";
     const auto nonEmpty = [&](const Word& word, const char* what) -> std::string {
         if (word.text.empty()) return std::string(what) + " is empty; " + usage;
         return {};
     };
 
-    switch (spec->op) {
+    switch (form->op) {
         case ScriptOp::Click:
         case ScriptOp::ExpectVisible:
         case ScriptOp::Screenshot:
             if (args != 1) return (args == 0 ? "missing argument; " : "extra argument; ") + usage;
             command.target = words[1].text;
-            return nonEmpty(words[1], spec->op == ScriptOp::Screenshot ? "the file name" : "the widget id");
+            return nonEmpty(words[1], form->op == ScriptOp::Screenshot ? "the file name" : "the widget id");
         case ScriptOp::Wait: {
             if (args != 1) return (args == 0 ? "missing argument; " : "extra argument; ") + usage;
             const auto seconds = Seconds(words[1].text);

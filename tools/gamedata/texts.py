@@ -373,9 +373,9 @@ def area_texts():
     for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
         if not name.endswith(".py") or name.startswith("_"):
             continue
-        spec = importlib.util.spec_from_file_location("ui_texts_" + name[:-3], os.path.join(folder, name))
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader = importlib.util.spec_from_file_location("ui_texts_" + name[:-3], os.path.join(folder, name))
+        module = importlib.util.module_from_spec(loader)
+        loader.loader.exec_module(module)
         for term, text in module.TEXTS.items():
             if term in merged or term in UI_TEXTS:
                 raise ValueError("text term defined twice: %s (ui_texts/%s)" % (term, name))

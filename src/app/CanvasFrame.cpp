@@ -15,9 +15,34 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "ui/draw/Fonts.h"
 #include "ui/draw/UiDraw.h"
 
 namespace ag {
+
+void UpdateCanvasLayoutAndFonts(float width, float height, float density, float textScale, CanvasFonts& fonts) {
+    const draw::CanvasLayout layout = draw::ComputeCanvasLayout(ImVec2(width, height));
+    const bool rescaled = layout.scale != draw::CurrentCanvasLayout().scale || fonts.scale == 0.0f;
+    draw::SetCanvasLayout(layout);
+    if (rescaled) draw::ApplyTheme(ImGui::GetStyle(), layout.scale);
+
+    const float pixelsPerUnit = layout.scale * (density > 0.0f ? density : 1.0f) * textScale;
+    const std::string& file = draw::fonts::CurrentFontFile();
+    ImGuiIO& io = ImGui::GetIO();
+    if (draw::fonts::NeedsRebuild(fonts.scale, pixelsPerUnit) || file != fonts.file) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        draw::fonts::Build(*io.Fonts, file, pixelsPerUnit);
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        io.FontDefault = draw::fonts::Get(draw::FontSize::Normal);
+        // The fonts were built for this scale: a later small change keeps them.
+        fonts.scale = pixelsPerUnit;
+        fonts.file = file;
+    }
+    // Drawn at the canvas scale whatever they were built for: a small change
+    // of scale, or a screen of another density at the same pixels per unit,
+    // keeps the atlas but not the size of the text.
+    io.FontGlobalScale = layout.scale * textScale / fonts.scale;
+}
 
 void BuildCanvasFrame(const std::function<void()>& content) {
     ImGui::NewFrame();

@@ -8,6 +8,21 @@
 
 namespace ag {
 
+// The fonts a window has built: the pixels per ImGui unit they were rasterized
+// for (0: none yet) and the font file.
+struct CanvasFonts {
+    float scale = 0.0f;
+    std::string file;
+};
+
+// Lays the canvas out in a window `width` x `height` ImGui units (the theme
+// follows a new scale) and keeps its fonts rasterized at screen pixels: the
+// canvas scale times `density` (screen pixels per ImGui unit) times the
+// player's `textScale`. They are rebuilt only on a real change of that scale
+// or of the language's face, and always drawn at the canvas scale times
+// `textScale`. Call after the OpenGL backend's NewFrame.
+void UpdateCanvasLayoutAndFonts(float width, float height, float density, float textScale, CanvasFonts& fonts);
+
 // From ImGui::NewFrame to ImGui::Render: call after the backends' NewFrame.
 void BuildCanvasFrame(const std::function<void()>& content);
 // Clears the drawable to the ground colour and renders ImGui's draw data.

@@ -104,8 +104,7 @@ bool GameWindow::Open(bool offscreen) {
     ImGui_ImplSDL2_InitForOpenGL(window_, glContext_);
     ImGui_ImplOpenGL3_Init("#version 330");
     minimized_ = hidden_ = focusLost_ = paused_ = false;
-    fontScale_ = 0.0f;
-    fontFile_.clear();
+    fonts_ = CanvasFonts{};
     // Offscreen runs are driven by tests and scripts; a player's window
     // records nothing unless a script switches the automation on.
     draw::UiAutomation::Instance().Reset();
@@ -208,31 +207,9 @@ int GameWindow::PixelHeight() const {
 void GameWindow::UpdateLayoutAndFonts() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    const draw::CanvasLayout layout = draw::ComputeCanvasLayout(ImVec2(static_cast<float>(w), static_cast<float>(h)));
-    const bool rescaled = layout.scale != draw::CurrentCanvasLayout().scale || fontScale_ == 0.0f;
-    draw::SetCanvasLayout(layout);
-    if (rescaled) draw::ApplyTheme(ImGui::GetStyle(), layout.scale);
-
-    // Fonts are rasterized at screen pixels (the canvas scale times the
-    // density of a high-DPI screen) and drawn back at ImGui's units.
+    // Fonts are rasterized at screen pixels: a high-DPI screen has more of them per unit.
     const float density = w > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(w) : 1.0f;
-    // The player's text size scales the fonts only; the canvas keeps its scale.
-    const float pixelsPerUnit = layout.scale * (density > 0.0f ? density : 1.0f) * textScale_;
-    const std::string& file = draw::fonts::CurrentFontFile();
-    ImGuiIO& io = ImGui::GetIO();
-    if (draw::fonts::NeedsRebuild(fontScale_, pixelsPerUnit) || file != fontFile_) {
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        draw::fonts::Build(*io.Fonts, file, pixelsPerUnit);
-        ImGui_ImplOpenGL3_CreateFontsTexture();
-        io.FontDefault = draw::fonts::Get(draw::FontSize::Normal);
-        // The fonts were built for this scale: a later small change keeps them.
-        fontScale_ = pixelsPerUnit;
-        fontFile_ = file;
-    }
-    // Drawn at the canvas scale whatever they were built for: a small change
-    // of scale, or a screen of another density at the same pixels per unit,
-    // keeps the atlas but not the size of the text.
-    io.FontGlobalScale = layout.scale * textScale_ / fontScale_;
+    UpdateCanvasLayoutAndFonts(static_cast<float>(w), static_cast<float>(h), density, textScale_, fonts_);
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {

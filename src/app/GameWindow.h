@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/CanvasFrame.h"
+
 struct SDL_Window;
 struct GLFWwindow;
 
@@ -96,8 +98,7 @@ private:
     bool pauseOnFocusLoss_ = false;
     float textScale_ = 1.0f;
     bool paused_ = false;
-    float fontScale_ = 0.0f;
-    std::string fontFile_;
+    CanvasFonts fonts_;
 };
 
 }  // namespace ag

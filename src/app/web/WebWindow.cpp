@@ -196,8 +196,7 @@ bool GameWindow::Open(bool offscreen) {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnResize);
 
     minimized_ = hidden_ = focusLost_ = paused_ = false;
-    fontScale_ = 0.0f;
-    fontFile_.clear();
+    fonts_ = CanvasFonts{};
     // The page publishes the widgets' places for its test driver.
     draw::UiAutomation::Instance().Reset();
     draw::UiAutomation::Instance().SetActive(true);
@@ -257,23 +256,8 @@ void GameWindow::UpdateLayoutAndFonts() {
     FollowPageSize(window_);
     // ImGui's units are the canvas's pixels: the layout scale already holds
     // the screen's density.
-    const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
-    const draw::CanvasLayout layout = draw::ComputeCanvasLayout(ImVec2(w, h));
-    const bool rescaled = layout.scale != draw::CurrentCanvasLayout().scale || fontScale_ == 0.0f;
-    draw::SetCanvasLayout(layout);
-    if (rescaled) draw::ApplyTheme(ImGui::GetStyle(), layout.scale);
-
-    const std::string file = draw::fonts::CurrentFontFile();
-    ImGuiIO& io = ImGui::GetIO();
-    if (draw::fonts::NeedsRebuild(fontScale_, layout.scale) || file != fontFile_) {
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        draw::fonts::Build(*io.Fonts, file, layout.scale);
-        ImGui_ImplOpenGL3_CreateFontsTexture();
-        io.FontDefault = draw::fonts::Get(draw::FontSize::Normal);
-        fontScale_ = layout.scale;
-        fontFile_ = file;
-    }
-    io.FontGlobalScale = layout.scale / fontScale_;
+    UpdateCanvasLayoutAndFonts(static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()), 1.0f, textScale_,
+                               fonts_);
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {

@@ -93,6 +93,9 @@ void ProgressBar(float fraction, ImVec2 size, ImU32 fill = theme::ProgressFill);
 void BeginPanel(const char* id, ImVec2 size, ImU32 background = theme::Panel);
 void EndPanel();
 
+// Vertical space of `logical` units at the cursor.
+inline void Gap(float logical) { ImGui::Dummy(Px(ImVec2(1.0f, logical))); }
+
 // Text helpers in the theme's colours.
 void Text(std::string_view text, ImU32 colour = theme::Text);
 void TextCentered(std::string_view text, float width, ImU32 colour = theme::Text);

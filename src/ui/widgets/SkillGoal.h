@@ -34,6 +34,11 @@ struct GoalFigures {
 class SkillGoal : public SkillBoundWidget {
 public:
     SkillGoal() : SkillBoundWidget(BindTiming::OnStartAndEnable) {}
+    // The header of `skill`'s screen with the pace of its current task.
+    explicit SkillGoal(SkillType skill, std::function<std::optional<ActionRate>()> pace = {}) : SkillGoal() {
+        _skillType = skill;
+        rate = std::move(pace);
+    }
 
     // The current task's figures for this skill; none while another skill (or nothing) runs.
     std::function<std::optional<ActionRate>()> rate;

@@ -382,9 +382,12 @@ AG_REGISTER_SCREEN(UIViewCooking, Cooking);
 
 UIViewCooking* UIViewCooking::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewCooking>();
-    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
-    screen->_skillGoal->_skillType = SkillType::Cooking;
-    screen->_skillGoal->rate = TaskRecordRate<Contents_Cooking, CookingManager>(SkillType::Cooking, [](const Contents_Cooking& r) { return r.SuccessPercentage * static_cast<float>(r.XP) + (1.0f - r.SuccessPercentage) * static_cast<float>(r.FailureXP); });
+    // A cook earns its experience when it succeeds and the failure experience otherwise.
+    const auto expectedExp = [](const Contents_Cooking& r) {
+        return r.SuccessPercentage * static_cast<float>(r.XP) + (1.0f - r.SuccessPercentage) * static_cast<float>(r.FailureXP);
+    };
+    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Cooking,
+                                             TaskRecordRate<Contents_Cooking, CookingManager>(SkillType::Cooking, expectedExp));
     Instance = screen;
     GameObject* tabs = GameObject::Create("Tabs", &object);
     GameObject* pages = GameObject::Create("Pages", &object);

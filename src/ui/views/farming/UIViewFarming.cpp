@@ -355,8 +355,7 @@ AG_REGISTER_SCREEN(UIViewFarming, Farming);
 
 UIViewFarming* UIViewFarming::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFarming>();
-    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
-    screen->_skillGoal->_skillType = SkillType::Farming;
+    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Farming);
     GameObject* bar = GameObject::Create("TabBar", &object);
     screen->tabBar = bar->AddComponent<MagneticScrollTabController>();
     screen->tabBar->id = "farming";

@@ -35,9 +35,8 @@ AG_REGISTER_SCREEN(UIViewFiremaking, Firemaking);
 
 UIViewFiremaking* UIViewFiremaking::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFiremaking>();
-    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
-    screen->_skillGoal->_skillType = SkillType::Firemaking;
-    screen->_skillGoal->rate = TaskRecordRate<Contents_Firemaking, FiremakingManager>(SkillType::Firemaking);
+    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Firemaking,
+                                             TaskRecordRate<Contents_Firemaking, FiremakingManager>(SkillType::Firemaking));
     screen->_uiExp = AddChild<ImageEXP>(object, "EXP");
     screen->_uiMasteryExp = AddChild<ImageEXP>(object, "MasteryEXP");
     screen->_uiProficiencyExp = AddChild<ImageEXP>(object, "ProficiencyEXP");

@@ -226,10 +226,12 @@ AG_REGISTER_SCREEN(UIViewFishing, Fishing);
 
 UIViewFishing* UIViewFishing::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFishing>();
-    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
-    screen->_skillGoal->_skillType = SkillType::Fishing;
-    screen->_skillGoal->rate = TaskRecordRate<Contents_Fishing, FishingManager>(SkillType::Fishing, [](const Contents_Fishing& r) { return static_cast<float>(r.XP); }, [](FishingManager& m, const Contents_Fishing& r) { return m.GetAverageTime(r); });
-    screen->_textShopItem = GameObject::Create("TextShopItem", &object)->AddComponent<UITextShopItem>();
+    // A cast lasts the spot's average time (as the offline catch-up counts it).
+    const auto xp = [](const Contents_Fishing& r) { return static_cast<float>(r.XP); };
+    const auto averageCast = [](FishingManager& m, const Contents_Fishing& r) { return m.GetAverageTime(r); };
+    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Fishing,
+                                             TaskRecordRate<Contents_Fishing, FishingManager>(SkillType::Fishing, xp, averageCast));
+    screen->_textShopItem = AddChild<UITextShopItem>(object, "TextShopItem");
     screen->_textShopItem->_category = "Fishing";
     screen->BindStopButton("fishing", {kSkill});
     screen->_btnLeft.id = "fishing.left";

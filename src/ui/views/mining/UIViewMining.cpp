@@ -167,10 +167,9 @@ AG_REGISTER_SCREEN(UIViewMining, Mining);
 
 UIViewMining* UIViewMining::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewMining>();
-    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
-    screen->_skillGoal->_skillType = SkillType::Mining;
-    screen->_skillGoal->rate = TaskRecordRate<Contents_Mining, MiningManager>(SkillType::Mining);
-    screen->_textShopItem = GameObject::Create("TextShopItem", &object)->AddComponent<UITextShopItem>();
+    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Mining,
+                                             TaskRecordRate<Contents_Mining, MiningManager>(SkillType::Mining));
+    screen->_textShopItem = AddChild<UITextShopItem>(object, "TextShopItem");
     screen->_textShopItem->_category = "Mining";
     screen->content = GameObject::Create("Content", &object);
     screen->BindStopButton("mining", {kSkill});

@@ -103,9 +103,8 @@ AG_REGISTER_SCREEN(UIViewSmithing, Smithing);
 
 UIViewSmithing* UIViewSmithing::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewSmithing>();
-    screen->_skillGoal = GameObject::Create("SkillGoal", &object)->AddComponent<SkillGoal>();
-    screen->_skillGoal->_skillType = SkillType::Smithing;
-    screen->_skillGoal->rate = TaskRecordRate<Contents_Smithing, SmithingManager>(SkillType::Smithing);
+    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Smithing,
+                                             TaskRecordRate<Contents_Smithing, SmithingManager>(SkillType::Smithing));
     instance_ = screen;
     screen->_uiExp = AddChild<ImageEXP>(object, "EXP");
     screen->_uiMasteryExp = AddChild<ImageEXP>(object, "MasteryEXP");

@@ -12,7 +12,7 @@
 #include "skills/SkillManager.h"
 #include "tasks/TaskManager.h"
 #include "tasks/WoodcuttingManager.h"
-#include "ui/widgets/SkillGoal.h"
+#include "ui/widgets/SkillGoalRates.h"
 #include "ui/widgets/ImageEXP.h"
 #include "ui/widgets/ImageItem.h"
 #include "ui/widgets/ImageSecond.h"
@@ -241,16 +241,8 @@ AG_REGISTER_SCREEN(UIViewWoodcutting, Woodcutting);
 UIViewWoodcutting* UIViewWoodcutting::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewWoodcutting>();
     // One cut takes the slowest time of the trees being cut and gives the main tree's experience.
-    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal");
-    screen->_skillGoal->_skillType = SkillType::Woodcutting;
-    screen->_skillGoal->rate = []() -> std::optional<ActionRate> {
-        TaskManager* tasks = TaskManager::Existing();
-        if (!tasks || tasks->TaskType() != SkillType::Woodcutting) return std::nullopt;
-        const auto* main = GameData::Get<Contents_Woodcutting>(tasks->ObservableTaskInfo().Value().value_or(""));
-        WoodcuttingManager* wood = WoodcuttingManager::Existing();
-        if (!main || !wood) return std::nullopt;
-        return ActionRate{wood->MaxTaskTime.Value(), static_cast<float>(main->XP)};
-    };
+    screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Woodcutting,
+                                             TaskRecordRate<Contents_Woodcutting, WoodcuttingManager>(SkillType::Woodcutting));
     GameObject* panel = GameObject::Create("CurrentWoodcutting", &object);
     screen->_currentWoodcutting = UIItemCurrentWoodcutting::Create(*panel);
     screen->_textShopItem = AddChild<UITextShopItem>(object, "TextShopItem");

@@ -30,8 +30,6 @@ constexpr float kRecipePicture = 84.0f;
 constexpr float kIngredient = 50.0f;
 constexpr float kRounding = 10.0f;
 
-void Gap(float logical) { ImGui::Dummy(Px(ImVec2(1.0f, logical))); }
-
 // The recipe header: picture (or the empty frame), name, healing value, the
 // current-task mark and the button that opens the recipe list.
 void DrawHeader(UIItemCooking& page, float width) {
@@ -221,7 +219,7 @@ void DrawCookingScreen(UIViewCooking& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
     if (screen._skillGoal) {
         SkillGoalHeader(*screen._skillGoal, width, "cooking.goal");
-        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+        Gap(6.0f);
     }
     DrawTabs(screen, width);
     Gap(kGap * 0.5f);

@@ -30,8 +30,6 @@ constexpr float kCardHeight = 218.0f;
 constexpr float kCropPicture = 56.0f;
 constexpr float kRounding = 10.0f;
 
-void Gap(float logical) { ImGui::Dummy(Px(ImVec2(1.0f, logical))); }
-
 // A whole-category button: its name on the left, the fee with the gold
 // picture on the right.
 void DrawCategoryButton(ButtonSimpleFarm& button, float width) {
@@ -192,7 +190,7 @@ void DrawFarmingScreen(UIViewFarming& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
     if (screen._skillGoal) {
         SkillGoalHeader(*screen._skillGoal, width, "farming.goal");
-        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+        Gap(6.0f);
     }
     if (screen.tabBar) TabBar(*screen.tabBar, screen.carousel, kTabBarHeight);
     Gap(kGap * 0.5f);

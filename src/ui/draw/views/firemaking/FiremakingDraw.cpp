@@ -73,7 +73,7 @@ void DrawLogPanel(UIViewFiremaking& screen, float width) {
 
     if (!screen._textHint.text.empty()) {
         WidgetText(screen._textHint, FontSize::Small, theme::TextDim);
-        ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+        Gap(4.0f);
     }
 
     // What one burn earns.
@@ -84,13 +84,13 @@ void DrawLogPanel(UIViewFiremaking& screen, float width) {
     WidgetImageEXP(*screen._uiProficiencyExp, 28.0f);
 
     if (screen._goLogDetails && screen._goLogDetails->activeSelf()) {
-        ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
+        Gap(2.0f);
         WidgetText(*screen._textSkillMastery, FontSize::Small, theme::Mastery);
         WidgetSlider(*screen._sliderSkillMastery, Px(ImVec2(inner, 8.0f)));
-        ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+        Gap(4.0f);
         WidgetSlider(*screen._sliderTask, Px(ImVec2(inner, 14.0f)));
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+    Gap(4.0f);
     // The burn button; while logs burn the Stop button beside it (or alone
     // when the chosen log is the one burning).
     if (!screen.IsOwnTaskRunning()) {
@@ -123,9 +123,9 @@ void DrawBonfirePanel(UIViewFiremaking& screen, float width) {
     if (screen._textCampfire) WidgetText(*screen._textCampfire, FontSize::Normal);
     ImGui::SetCursorScreenPos(At(top, 0.0f, burning ? 56.0f : 34.0f));
     if (screen._sliderBonfire) WidgetSlider(*screen._sliderBonfire, Px(ImVec2(inner, 12.0f)));
-    ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
+    Gap(2.0f);
     WidgetText(screen._textBonfireDesc, FontSize::Small, theme::TextDim);
-    ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+    Gap(4.0f);
     ActionButton(screen._buttonBonfire, screen._textBonfire, inner);
     EndPanel();
 }
@@ -136,15 +136,15 @@ void DrawFiremakingScreen(UIViewFiremaking& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
     if (screen._skillGoal) {
         SkillGoalHeader(*screen._skillGoal, width, "firemaking.goal");
-        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+        Gap(6.0f);
     }
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("firemaking.scroll", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
     DrawLogPanel(screen, width);
-    ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    Gap(kGap * 0.5f);
     DrawBonfirePanel(screen, width);
     // Room below for the bottom menu.
-    ImGui::Dummy(Px(ImVec2(1.0f, 140.0f)));
+    Gap(140.0f);
     ImGui::EndChild();
     ImGui::PopStyleColor();
 }

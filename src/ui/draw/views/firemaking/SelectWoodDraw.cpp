@@ -44,14 +44,14 @@ void DrawEntry(SelectWoodEntry& entry, float width) {
 void DrawSelectWood(UIViewSelectWood& view) {
     const float width = ImGui::GetContentRegionAvail().x;
     const std::vector<SelectWoodEntry*> entries = view.ShownEntries();
-    ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    Gap(6.0f);
     if (entries.empty()) {
         PushFont(FontSize::Normal);
         ImGui::PushStyleColor(ImGuiCol_Text, theme::TextDim);
         ImGui::TextWrapped("%s", view._textEmpty.text.c_str());
         ImGui::PopStyleColor();
         PopFont();
-        ImGui::Dummy(Px(ImVec2(1.0f, 10.0f)));
+        Gap(10.0f);
         return;
     }
     const float spacing = Px(8.0f);
@@ -62,7 +62,7 @@ void DrawSelectWood(UIViewSelectWood& view) {
         DrawEntry(*entries[i], cardWidth);
         ImGui::PopID();
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    Gap(6.0f);
 }
 AG_REGISTER_DRAWER(UIViewSelectWood, DrawSelectWood);
 

@@ -156,7 +156,7 @@ void DrawOverviewCard(UIItemLockedFish& card, float width) {
 
 void DrawOverview(UIItemFishing& page, float width) {
     WidgetText(page._textLocationHint, FontSize::Normal, theme::TextDim);
-    ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
+    Gap(2.0f);
     const float cardWidth = (width - kGap) / 2.0f;
     int column = 0;
     for (const auto& card : page._uiItemLockedFishes_Location) {
@@ -166,7 +166,7 @@ void DrawOverview(UIItemFishing& page, float width) {
         DrawOverviewCard(*card, cardWidth);
         ImGui::PopID();
         column = 1 - column;
-        if (column == 0) ImGui::Dummy(Px(ImVec2(1.0f, kGap - ImGui::GetStyle().ItemSpacing.y / Scale())));
+        if (column == 0) Gap(kGap - ImGui::GetStyle().ItemSpacing.y / Scale());
     }
 }
 
@@ -289,7 +289,7 @@ void DrawPage(UIItemFishing& page, float width) {
     ImGui::PushID(&page);
     if (page._goFishingView) {
         DrawTiles(page, width);
-        ImGui::Dummy(Px(ImVec2(1.0f, kGap - ImGui::GetStyle().ItemSpacing.y / Scale())));
+        Gap(kGap - ImGui::GetStyle().ItemSpacing.y / Scale());
         DrawDetails(page, width);
     } else {
         DrawOverview(page, width);
@@ -369,15 +369,15 @@ void DrawFishingScreen(UIViewFishing& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
     if (screen._skillGoal) {
         SkillGoalHeader(*screen._skillGoal, width, "fishing.goal");
-        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+        Gap(6.0f);
     }
     DrawHeader(screen, width);
-    ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    Gap(kGap * 0.5f);
     if (screen._textShopItem) {
         WidgetTextShopItem(*screen._textShopItem, 32.0f, width);
-        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+        Gap(kGap * 0.5f);
     }
-    if (StopButton(screen, width) || screen.IsOwnTaskRunning()) ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    if (StopButton(screen, width) || screen.IsOwnTaskRunning()) Gap(kGap * 0.5f);
     DrawPages(screen, width);
 }
 AG_REGISTER_DRAWER(UIViewFishing, DrawFishingScreen);

@@ -157,7 +157,7 @@ void DrawGrid(UIViewInventory& view, float width) {
         ImGui::PopID();
         if (++column == static_cast<int>(kColumns)) {
             column = 0;
-            ImGui::Dummy(Px(ImVec2(1.0f, kGap - ImGui::GetStyle().ItemSpacing.y / Scale())));
+            Gap(kGap - ImGui::GetStyle().ItemSpacing.y / Scale());
         }
     }
 }
@@ -182,7 +182,7 @@ void DrawInventoryScreen(UIViewInventory& view) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("bank.grid", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
     DrawGrid(view, ImGui::GetContentRegionAvail().x / Scale());
-    ImGui::Dummy(Px(ImVec2(1.0f, kGap)));
+    Gap(kGap);
     ImGui::EndChild();
     ImGui::PopStyleColor();
 }

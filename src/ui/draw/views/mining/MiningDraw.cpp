@@ -111,13 +111,13 @@ void DrawMiningScreen(UIViewMining& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
     if (screen._skillGoal) {
         SkillGoalHeader(*screen._skillGoal, width, "mining.goal");
-        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+        Gap(6.0f);
     }
     if (screen._textShopItem) {
         WidgetTextShopItem(*screen._textShopItem, 32.0f, width);
-        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+        Gap(kGap * 0.5f);
     }
-    if (StopButton(screen, width) || screen.IsOwnTaskRunning()) ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    if (StopButton(screen, width) || screen.IsOwnTaskRunning()) Gap(kGap * 0.5f);
 
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("mining.grid", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
@@ -131,10 +131,10 @@ void DrawMiningScreen(UIViewMining& screen) {
         DrawCard(*card, cardWidth);
         ImGui::PopID();
         column = 1 - column;
-        if (column == 0) ImGui::Dummy(Px(ImVec2(1.0f, kGap - ImGui::GetStyle().ItemSpacing.y / Scale())));
+        if (column == 0) Gap(kGap - ImGui::GetStyle().ItemSpacing.y / Scale());
     }
     // Room to scroll the last row above the bottom menu.
-    ImGui::Dummy(Px(ImVec2(1.0f, kBottomMenuHeight * 0.7f)));
+    Gap(kBottomMenuHeight * 0.7f);
     ImGui::EndChild();
     ImGui::PopStyleColor();
 }

@@ -35,14 +35,14 @@ void DrawPurchaseItem(UIViewPurchaseItem& view) {
         DrawShopCondition(*condition, 36.0f);
         used += chip + 6.0f;
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    Gap(6.0f);
 
     PushFont(FontSize::Normal);
     TextCentered(view._textAmount.text, Px(width), theme::Text);
     PopFont();
     if (view.useSlider) AmountSlider(view._sliderAmount, Px(ImVec2(width, 40.0f)));
 
-    ImGui::Dummy(Px(ImVec2(1.0f, 8.0f)));
+    Gap(8.0f);
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     const ImVec2 size((Px(width) - spacing) * 0.5f, Px(56.0f));
     Button(view._btnCancel, view._textCancel, size);

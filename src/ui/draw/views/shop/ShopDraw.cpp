@@ -186,7 +186,7 @@ void DrawShopCondition(const UIItemShopCondition& condition, float height) {
 
 void DrawShopScreen(UIViewShop& screen) {
     if (MagneticScrollTabController* tabs = screen._uiItemShopTabs) TabBar(*tabs, screen.carousel, 52.0f);
-    ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+    Gap(4.0f);
     if (UIViewShopScroller* page = screen.CurrentPage()) DrawPage(screen, *page);
 }
 AG_REGISTER_DRAWER(UIViewShop, DrawShopScreen);

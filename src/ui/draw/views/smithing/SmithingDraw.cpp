@@ -126,7 +126,7 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
         DrawMaterial(*material, materialWidth);
         ++shown;
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
+    Gap(2.0f);
 
     // Experience of one action; the mastery with the two chances on its right.
     WidgetImageEXP(*screen._uiExp, 26.0f);
@@ -151,10 +151,10 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
         Chance(screen._textSkipLabel, skipChance);
         ImGui::SetCursorScreenPos(next);
         WidgetSlider(*screen._sliderSkillMastery, Px(ImVec2(inner, 8.0f)));
-        ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
+        Gap(2.0f);
         WidgetSlider(*screen._sliderTask, Px(ImVec2(inner, 14.0f)));
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, 2.0f)));
+    Gap(2.0f);
     // The craft button, and the Stop button beside it while smithing runs.
     if (screen.IsOwnTaskRunning()) {
         const float half = (inner - 8.0f) / 2.0f;
@@ -215,7 +215,7 @@ void DrawRecipeGrid(UIViewSmithing& screen) {
         ImGui::PopID();
         column = 1 - column;
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, kGap)));
+    Gap(kGap);
     ImGui::EndChild();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
@@ -257,7 +257,7 @@ void DrawCategoryPanel(UIViewSmithing& screen, float width) {
         ImGui::SetCursorScreenPos(origin);
         ImGui::Dummy(Px(ImVec2(cellWidth, kCategoryHeight)));
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+    Gap(4.0f);
     PushFont(FontSize::Normal);
     Button(screen._btnCloseCategory2, LocalizeFormat("Text_Cancel"), Px(ImVec2(inner, 44.0f)));
     PopFont();
@@ -270,17 +270,17 @@ void DrawSmithingScreen(UIViewSmithing& screen) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
     if (screen._skillGoal) {
         SkillGoalHeader(*screen._skillGoal, width, "smithing.goal");
-        ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+        Gap(6.0f);
     }
     // While categories are chosen their panel takes the screen's place.
     if (screen.categoryPanelShown) {
         DrawCategoryPanel(screen, width);
-        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+        Gap(kGap * 0.5f);
         StopButton(screen, width);
         return;
     }
     DrawDetailPanel(screen, width);
-    ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.25f)));
+    Gap(kGap * 0.25f);
 
     // The category button: the category's picture and name, opening the panel,
     // with a small chevron at its right end.
@@ -294,7 +294,7 @@ void DrawSmithingScreen(UIViewSmithing& screen) {
                                                       ImVec2(centre.x + Px(7.0f), centre.y - Px(4.0f)),
                                                       ImVec2(centre.x, centre.y + Px(5.0f)), theme::Text);
     }
-    ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+    Gap(kGap * 0.5f);
     DrawRecipeGrid(screen);
 }
 AG_REGISTER_DRAWER(UIViewSmithing, DrawSmithingScreen);

@@ -18,7 +18,7 @@ constexpr float kLineHeight = 30.0f;
 
 void DrawSmithingInfo(UIViewSmithingInfo& view) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
-    ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+    Gap(4.0f);
     const ImVec2 top = ImGui::GetCursorScreenPos();
     ImGui::GetWindowDrawList()->AddRectFilled(top, At(top, kPicture, kPicture), theme::Ground, Px(10.0f));
     MoveTo(top, 6.0f, 6.0f);
@@ -29,7 +29,7 @@ void DrawSmithingInfo(UIViewSmithingInfo& view) {
 
     if (view._lines.empty()) {
         WidgetText(view._textNoStats, FontSize::Normal, theme::TextDim);
-        ImGui::Dummy(Px(ImVec2(1.0f, 8.0f)));
+        Gap(8.0f);
         return;
     }
     const float column = (width - 10.0f) / 2.0f;
@@ -48,7 +48,7 @@ void DrawSmithingInfo(UIViewSmithingInfo& view) {
     }
     const float rows = static_cast<float>((view._lines.size() + 1) / 2);
     ImGui::SetCursorScreenPos(At(start, 0.0f, rows * kLineHeight));
-    ImGui::Dummy(Px(ImVec2(1.0f, 6.0f)));
+    Gap(6.0f);
 }
 AG_REGISTER_DRAWER(UIViewSmithingInfo, DrawSmithingInfo);
 

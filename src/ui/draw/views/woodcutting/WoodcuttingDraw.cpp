@@ -106,10 +106,10 @@ void DrawCurrentPanel(UIItemCurrentWoodcutting& panel, float width) {
     }
 
     // The cut's progress, moving every frame, and what one cut earns.
-    ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+    Gap(4.0f);
     const float progress = panel.IsCutting() && panel._sliderTask ? panel._sliderTask->value() : 0.0f;
     ProgressBar(progress, Px(ImVec2(inner, 16.0f)), kTaskColour);
-    ImGui::Dummy(Px(ImVec2(1.0f, 4.0f)));
+    Gap(4.0f);
     WidgetImageEXP(*panel._uiExp, 28.0f);
     ImGui::SameLine(0, Px(kGap));
     WidgetImageEXP(*panel._uiProficiencyExps, 28.0f);
@@ -190,7 +190,7 @@ void DrawCardGrid(UIViewWoodcutting& screen, float width, float cutProgress) {
         DrawCard(*card, cardWidth, cutProgress);
         ImGui::PopID();
         column = 1 - column;
-        if (column == 0) ImGui::Dummy(Px(ImVec2(1.0f, kGap - ImGui::GetStyle().ItemSpacing.y / Scale())));
+        if (column == 0) Gap(kGap - ImGui::GetStyle().ItemSpacing.y / Scale());
     }
 }
 
@@ -202,25 +202,25 @@ void DrawWoodcuttingScreen(UIViewWoodcutting& screen) {
     float cutProgress = 0.0f;
     if (screen._skillGoal) {
         SkillGoalHeader(*screen._skillGoal, width, "woodcutting.goal");
-        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+        Gap(kGap * 0.5f);
     }
     if (panel) {
         DrawCurrentPanel(*panel, width);
         if (panel->_sliderTask) cutProgress = panel->_sliderTask->value();
-        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+        Gap(kGap * 0.5f);
     }
     if (screen._textShopItem) {
         WidgetTextShopItem(*screen._textShopItem, 32.0f, width);
-        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+        Gap(kGap * 0.5f);
     }
     if (StopButton(screen, width) || screen.IsOwnTaskRunning()) {
-        ImGui::Dummy(Px(ImVec2(1.0f, kGap * 0.5f)));
+        Gap(kGap * 0.5f);
     }
 
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("wood.grid", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
     DrawCardGrid(screen, ImGui::GetContentRegionAvail().x / Scale(), cutProgress);
-    ImGui::Dummy(Px(ImVec2(1.0f, kGap)));
+    Gap(kGap);
     ImGui::EndChild();
     ImGui::PopStyleColor();
 }

@@ -122,9 +122,12 @@ void DrawTopBar(TopUIView& top, ImVec2 origin) {
     TaskBadge(top._imageCurrentTask, 48.0f);
     x += 56.0f;
     if (onSub) {
-        PushFont(FontSize::Normal);
-        MoveTo(origin, x, rowY + 12.0f);
-        ClippedText(top._textCurrentTaskShown ? top._textCurrentTask : std::string(), right - x - 6, theme::Text);
+        const std::string& task = top._textCurrentTaskShown ? top._textCurrentTask : std::string();
+        // A name too long for the row is set smaller before it is cut.
+        const bool fits = TextWidth(task, FontSize::Normal) <= Px(right - x - 6);
+        PushFont(fits ? FontSize::Normal : FontSize::Small);
+        MoveTo(origin, x, rowY + (fits ? 12.0f : 15.0f));
+        ClippedText(task, right - x - 6, theme::Text);
         if (top._textCurrentTaskShown) RecordWidget("top.task", top._textCurrentTask);
         PopFont();
         DrawSkillViewButtons(top, origin);

@@ -33,7 +33,6 @@ ImU32 Lighten(ImU32 c, float amount) {
     return ImGui::ColorConvertFloat4ToU32(v);
 }
 
-ImVec2 Add(ImVec2 a, ImVec2 b) { return ImVec2(a.x + b.x, a.y + b.y); }
 
 // Text centred in a rectangle and clipped to it.
 void CentredText(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view text, ImU32 colour) {
@@ -520,6 +519,13 @@ void ClippedText(const std::string& text, float width, ImU32 colour) {
 bool StopButton(SkillTaskUIView& screen, float width) {
     if (!screen.IsOwnTaskRunning()) return false;
     return Button(screen._btnStop, LocalizeFormat("Text_Stop"), Px(ImVec2(width, 44.0f)));
+}
+
+float TextWidth(const std::string& text, FontSize size) {
+    PushFont(size);
+    const float width = ImGui::CalcTextSize(text.c_str()).x;
+    PopFont();
+    return width;
 }
 
 }  // namespace ag::draw

@@ -101,6 +101,11 @@ void Text(std::string_view text, ImU32 colour = theme::Text);
 void TextCentered(std::string_view text, float width, ImU32 colour = theme::Text);
 
 // --- Placement, colours, glyphs and the shared buttons of the screens ---
+// The sum of two points or sizes, in pixels.
+inline ImVec2 Add(ImVec2 a, ImVec2 b) { return ImVec2(a.x + b.x, a.y + b.y); }
+// The width in pixels of `text` in the font of `size`.
+float TextWidth(const std::string& text, FontSize size);
+
 // `origin` moved by a logical offset, in pixels.
 inline ImVec2 At(ImVec2 origin, float x, float y) { return ImVec2(origin.x + Px(x), origin.y + Px(y)); }
 inline void MoveTo(ImVec2 origin, float x, float y) { ImGui::SetCursorScreenPos(At(origin, x, y)); }

@@ -40,8 +40,6 @@ constexpr float kRounding = 10.0f;
 // How far the pointer moves before a press becomes a swipe.
 constexpr float kSwipeStart = 12.0f;
 
-ImVec2 Add(ImVec2 a, ImVec2 b) { return ImVec2(a.x + b.x, a.y + b.y); }
-
 // A press on the pages that may become a swipe. Only one fishing screen exists.
 struct Swipe {
     bool pressed = false;

@@ -28,8 +28,6 @@ constexpr float kCardHeight = 206.0f;
 constexpr float kCardPicture = 64.0f;
 constexpr float kRounding = 10.0f;
 
-ImVec2 Add(ImVec2 a, ImVec2 b) { return ImVec2(a.x + b.x, a.y + b.y); }
-
 void DrawCard(UIItemMining& card, float width) {
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const ImVec2 size = Px(ImVec2(width, kCardHeight));

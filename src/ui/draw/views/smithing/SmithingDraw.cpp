@@ -35,13 +35,6 @@ constexpr float kCategoryHeight = 96.0f;
 
 ImU32 ColourOf(const char* hex) { return ToU32(GameUtils::GetColorFromHtmlString(hex)); }
 
-float TextWidth(const std::string& text, FontSize size) {
-    PushFont(size);
-    const float width = ImGui::CalcTextSize(text.c_str()).x;
-    PopFont();
-    return width;
-}
-
 // A labelled chance: the label dim, the value bright.
 void Chance(const std::string& label, const std::string& value) {
     PushFont(FontSize::Small);

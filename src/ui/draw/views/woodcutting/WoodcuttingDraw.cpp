@@ -29,17 +29,7 @@ constexpr float kCardPicture = 64.0f;
 constexpr float kSlotPicture = 56.0f;
 constexpr float kRounding = 10.0f;
 
-ImVec2 Add(ImVec2 a, ImVec2 b) { return ImVec2(a.x + b.x, a.y + b.y); }
-
 // The cursor at `origin` plus a logical offset.
-void MoveTo(ImVec2 origin, float x, float y) { ImGui::SetCursorScreenPos(Add(origin, Px(ImVec2(x, y)))); }
-
-float TextWidth(const std::string& text, FontSize size) {
-    PushFont(size);
-    const float width = ImGui::CalcTextSize(text.c_str()).x;
-    PopFont();
-    return width;
-}
 
 // A small padlock drawn from shapes, centred at `centre` (pixels).
 void DrawPadlock(ImDrawList* list, ImVec2 centre, float unit, ImU32 colour) {

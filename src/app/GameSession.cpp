@@ -257,9 +257,13 @@ bool GameSession::Step(bool draw) {
         if (notices.developer) draw::DeveloperPanel::Toggle();
     }
     if (paused_) {
-        // In the background nothing ticks; the return catches up instead.
+        // In the background nothing ticks (the return catches up instead), so
+        // the picture changes only with what arrives: an expose, a resize, the
+        // pointer. Such a frame is drawn, and one after it for hovers and
+        // layouts to settle.
         if (window_) {
-            DrawIfVisible();
+            if (demand.input || settleFrameDue_) DrawIfVisible();
+            settleFrameDue_ = demand.input;
             window_->WaitForEvent(100);
         }
         return true;

@@ -3,6 +3,7 @@
 // the first tree until the first level-up, back to the lobby and quit; then a
 // restart two hours later shows what the time away earned. Screenshots of
 // each step go to <build>/screenshots/.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -140,6 +141,31 @@ TEST_F(WindowEndToEnd, QuittingInTheBackgroundCatchesUpTheTimeAwayBeforeTheShutd
     const long reward = lineOf("TryGetOfflineReward Woodcutting 3600");
     ASSERT_GE(reward, 0) << "the hour in the background was not caught up";
     EXPECT_LT(reward, lineOf("Shutdown: quitting"));
+}
+
+TEST_F(WindowEndToEnd, APausedWindowDrawsOnlyWhenAnEventArrives) {
+    GameSession session;
+    ASSERT_NO_FATAL_FAILURE(StartCuttingTheFirstTree(session));
+    session.SetPaused(true);
+    session.Frame();  // the frame that goes to the background may draw
+    const auto drawnOver = [&session](int frames) {
+        const long long before = session.DrawnFrames();
+        for (int i = 0; i < frames; ++i) session.Frame();
+        return session.DrawnFrames() - before;
+    };
+    // Nothing ticks in the background: the running task's bar stands still.
+    EXPECT_EQ(drawnOver(6), 0);
+    // An event (the pointer over the window, an expose) may change the
+    // picture: it is drawn, with a frame after it for the hover to settle.
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    motion.motion.x = 100;
+    motion.motion.y = 200;
+    SDL_PushEvent(&motion);
+    EXPECT_EQ(drawnOver(6), 2);
+    session.SetPaused(false);
+    session.Shutdown();
 }
 
 TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {

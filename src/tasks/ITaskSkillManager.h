@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "data/Activities.h"
 #include "data/Enums.h"
 
 namespace ag {
@@ -69,6 +70,20 @@ public:
     // null when no manager is registered for the skill.
     static ITaskSkillManager* Find(SkillType skill);
     static ITaskBattleManager* FindBattle();
+
+    // The kind of the skill's tasks (the activity table's task column) and
+    // what follows from it for the dispatch.
+    static TaskKind KindOf(SkillType skill) { return Activities::TaskKindOf(skill); }
+    // The battle engine runs it (Attack, Strength, Defence).
+    static bool IsFight(SkillType skill) { return KindOf(skill) == TaskKind::Fight; }
+    // Counts as fighting: a fight or one of the other combat skills.
+    static bool IsCombat(SkillType skill) { return IsFight(skill) || KindOf(skill) == TaskKind::CombatSkill; }
+    // A skill manager of this registry runs it.
+    static bool IsSkilling(SkillType skill) {
+        return KindOf(skill) == TaskKind::Action || KindOf(skill) == TaskKind::Making;
+    }
+    // The task key names the item the task makes: it starts only with room for one more.
+    static bool NeedsInventoryRoom(SkillType skill) { return KindOf(skill) == TaskKind::Making; }
 };
 
 namespace detail {

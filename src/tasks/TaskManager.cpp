@@ -19,29 +19,8 @@
 namespace ag {
 namespace {
 
-bool IsCombatSkill(int32_t type) { return type >= 1 && type <= 3; }
-
-// The skilling activities that run as the current task (Woodcutting .. Cooking).
-bool IsSkillingTask(int32_t type) { return type >= 9 && type <= 14; }
-
-// Skills whose task key names the item the task produces, so starting one
-// needs room in the inventory.
-bool NeedsInventoryRoom(SkillType type) {
-    switch (type) {
-        case SkillType::Fishing:
-        case SkillType::Mining:
-        case SkillType::Firemaking:
-        case SkillType::Smithing:
-        case SkillType::Cooking:
-            return true;
-        default:
-            return false;
-    }
-}
-
-ITaskSkillManager* SkillingManager(int32_t type) {
-    if (!IsSkillingTask(type)) return nullptr;
-    return TaskSkillRegistry::Find(static_cast<SkillType>(type));
+ITaskSkillManager* SkillingManager(SkillType type) {
+    return TaskSkillRegistry::IsSkilling(type) ? TaskSkillRegistry::Find(type) : nullptr;
 }
 
 }  // namespace
@@ -95,13 +74,10 @@ StringReactiveProperty& TaskManager::ObservableTaskInfo() const { return Task().
 
 bool TaskManager::IsBattleType() const { return IsBattleType(TaskType()); }
 
-bool TaskManager::IsBattleType(SkillType type) {
-    const int32_t value = static_cast<int32_t>(type);
-    return value >= 1 && value <= 8;
-}
+bool TaskManager::IsBattleType(SkillType type) { return TaskSkillRegistry::IsCombat(type); }
 
 bool TaskManager::CanSettingTask(SkillType skillType, const std::string& task) {
-    if (!NeedsInventoryRoom(skillType)) return true;
+    if (!TaskSkillRegistry::NeedsInventoryRoom(skillType)) return true;
 
     if (ITaskSkillManager* manager = TaskSkillRegistry::Find(skillType); manager && !manager->CanStartTask(task))
         return false;
@@ -122,7 +98,7 @@ void TaskManager::SetTask(SkillType skillType, const std::string& taskInfo) {
     if (!task_) return;
     if (!CanSettingTask(skillType, taskInfo)) return;
     task_->SetSkillType(static_cast<int32_t>(skillType), taskInfo);
-    if (ITaskSkillManager* manager = SkillingManager(static_cast<int32_t>(skillType))) manager->ResetTask();
+    if (ITaskSkillManager* manager = SkillingManager(skillType)) manager->ResetTask();
     PlaySkillMusic(skillType);
 }
 
@@ -145,8 +121,8 @@ void TaskManager::Tick(float deltaTime) {
     if (!IsBattleType())
         if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->OnIdleTaskUpdate(deltaTime);
 
-    const int32_t type = task_->CurrentSkillType.Value();
-    if (IsCombatSkill(type)) {
+    const SkillType type = TaskType();
+    if (TaskSkillRegistry::IsFight(type)) {
         if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->OnBattleTaskUpdate(deltaTime);
     } else if (ITaskSkillManager* manager = SkillingManager(type)) {
         manager->OnTaskUpdate(deltaTime);
@@ -170,13 +146,12 @@ void TaskManager::TryGetOfflineReward() {
 
 void TaskManager::TryGetOfflineReward(float totalSec) {
     if (!task_) return;
-    const int32_t type = task_->CurrentSkillType.Value();
-    auto reward = std::make_shared<DataOfflineReward>(type, totalSec);
+    const SkillType type = TaskType();
+    auto reward = std::make_shared<DataOfflineReward>(static_cast<int32_t>(type), totalSec);
     reward->awaySec = measuredAwaySec_;
-    GameUtils::Log(Format("TryGetOfflineReward {0} {1:F2}", EnumHelper<SkillType>::GetEnumString(static_cast<SkillType>(type)),
-                          totalSec));
+    GameUtils::Log(Format("TryGetOfflineReward {0} {1:F2}", EnumHelper<SkillType>::GetEnumString(type), totalSec));
 
-    if (IsCombatSkill(type)) {
+    if (TaskSkillRegistry::IsFight(type)) {
         if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->TryGetOfflineReward(totalSec, *reward);
     } else if (ITaskSkillManager* manager = SkillingManager(type)) {
         manager->TryGetOfflineReward(totalSec, *reward);

@@ -23,6 +23,17 @@ namespace {
 constexpr float kPad = 12.0f;
 constexpr float kHandleHeight = 26.0f;
 
+// The bottom menu: rows of five buttons under the handle, as many rows as it
+// has buttons (two for the game's ten, which fill kBottomMenuHeight).
+constexpr int kMenuColumns = 5;
+constexpr float kMenuGap = 8.0f;
+constexpr float kMenuCellHeight = (kBottomMenuHeight - kHandleHeight - kPad - kMenuGap) / 2.0f;
+
+float MenuHeight(std::size_t buttons) {
+    const auto rows = static_cast<float>(std::max<std::size_t>(1, (buttons + kMenuColumns - 1) / kMenuColumns));
+    return kHandleHeight + rows * kMenuCellHeight + (rows - 1.0f) * kMenuGap + kPad;
+}
+
 // ------------------------------------------------------------- top band and bar
 
 void DrawTopBand(const TopBG* band, ImVec2 origin) {
@@ -264,7 +275,7 @@ void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
 }
 
 // The handle strip at the top of the menu drags the slider; letting go snaps it.
-void DrawMenuHandle(MagneticSlider& slider, ImVec2 min, float width) {
+void DrawMenuHandle(MagneticSlider& slider, ImVec2 min, float width, float menuHeight) {
     ImGui::SetCursorScreenPos(min);
     ImGui::InvisibleButton("menu.handle", ImVec2(width, Px(kHandleHeight)));
     RecordWidget(slider._slider.id);
@@ -273,7 +284,7 @@ void DrawMenuHandle(MagneticSlider& slider, ImVec2 min, float width) {
     if (active) {
         const float range = slider._slider.maxValue - slider._slider.minValue;
         const float dy = ImGui::GetIO().MouseDelta.y;
-        if (dy != 0.0f) slider._slider.SetValue(slider._slider.value() - dy / Px(kBottomMenuHeight) * range);
+        if (dy != 0.0f) slider._slider.SetValue(slider._slider.value() - dy / Px(menuHeight) * range);
     }
     if (ImGui::IsItemDeactivated()) slider._slider.PointerUp();
     ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -286,9 +297,10 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
     MagneticSlider* slider = bottom._sliderBottomMenu;
     if (!slider || !bottom.IsMenuActive()) return;
     const float shown = slider->_slider.normalized();
+    const float height = MenuHeight(bottom.buttons.size());
     // Closed, only the handle peeks above the bottom edge.
-    const float hidden = (kBottomMenuHeight - kHandleHeight) * (1.0f - shown);
-    const float visible = kBottomMenuHeight - hidden;
+    const float hidden = (height - kHandleHeight) * (1.0f - shown);
+    const float visible = height - hidden;
     // A child window of its own, so it covers a skill screen's window below it.
     MoveTo(origin, 0, kCanvasHeight - visible - 8.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -297,23 +309,20 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
     const ImVec2 shadow = ImGui::GetCursorScreenPos();
     const ImVec2 min = At(shadow, 0, 8.0f);
-    const ImVec2 max = At(min, kCanvasWidth, kBottomMenuHeight);
+    const ImVec2 max = At(min, kCanvasWidth, height);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilledMultiColor(shadow, At(shadow, kCanvasWidth, 8.0f), 0, 0, theme::Rgba(0, 0, 0, 70),
                                 theme::Rgba(0, 0, 0, 70));
     dl->AddRectFilled(min, max, theme::Panel, Px(16), ImDrawFlags_RoundCornersTop);
     dl->AddLine(ImVec2(min.x + Px(16), min.y), ImVec2(max.x - Px(16), min.y), theme::PanelBorder, Px(1));
 
-    const int columns = 5;
-    const float gap = 8.0f;
-    const float cellW = (kCanvasWidth - kPad * 2 - gap * (columns - 1)) / columns;
-    const float cellH = (kBottomMenuHeight - kHandleHeight - kPad - gap) / 2.0f;
+    const float cellW = (kCanvasWidth - kPad * 2 - kMenuGap * (kMenuColumns - 1)) / kMenuColumns;
     for (std::size_t i = 0; i < bottom.buttons.size(); ++i) {
-        const float x = kPad + static_cast<float>(i % columns) * (cellW + gap);
-        const float y = kHandleHeight + static_cast<float>(i / columns) * (cellH + gap);
-        DrawMenuButton(*bottom.buttons[i], At(min, x, y), Px(ImVec2(cellW, cellH)));
+        const float x = kPad + static_cast<float>(i % kMenuColumns) * (cellW + kMenuGap);
+        const float y = kHandleHeight + static_cast<float>(i / kMenuColumns) * (kMenuCellHeight + kMenuGap);
+        DrawMenuButton(*bottom.buttons[i], At(min, x, y), Px(ImVec2(cellW, kMenuCellHeight)));
     }
-    DrawMenuHandle(*slider, min, Px(kCanvasWidth));
+    DrawMenuHandle(*slider, min, Px(kCanvasWidth), height);
     ImGui::EndChild();
     ImGui::PopStyleColor();
     ImGui::PopStyleVar();

@@ -135,9 +135,10 @@ std::optional<ItemType> TokenItem(SkillType skill) {
 }  // namespace
 
 bool ButtonGetProficiencyToken::IsShownFor(SkillType skill) {
-    if (skill == SkillType::Attack || skill == SkillType::Inventory || skill == SkillType::Shop) return false;
-    // A skill without a token item has nothing to claim.
-    return ScreenManager::IsAbleToAccess(skill) && TokenItem(skill).has_value();
+    // Only a screen with the mastery buttons has tokens to claim, and only a
+    // skill with a token item.
+    return ScreenManager::IsAbleToAccess(skill) && ScreenManager::IsMasteryButtonActive(skill) &&
+           TokenItem(skill).has_value();
 }
 
 void ButtonGetProficiencyToken::Bind() {

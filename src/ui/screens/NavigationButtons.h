@@ -89,31 +89,6 @@ protected:
     void Bind() override;
 };
 
-class ButtonWoodcutting : public ButtonTask {
-public:
-    ButtonWoodcutting() : ButtonTask(SkillType::Woodcutting) {}
-};
-class ButtonFishing : public ButtonTask {
-public:
-    ButtonFishing() : ButtonTask(SkillType::Fishing) {}
-};
-class ButtonMining : public ButtonTask {
-public:
-    ButtonMining() : ButtonTask(SkillType::Mining) {}
-};
-class ButtonFiremaking : public ButtonTask {
-public:
-    ButtonFiremaking() : ButtonTask(SkillType::Firemaking) {}
-};
-class ButtonSmithing : public ButtonTask {
-public:
-    ButtonSmithing() : ButtonTask(SkillType::Smithing) {}
-};
-class ButtonCooking : public ButtonTask {
-public:
-    ButtonCooking() : ButtonTask(SkillType::Cooking) {}
-};
-
 // Switches the music on and off and keeps the choice in the player document.
 class ButtonPlayPause : public ScreenButton {
 public:

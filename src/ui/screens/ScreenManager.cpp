@@ -1,6 +1,8 @@
 #include "ui/screens/ScreenManager.h"
 
 #include "core/Messages.h"
+#include "data/Activities.h"
+#include "data/EnumHelper.h"
 #include "platform/MessageBroker.h"
 #include "util/GameUtils.h"
 
@@ -30,10 +32,10 @@ void ScreenManager::SetScreen(const std::string& viewName) {
         SetScreen(ScreenType::Lobby);
         return;
     }
-    static const char* const kSubScreens[] = {"Woodcutting", "Fishing",    "Mining",    "Cooking", "Farming",
-                                              "Firemaking",  "Smithing",   "Inventory", "Shop"};
-    for (const char* name : kSubScreens)
-        if (viewName == name) {
+    // The screens answer to their skill's name; the combat screen belongs to
+    // all the fighting styles, so it answers to none of them.
+    for (SkillType skill : Activities::ScreenSkills())
+        if (Activities::TaskKindOf(skill) != TaskKind::Fight && viewName == EnumHelper<SkillType>::GetEnumString(skill)) {
             SetScreen(ScreenType::Sub);
             return;
         }
@@ -59,15 +61,8 @@ Observable<SkillType> ScreenManager::ObservableSkillType() {
     });
 }
 
-bool ScreenManager::IsAbleToAccess(SkillType skill) {
-    const int32_t v = Raw(skill);
-    return v == 0 || v == Raw(SkillType::Attack) || (v >= Raw(SkillType::Woodcutting) && v <= Raw(SkillType::Farming)) ||
-           v >= Raw(SkillType::Inventory);
-}
+bool ScreenManager::IsAbleToAccess(SkillType skill) { return Activities::IsAbleToAccess(skill); }
 
-bool ScreenManager::IsMasteryButtonActive(SkillType skill) {
-    const int32_t v = Raw(skill);
-    return v <= 0 || (v >= Raw(SkillType::Woodcutting) && v <= Raw(SkillType::Farming)) || v >= Raw(SkillType::Health);
-}
+bool ScreenManager::IsMasteryButtonActive(SkillType skill) { return Activities::HasMasteryButtons(skill); }
 
 }  // namespace ag

@@ -1,5 +1,7 @@
 // The screen parts of the canvas: the top band and bar, the lobby panel, the
 // skill screens and the bottom menu, each an object with its components.
+#include "data/Activities.h"
+#include "data/EnumHelper.h"
 #include "ui/UICanvas.h"
 #include "ui/ViewRegistration.h"
 #include "ui/screens/BottomUIView.h"
@@ -43,9 +45,7 @@ void BuildSkillScreens(GameObject& canvas) {
                                                 skill);
     };
     // Each screen registers itself with its skill; a skill without one shows the placeholder.
-    for (SkillType skill : {SkillType::Woodcutting, SkillType::Fishing, SkillType::Mining, SkillType::Firemaking,
-                            SkillType::Smithing, SkillType::Cooking, SkillType::Farming, SkillType::Attack,
-                            SkillType::Inventory, SkillType::Shop}) {
+    for (SkillType skill : Activities::ScreenSkills()) {
         const ScreenRegistry::Factory* factory = ScreenRegistry::Find(skill);
         SkillTaskUIView* screen = factory ? (*factory)(*holder) : nullptr;
         view->_taskObject.emplace_back(skill, screen ? screen : placeholder(skill));
@@ -60,18 +60,8 @@ void BuildBottomMenu(GameObject& canvas) {
     // The menu starts open, as the lobby shows it.
     view->_sliderBottomMenu->_slider.SetValue(view->_sliderBottomMenu->_slider.maxValue);
 
-    view->buttons = {
-        AddChild<ButtonWoodcutting>(*menu, "ButtonWoodcutting"),
-        AddChild<ButtonFishing>(*menu, "ButtonFishing"),
-        AddChild<ButtonMining>(*menu, "ButtonMining"),
-        AddChild<ButtonFiremaking>(*menu, "ButtonFiremaking"),
-        AddChild<ButtonSmithing>(*menu, "ButtonSmithing"),
-        AddChild<ButtonCooking>(*menu, "ButtonCooking"),
-        AddChild<ButtonTask>(*menu, "ButtonFarming", SkillType::Farming),
-        AddChild<ButtonTask>(*menu, "ButtonAttack", SkillType::Attack),
-        AddChild<ButtonTask>(*menu, "ButtonRanged", SkillType::Ranged),
-        AddChild<ButtonTask>(*menu, "ButtonMagic", SkillType::Magic),
-    };
+    for (SkillType skill : Activities::MenuSkills())
+        view->buttons.push_back(AddChild<ButtonTask>(*menu, "Button" + EnumHelper<SkillType>::GetEnumString(skill), skill));
 }
 
 }  // namespace

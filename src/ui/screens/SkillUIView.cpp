@@ -1,5 +1,6 @@
 #include "ui/screens/SkillUIView.h"
 
+#include "data/Activities.h"
 #include "data/EnumHelper.h"
 #include "data/NameManager.h"
 #include "skills/SkillManager.h"
@@ -45,16 +46,11 @@ SkillTaskUIView* SkillUIView::ActiveScreen() const {
     return nullptr;
 }
 
-bool PlaceholderSkillScreen::HasLevel(SkillType skill) {
-    const auto v = static_cast<int32_t>(skill);
-    return v >= static_cast<int32_t>(SkillType::Attack) && v < static_cast<int32_t>(SkillType::Inventory);
-}
-
 void PlaceholderSkillScreen::Initialize() {
     image = ImageManager::GetImage(skillType);
     name = skillType == SkillType::Attack ? LocalizeFormat("Name_Attack_Menu") : LocalizeFormat(NameManager::GetName(skillType));
     message = LocalizeFormat("Announce_WaitForUpdate");
-    if (HasLevel(skillType)) {
+    if (Activities::IsLeveled(skillType)) {
         level = SkillManager::Instance().GetSkillLevel(skillType);
         levelText = LocalizeFormat("Text_Level", level);
     } else {

@@ -48,8 +48,6 @@ public:
     // 0 for the screens that belong to no skill (bank, shop).
     int32_t level = 0;
     std::string levelText;
-
-    static bool HasLevel(SkillType skill);
 };
 
 }  // namespace ag

@@ -1,6 +1,7 @@
 #include "ui/views/lobby/LobbyUIView.h"
 
 #include "core/Messages.h"
+#include "data/Activities.h"
 #include "platform/MessageBroker.h"
 #include "ui/StreamExtensions.h"
 #include "data/NameManager.h"
@@ -61,13 +62,9 @@ void LobbyUIView::Refresh() {
 }
 
 void LobbyUIView::RefreshOverview() {
-    static constexpr SkillType kShown[] = {SkillType::Woodcutting, SkillType::Fishing, SkillType::Mining,
-                                           SkillType::Firemaking,  SkillType::Smithing, SkillType::Cooking,
-                                           SkillType::Farming,     SkillType::Attack,   SkillType::Strength,
-                                           SkillType::Defence,     SkillType::Hitpoints};
     SkillManager& skills = SkillManager::Instance();
     overview.clear();
-    for (SkillType skill : kShown)
+    for (SkillType skill : Activities::LobbySkills())
         overview.push_back(OverviewRow{skill, ImageManager::GetImage(skill), LocalizeFormat(NameManager::GetName(skill)),
                                        skills.GetSkillLevel(skill)});
 }

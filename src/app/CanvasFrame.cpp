@@ -6,7 +6,6 @@
 #include <GL/gl.h>
 #endif
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -14,13 +13,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/CanvasRenderer.h"
 #include "platform/Log.h"
 #include "ui/draw/Fonts.h"
 #include "ui/draw/UiDraw.h"
 
 namespace ag {
 
-void UpdateCanvasLayoutAndFonts(float width, float height, float density, float textScale, CanvasFonts& fonts) {
+void UpdateCanvasLayoutAndFonts(float width, float height, float density, float textScale, CanvasFonts& fonts,
+                                CanvasRenderer& renderer) {
     const draw::CanvasLayout layout = draw::ComputeCanvasLayout(ImVec2(width, height));
     const bool rescaled = layout.scale != draw::CurrentCanvasLayout().scale || fonts.scale == 0.0f;
     draw::SetCanvasLayout(layout);
@@ -30,9 +31,8 @@ void UpdateCanvasLayoutAndFonts(float width, float height, float density, float 
     const std::string& file = draw::fonts::CurrentFontFile();
     ImGuiIO& io = ImGui::GetIO();
     if (draw::fonts::NeedsRebuild(fonts.scale, pixelsPerUnit) || file != fonts.file) {
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
         draw::fonts::Build(*io.Fonts, file, pixelsPerUnit);
-        ImGui_ImplOpenGL3_CreateFontsTexture();
+        renderer.UploadFonts(*io.Fonts);
         io.FontDefault = draw::fonts::Get(draw::FontSize::Normal);
         // The fonts were built for this scale: a later small change keeps them.
         fonts.scale = pixelsPerUnit;
@@ -64,12 +64,8 @@ void BuildCanvasFrame(const std::function<void()>& content) {
     ImGui::Render();
 }
 
-void RenderCanvasFrame(int pixelWidth, int pixelHeight) {
-    glViewport(0, 0, pixelWidth, pixelHeight);
-    const ImVec4 ground = ImGui::ColorConvertU32ToFloat4(draw::theme::Ground);
-    glClearColor(ground.x, ground.y, ground.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+void RenderCanvasFrame(CanvasRenderer& renderer, int pixelWidth, int pixelHeight, bool full) {
+    if (const ImDrawData* data = ImGui::GetDrawData()) renderer.Render(*data, pixelWidth, pixelHeight, full);
 }
 
 bool WriteFramePng(int w, int h, const std::string& path) {

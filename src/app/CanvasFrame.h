@@ -8,6 +8,8 @@
 
 namespace ag {
 
+class CanvasRenderer;
+
 // The fonts a window has built: the pixels per ImGui unit they were rasterized
 // for (0: none yet) and the font file.
 struct CanvasFonts {
@@ -18,16 +20,18 @@ struct CanvasFonts {
 // Lays the canvas out in a window `width` x `height` ImGui units (the theme
 // follows a new scale) and keeps its fonts rasterized at screen pixels: the
 // canvas scale times `density` (screen pixels per ImGui unit) times the
-// player's `textScale`. They are rebuilt only on a real change of that scale
-// or of the language's face, and always drawn at the canvas scale times
-// `textScale`. Call after the OpenGL backend's NewFrame.
-void UpdateCanvasLayoutAndFonts(float width, float height, float density, float textScale, CanvasFonts& fonts);
+// player's `textScale`. They are rebuilt (and uploaded by `renderer`) only
+// on a real change of that scale or of the language's face, and always drawn
+// at the canvas scale times `textScale`.
+void UpdateCanvasLayoutAndFonts(float width, float height, float density, float textScale, CanvasFonts& fonts,
+                                CanvasRenderer& renderer);
 
 // From ImGui::NewFrame to ImGui::Render: call after the backends' NewFrame.
 void BuildCanvasFrame(const std::function<void()>& content);
-// Clears the drawable to the ground colour and renders ImGui's draw data.
-void RenderCanvasFrame(int pixelWidth, int pixelHeight);
-// Writes the drawable's pixels (opaque, top row first) as a PNG; false, with
+// Renders ImGui's draw data over the ground colour: only what changed since
+// the last frame unless `full`.
+void RenderCanvasFrame(CanvasRenderer& renderer, int pixelWidth, int pixelHeight, bool full);
+// Writes the last rendered frame's pixels (opaque, top row first) as a PNG; false, with
 // a log line, when the file cannot be written.
 bool WriteFramePng(int pixelWidth, int pixelHeight, const std::string& path);
 

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
@@ -102,7 +101,7 @@ bool GameWindow::Open(bool offscreen) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui_ImplSDL2_InitForOpenGL(window_, glContext_);
-    ImGui_ImplOpenGL3_Init("#version 330");
+    renderer_ = std::make_unique<CanvasRenderer>();
     minimized_ = hidden_ = focusLost_ = paused_ = false;
     fonts_ = CanvasFonts{};
     // Offscreen runs are driven by tests and scripts; a player's window
@@ -118,7 +117,7 @@ bool GameWindow::Open(bool offscreen) {
 void GameWindow::Close() {
     if (!window_) return;
     draw::TextureCache::Instance().Clear();
-    ImGui_ImplOpenGL3_Shutdown();
+    renderer_.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
     draw::fonts::Forget();
@@ -209,7 +208,7 @@ void GameWindow::UpdateLayoutAndFonts() {
     SDL_GetWindowSize(window_, &w, &h);
     // Fonts are rasterized at screen pixels: a high-DPI screen has more of them per unit.
     const float density = w > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(w) : 1.0f;
-    UpdateCanvasLayoutAndFonts(static_cast<float>(w), static_cast<float>(h), density, textScale_, fonts_);
+    UpdateCanvasLayoutAndFonts(static_cast<float>(w), static_cast<float>(h), density, textScale_, fonts_, *renderer_);
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {
@@ -220,17 +219,15 @@ bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>&
 
 bool GameWindow::DrawFrame(const std::function<void()>& content, const std::optional<std::string>& screenshotPath) {
     if (!window_) return false;
-    // The backend creates its device objects, the font texture among them,
-    // on its first NewFrame; the fonts are rebuilt after it, so the texture
-    // it made is replaced rather than left behind.
-    ImGui_ImplOpenGL3_NewFrame();
     UpdateLayoutAndFonts();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
     draw::UiAutomation& automation = draw::UiAutomation::Instance();
     automation.ApplyInput(io);
     BuildCanvasFrame(content);
-    RenderCanvasFrame(PixelWidth(), PixelHeight());
+    // A picture is taken of a frame drawn whole.
+    const bool whole = screenshotPath || automation.HasScreenshotRequest();
+    RenderCanvasFrame(*renderer_, PixelWidth(), PixelHeight(), whole);
     automation.EndFrame();
 
     bool written = true;
@@ -240,6 +237,9 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     return written;
 }
 
-bool GameWindow::WriteScreenshot(const std::string& path) { return WriteFramePng(PixelWidth(), PixelHeight(), path); }
+bool GameWindow::WriteScreenshot(const std::string& path) {
+    renderer_->BindForReading();
+    return WriteFramePng(PixelWidth(), PixelHeight(), path);
+}
 
 }  // namespace ag

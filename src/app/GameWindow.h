@@ -5,10 +5,12 @@
 // the drawn frame as a PNG. The browser build implements the same class with
 // GLFW and WebGL 2 (app/web/WebWindow.cpp).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/CanvasFrame.h"
+#include "app/CanvasRenderer.h"
 
 struct SDL_Window;
 struct GLFWwindow;
@@ -79,6 +81,8 @@ public:
     // The size of the drawable in pixels.
     int PixelWidth() const;
     int PixelHeight() const;
+    // The renderer of the open window's frames (null while closed).
+    CanvasRenderer* Renderer() { return renderer_.get(); }
 
 private:
     void UpdateLayoutAndFonts();
@@ -99,6 +103,7 @@ private:
     float textScale_ = 1.0f;
     bool paused_ = false;
     CanvasFonts fonts_;
+    std::unique_ptr<CanvasRenderer> renderer_;
 };
 
 }  // namespace ag

@@ -9,7 +9,6 @@
 #include <emscripten/html5.h>
 #include <imgui.h>
 #include <imgui_impl_glfw.h>
-#include <imgui_impl_opengl3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -181,7 +180,7 @@ bool GameWindow::Open(bool offscreen) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui_ImplGlfw_InitForOpenGL(window_, true);
-    ImGui_ImplOpenGL3_Init("#version 300 es");
+    renderer_ = std::make_unique<CanvasRenderer>();
 
     emscripten_set_touchstart_callback(kCanvas, nullptr, true, OnTouch);
     emscripten_set_touchmove_callback(kCanvas, nullptr, true, OnTouch);
@@ -210,7 +209,7 @@ void GameWindow::Close() {
     if (!window_) return;
     emscripten_html5_remove_all_event_listeners();
     draw::TextureCache::Instance().Clear();
-    ImGui_ImplOpenGL3_Shutdown();
+    renderer_.reset();
     ImGui_ImplGlfw_Shutdown();
     ImGui::DestroyContext();
     draw::fonts::Forget();
@@ -257,7 +256,7 @@ void GameWindow::UpdateLayoutAndFonts() {
     // ImGui's units are the canvas's pixels: the layout scale already holds
     // the screen's density.
     UpdateCanvasLayoutAndFonts(static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()), 1.0f, textScale_,
-                               fonts_);
+                               fonts_, *renderer_);
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {
@@ -268,7 +267,6 @@ bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>&
 
 bool GameWindow::DrawFrame(const std::function<void()>& content, const std::optional<std::string>& screenshotPath) {
     if (!window_) return false;
-    ImGui_ImplOpenGL3_NewFrame();
     UpdateLayoutAndFonts();
     ImGui_ImplGlfw_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -278,7 +276,9 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     draw::UiAutomation& automation = draw::UiAutomation::Instance();
     automation.ApplyInput(io);
     BuildCanvasFrame(content);
-    RenderCanvasFrame(PixelWidth(), PixelHeight());
+    // A picture is taken of a frame drawn whole.
+    const bool whole = screenshotPath || automation.HasScreenshotRequest();
+    RenderCanvasFrame(*renderer_, PixelWidth(), PixelHeight(), whole);
     automation.EndFrame();
 
     bool written = true;
@@ -288,6 +288,9 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     return written;
 }
 
-bool GameWindow::WriteScreenshot(const std::string& path) { return WriteFramePng(PixelWidth(), PixelHeight(), path); }
+bool GameWindow::WriteScreenshot(const std::string& path) {
+    renderer_->BindForReading();
+    return WriteFramePng(PixelWidth(), PixelHeight(), path);
+}
 
 }  // namespace ag

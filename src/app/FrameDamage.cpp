@@ -1,0 +1,168 @@
+#include "app/FrameDamage.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace ag {
+namespace {
+
+constexpr std::uint64_t kSeed = 0x243F6A8885A308D3ull;
+
+// Folds `value` into `hash`; the order of the folds matters.
+std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0xFF51AFD7ED558CCDull;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t Pair(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) | (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(b)) << 32);
+}
+
+std::uint64_t VertexPrint(const ImDrawVert& v) {
+    return Fold(Fold(Fold(kSeed, Pair(v.pos.x, v.pos.y)), Pair(v.uv.x, v.uv.y)), v.col);
+}
+
+std::uint64_t CommandPrint(const ImDrawCmd& cmd, const PixelRect& clip) {
+    std::uint64_t h = Fold(kSeed, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(cmd.TextureId)));
+    h = Fold(h, static_cast<std::uint32_t>(clip.x0) | (static_cast<std::uint64_t>(clip.y0) << 32));
+    return Fold(h, static_cast<std::uint32_t>(clip.x1) | (static_cast<std::uint64_t>(clip.y1) << 32));
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// The pixels a triangle may touch: its bounds, a pixel wider on each side
+// for the rasterizer's rounding.
+PixelRect TriangleBounds(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c, const ImVec2& origin,
+                         const ImVec2& scale) {
+    const float minX = std::min({a.pos.x, b.pos.x, c.pos.x}), maxX = std::max({a.pos.x, b.pos.x, c.pos.x});
+    const float minY = std::min({a.pos.y, b.pos.y, c.pos.y}), maxY = std::max({a.pos.y, b.pos.y, c.pos.y});
+    const auto lo = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
+    const auto hi = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 2; };
+    return {lo((minX - origin.x) * scale.x), lo((minY - origin.y) * scale.y), hi((maxX - origin.x) * scale.x),
+            hi((maxY - origin.y) * scale.y)};
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelRect ClipPixels(float clipX0, float clipY0, float clipX1, float clipY1, float originX, float originY, float scaleX,
+                     float scaleY, int width, int height) {
+    // Truncated as the renderer's scissor is.
+    const auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    const PixelRect clip{px((clipX0 - originX) * scaleX), px((clipY0 - originY) * scaleY),
+                         px((clipX1 - originX) * scaleX), px((clipY1 - originY) * scaleY)};
+    return clip.Intersect({0, 0, width, height});
+}
+
+void FrameDamage::Fingerprint(const ImDrawData& data) {
+    next_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), kSeed);
+    commandBounds_.clear();
+    commandClips_.clear();
+    const ImVec2 origin = data.DisplayPos;
+    const ImVec2 scale = data.FramebufferScale;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        vertexPrints_.resize(static_cast<std::size_t>(list.VtxBuffer.Size));
+        for (int i = 0; i < list.VtxBuffer.Size; ++i) vertexPrints_[static_cast<std::size_t>(i)] = VertexPrint(list.VtxBuffer[i]);
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            const PixelRect clip = ClipPixels(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z, cmd.ClipRect.w, origin.x,
+                                              origin.y, scale.x, scale.y, width_, height_);
+            commandClips_.push_back(clip);
+            PixelRect bounds;
+            if (!cmd.UserCallback && !clip.Empty()) {
+                const std::uint64_t print = CommandPrint(cmd, clip);
+                const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
+                for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
+                    const unsigned a = idx[t] + cmd.VtxOffset, b = idx[t + 1] + cmd.VtxOffset, c = idx[t + 2] + cmd.VtxOffset;
+                    const PixelRect r = TriangleBounds(list.VtxBuffer[static_cast<int>(a)], list.VtxBuffer[static_cast<int>(b)],
+                                                       list.VtxBuffer[static_cast<int>(c)], origin, scale)
+                                            .Intersect(clip);
+                    if (r.Empty()) continue;
+                    bounds = Union(bounds, r);
+                    const std::uint64_t tri =
+                        Fold(Fold(Fold(print, vertexPrints_[a]), vertexPrints_[b]), vertexPrints_[c]);
+                    for (int ty = r.y0 / kTileSize; ty <= (r.y1 - 1) / kTileSize; ++ty)
+                        for (int tx = r.x0 / kTileSize; tx <= (r.x1 - 1) / kTileSize; ++tx) {
+                            std::uint64_t& tile = next_[static_cast<std::size_t>(ty * columns_ + tx)];
+                            tile = Fold(tile, tri);
+                        }
+                }
+            }
+            commandBounds_.push_back(bounds);
+        }
+    }
+}
+
+void FrameDamage::CollectRects(bool full) {
+    rects_.clear();
+    if (full) {
+        rects_.push_back({0, 0, width_, height_});
+        return;
+    }
+    // Runs of damaged tiles in each row; a run under one of the same columns extends it.
+    std::vector<std::size_t> open;  // rects_ that end at the row above
+    std::vector<std::size_t> nextOpen;
+    for (int ty = 0; ty < rows_; ++ty) {
+        nextOpen.clear();
+        for (int tx = 0; tx < columns_;) {
+            const auto damaged = [&](int x) {
+                const std::size_t i = static_cast<std::size_t>(ty * columns_ + x);
+                return next_[i] != tiles_[i];
+            };
+            if (!damaged(tx)) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx < columns_ && damaged(tx)) ++tx;
+            const PixelRect run{start * kTileSize, ty * kTileSize, std::min(tx * kTileSize, width_),
+                                std::min((ty + 1) * kTileSize, height_)};
+            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t r) {
+                return rects_[r].x0 == run.x0 && rects_[r].x1 == run.x1;
+            });
+            if (above != open.end()) {
+                rects_[*above].y1 = run.y1;
+                nextOpen.push_back(*above);
+            } else {
+                rects_.push_back(run);
+                nextOpen.push_back(rects_.size() - 1);
+            }
+        }
+        open.swap(nextOpen);
+    }
+    if (rects_.size() > kMaxRects) {
+        PixelRect all;
+        for (const PixelRect& r : rects_) all = Union(all, r);
+        rects_.assign(1, all);
+    }
+}
+
+const std::vector<PixelRect>& FrameDamage::Update(const ImDrawData& data, int width, int height, bool full) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width != width_ || height != height_ || data.CmdListsCount != lists_) full = true;
+    width_ = width;
+    height_ = height;
+    columns_ = (width + kTileSize - 1) / kTileSize;
+    rows_ = (height + kTileSize - 1) / kTileSize;
+    lists_ = data.CmdListsCount;
+    Fingerprint(data);
+    if (tiles_.size() != next_.size()) full = true;
+    CollectRects(full);
+    tiles_.swap(next_);
+    if (width == 0 || height == 0) rects_.clear();
+    return rects_;
+}
+
+}  // namespace ag

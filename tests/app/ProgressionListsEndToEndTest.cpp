@@ -55,6 +55,17 @@ TEST_F(ProgressionListsEndToEnd, EachListOpensFromItsButtonOnEverySkillScreenAnd
         StepFor(session, 0.5);
     }
     EXPECT_GE(opened, 7 * 3);
+
+    // The combat screen, the bank and the shop have no pool to spend and no mastery.
+    for (const char* button : {"menu.attack", "top.inventory", "top.shop"}) {
+        SCOPED_TRACE(button);
+        if (!Visible(button)) ClickWidget(session, "top.menu");
+        ASSERT_TRUE(WaitVisible(session, button));
+        ClickWidget(session, button);
+        ASSERT_TRUE(WaitVisible(session, "top.lobby"));
+        StepFor(session, 0.3);
+        for (const ListButton& list : kLists) EXPECT_FALSE(Visible(list.button)) << list.button;
+    }
     session.Shutdown();
     EXPECT_EQ(session.ExitCode(), 0);
 }

@@ -83,6 +83,12 @@ TEST_F(ScriptRun, ANewPlayerStartsTheFirstActivityOfEveryScreen) {
         EXPECT_TRUE(fs::exists(build / "screenshots" / (std::string("script-") + screen + ".png"))) << screen;
 }
 
+TEST_F(ScriptRun, TheLobbyFollowsABonfireThatBurnsOutWhileItShows) {
+    const std::string script = (fs::path(ASHGROVE_SOURCE_DIR) / "tests" / "scripts" / "lobby_follows_task.txt").string();
+    const ag::test::BinaryRun run = Play(script);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 struct FailingScript {
     std::string text;
     std::string extra;     // more options

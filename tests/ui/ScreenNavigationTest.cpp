@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
+#include "tasks/TaskManager.h"
 #include "support/GameFixture.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
@@ -191,6 +192,31 @@ TEST_F(ScreenTest, LobbyRecommendsWhileRestingAndShowsTheTaskOtherwise) {
     EXPECT_EQ(lobby._imageTask, ImageManager::GetImage(SkillType::Mining));
 }
 
+TEST_F(ScreenTest, TheLobbyFollowsATaskThatStartsOrEndsWhileItIsShown) {
+    BuildScreens();
+    auto& lobby = Find<LobbyUIView>();
+    ASSERT_TRUE(lobby._textRestShown);
+
+    SetTaskSkill(SkillType::Smithing);
+    EXPECT_TRUE(lobby._textDoingTaskShown);
+    EXPECT_EQ(lobby._textDoingTask, LocalizeFormat("Text_OngoingSmithing"));
+    EXPECT_EQ(lobby._imageTask, ImageManager::GetImage(SkillType::Smithing));
+
+    // The task ends on its own (no screen change): the lobby rests again.
+    TaskManager::Instance().SetTaskNone();
+    EXPECT_FALSE(lobby._textDoingTaskShown);
+    EXPECT_TRUE(lobby._textRestShown);
+    EXPECT_TRUE(lobby._buttonToRecommend.visible);
+    EXPECT_EQ(lobby._imageTask, ImageManager::GetImage(Skill(0)));
+
+    // Off the lobby it waits for the lobby to come back.
+    ScreenManager::SetScreen(SkillType::Mining);
+    SetTaskSkill(SkillType::Mining);
+    EXPECT_TRUE(lobby._textRestShown);
+    ScreenManager::SetScreen(ScreenType::Lobby);
+    EXPECT_EQ(lobby._textDoingTask, LocalizeFormat("Text_OngoingMining"));
+}
+
 TEST_F(ScreenTest, TopBarShowsFightingStylesAsAttackAndSwitchesVariants) {
     BuildScreens();
     auto& top = Find<TopUIView>();
@@ -361,8 +387,10 @@ TEST_F(ScreenTest, SkillViewButtonsFollowTheSubScreensSkill) {
     };
     const Case cases[] = {
         {SkillType::Woodcutting, true, true, true, true},
-        {SkillType::Attack, false, true, false, false},
-        {SkillType::Inventory, false, true, false, false},
+        // No pool to spend on the combat screen, the bank or the shop.
+        {SkillType::Attack, false, false, false, false},
+        {SkillType::Inventory, false, false, false, false},
+        {SkillType::Shop, false, false, false, false},
         {SkillType::Farming, true, true, true, true},
     };
     for (const Case& c : cases) {

@@ -115,7 +115,9 @@ bool ButtonMasteryLevel::IsShownFor(SkillType skill) const { return ScreenManage
 
 bool ButtonSkillLevelUnlocked::IsShownFor(SkillType skill) const { return ScreenManager::IsMasteryButtonActive(skill); }
 
-bool ButtonUseProficiency::IsShownFor(SkillType skill) const { return ScreenManager::IsAbleToAccess(skill); }
+// The pool to spend exists where the mastery buttons are: the screens of the
+// skills with mastery (not the bank, the shop or the combat screen).
+bool ButtonUseProficiency::IsShownFor(SkillType skill) const { return ScreenManager::IsMasteryButtonActive(skill); }
 
 bool ButtonProficiencyCheckPoint::IsShownFor(SkillType skill) const {
     const std::string& name = EnumHelper<SkillType>::GetEnumString(skill);

@@ -28,6 +28,15 @@ void LobbyUIView::Start() {
             if (screen == ScreenType::Lobby) Refresh();
         })
         .AddTo(subscriptions_);
+    // A task that starts or ends while the lobby is shown (a skill's manager
+    // stops when the logs run out or the bank is full) shows at once.
+    TaskManager::Instance()
+        .ObservableTaskType()
+        .Skip(1)
+        .Subscribe([this](const SkillType&) {
+            if (ScreenManager::GetScreenType() == ScreenType::Lobby) Refresh();
+        })
+        .AddTo(subscriptions_);
     // A level reached while the lobby is shown (a catch-up, a fight) shows at once.
     MessageBroker::Default()
         .Receive<SkillLevelUpdate>()

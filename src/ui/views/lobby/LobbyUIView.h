@@ -1,6 +1,7 @@
 #pragma once
 // The lobby panel: what the player is doing, or, when resting, a suggested
-// skill with a button that opens its screen.
+// skill with a button that opens its screen. It refreshes when the lobby
+// comes into view and whenever the task's skill changes while it shows.
 #include <optional>
 #include <string>
 #include <vector>

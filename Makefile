@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: build test test-asan bench play bootstrap clean test-clang fuzz fuzz-build fuzz-replay \
+.PHONY: build test test-quick test-asan bench play bootstrap clean test-clang fuzz fuzz-build fuzz-replay \
         bootstrap-web web test-web serve-web
 
 bootstrap:
@@ -21,6 +21,11 @@ test: bootstrap
 	cd build && ctest --output-on-failure -j $(JOBS)
 	@if command -v clang++ >/dev/null; then $(MAKE) fuzz-replay; else echo "test: clang++ missing, fuzz corpus replay skipped"; fi
 	@if command -v emcc >/dev/null; then $(MAKE) test-web; else echo "test: Emscripten missing, the browser build's test skipped"; fi
+
+# Every test not labelled slow (see tests/CMakeLists.txt): the loop after a change.
+test-quick: bootstrap
+	$(MAKE) build
+	cd build && ctest --output-on-failure -j $(JOBS) -LE slow
 
 test-asan: bootstrap
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DASHGROVE_SANITIZE=ON

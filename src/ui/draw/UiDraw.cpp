@@ -103,7 +103,10 @@ void ApplyTheme(ImGuiStyle& style, float scale) {
     style.ChildBorderSize = 1;
     style.FrameBorderSize = 0;
     style.DisabledAlpha = 0.45f;
-    style.ScaleAllSizes(scale);
+    // A window shrunk to a few dozen pixels or less would scale the scroll
+    // bar and the minimum window size below the one pixel ImGui accepts.
+    constexpr float kSmallestStyleScale = 0.1f;
+    style.ScaleAllSizes(std::max(scale, kSmallestStyleScale));
 
     ImVec4* c = style.Colors;
     c[ImGuiCol_Text] = Colour(theme::Text);

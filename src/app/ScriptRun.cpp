@@ -15,6 +15,10 @@ namespace {
 // A click is a press frame and a release frame; more than this many frames
 // of queued input means the frame loop is not taking it.
 constexpr int kClickFrameLimit = 16;
+// A widget that moves (a popup placing itself, a sliding menu) is clicked once
+// it has come to rest; one still moving after this much frame time is clicked
+// where it was last drawn.
+constexpr double kSettleSeconds = 1.0;
 
 enum class Outcome {
     Next,    // the command is done; go on
@@ -62,12 +66,24 @@ private:
         return Outcome::Failed;
     }
 
+    // Steps frames until `id` is drawn at rest, for at most kSettleSeconds;
+    // false when the run ended.
+    bool Settle(const std::string& id) {
+        const double until = session_.FrameTime() + kSettleSeconds;
+        while (ui_.IsVisible(id) && !ui_.IsSettled(id) && session_.FrameTime() < until)
+            if (!session_.Frame()) return false;
+        return true;
+    }
+
     Outcome Click(const ScriptCommand& command) {
+        if (!Settle(command.target)) return Outcome::Ended;
         if (!ui_.Click(command.target)) return Fail(command, "click " + command.target + ": not drawn");
         for (int frame = 0; ui_.Busy(); ++frame) {
             if (frame == kClickFrameLimit) return Fail(command, "click " + command.target + ": the click was not taken");
             if (!session_.Frame()) return Outcome::Ended;
         }
+        if (!ui_.ClickReached())
+            return Fail(command, "click " + command.target + ": the press reached nothing (the widget was not under the pointer)");
         // One more frame shows what the click did.
         return session_.Frame() ? Outcome::Next : Outcome::Ended;
     }
@@ -87,7 +103,8 @@ private:
                                          Format("{0:0.###}", command.seconds) + " s");
             if (!session_.Frame()) return Outcome::Ended;
         }
-        return Outcome::Next;
+        // Seen is clickable: the widget is at rest where the next click aims.
+        return Settle(command.target) ? Outcome::Next : Outcome::Ended;
     }
 
     Outcome PressEscape() {

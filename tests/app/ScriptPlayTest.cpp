@@ -14,6 +14,7 @@
 #include "ui/draw/UiAutomation.h"
 #include "ui/screens/ScreenManager.h"
 #include "ui/views/common/UIViewCheck.h"
+#include "ui/views/offline/UIViewOfflineReward.h"
 #include "util/LocalizeFormat.h"
 
 namespace ag {
@@ -81,6 +82,33 @@ TEST_F(ScriptPlayTest, AClickOnOkConfirmsAndQuitEndsThePlay) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(draw::UiAutomation::Instance().IsVisible("Check.ok"));
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Lobby) << "a line after quit was played";
+}
+
+// The popup places itself by its height in the frame before: in its first
+// frame it stands elsewhere. What wait-for sees is where a click lands.
+TEST_F(ScriptPlayTest, AClickInTheFrameAPopupFirstShowsReachesItsButton) {
+    auto record = std::make_shared<DataOfflineReward>(static_cast<int32_t>(SkillType::Woodcutting), 600.0f);
+    record->skillList.push_back({static_cast<int32_t>(SkillType::Woodcutting), 1200, 1, 12});
+    for (ItemType item : {ItemType::NormalLogs, ItemType::OakLogs, ItemType::WillowLogs, ItemType::TeakLogs})
+        record->rewardList.Set(item, int32_t{40});
+    ASSERT_NE(UIViewManager::ShowView(UIViewOfflineReward::kViewName, OfflineRewardArgs{record}), nullptr);
+    const ScriptPlay played = Play("wait-for OfflineReward.close2\nclick OfflineReward.close2\nwait 0.5\n");
+    EXPECT_EQ(played.status, 0);
+    EXPECT_FALSE(draw::UiAutomation::Instance().IsVisible("OfflineReward.close2"));
+    EXPECT_EQ(UIViewManager::Top(), nullptr);
+}
+
+TEST_F(ScriptPlayTest, AClickOnAWidgetUnderAPopupFailsItsLine) {
+    ShowCheck();
+    testing::internal::CaptureStderr();
+    const ScriptPlay played = Play("wait-for Check.ok 1\nexpect-visible menu.woodcutting\nclick menu.woodcutting\n"
+                                   "wait 0.5\n");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(played.status, 1);
+    EXPECT_NE(printed.find("play.txt:3: click menu.woodcutting: the press reached nothing"), std::string::npos)
+        << printed;
+    EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Lobby);
+    EXPECT_TRUE(draw::UiAutomation::Instance().IsVisible("Check.ok"));
 }
 
 }  // namespace

@@ -39,9 +39,13 @@ void UiAutomation::SetActive(bool active) {
     if (!active) Reset();
 }
 
-void UiAutomation::Record(std::string_view id, ImVec2 min, ImVec2 max) {
+void UiAutomation::Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver) {
     if (!active_ || id.empty() || max.x <= min.x || max.y <= min.y) return;
     current_[std::string(id)] = WidgetRect{min, max};
+    if (pressing_ && pointerOver && held_ && id == clickTarget_) {
+        const ImVec2 at = held_->pos;
+        if (at.x >= min.x && at.x < max.x && at.y >= min.y && at.y < max.y) clickReached_ = true;
+    }
 }
 
 void UiAutomation::RecordText(std::string_view id, std::string_view text) {
@@ -50,7 +54,9 @@ void UiAutomation::RecordText(std::string_view id, std::string_view text) {
 }
 
 void UiAutomation::ApplyInput(ImGuiIO& io) {
+    pressing_ = false;
     if (!queue_.empty()) {
+        pressing_ = queue_.front().down && !(held_ && held_->down);
         held_ = queue_.front();
         queue_.pop_front();
     } else if (held_ && !held_->down) {
@@ -64,6 +70,8 @@ void UiAutomation::ApplyInput(ImGuiIO& io) {
 }
 
 void UiAutomation::EndFrame() {
+    pressing_ = false;
+    beforeLast_ = std::move(last_);
     last_ = std::move(current_);
     current_.clear();
     lastTexts_ = std::move(currentTexts_);
@@ -74,6 +82,15 @@ std::optional<WidgetRect> UiAutomation::RectOf(std::string_view id) const {
     auto it = last_.find(std::string(id));
     if (it == last_.end()) return std::nullopt;
     return it->second;
+}
+
+bool UiAutomation::IsSettled(std::string_view id) const {
+    const auto now = RectOf(id);
+    const auto before = beforeLast_.find(std::string(id));
+    if (!now || before == beforeLast_.end()) return false;
+    const WidgetRect& then = before->second;
+    return now->min.x == then.min.x && now->min.y == then.min.y && now->max.x == then.max.x &&
+           now->max.y == then.max.y;
 }
 
 std::vector<std::string> UiAutomation::VisibleIds() const {
@@ -95,6 +112,8 @@ bool UiAutomation::Click(std::string_view id) {
     const ImVec2 centre = rect->Centre();
     queue_.push_back({centre, true});
     queue_.push_back({centre, false});
+    clickTarget_ = std::string(id);
+    clickReached_ = false;
     return true;
 }
 
@@ -119,11 +138,15 @@ std::optional<std::string> UiAutomation::TakeScreenshotRequest() {
 void UiAutomation::Reset() {
     current_.clear();
     last_.clear();
+    beforeLast_.clear();
     currentTexts_.clear();
     lastTexts_.clear();
     queue_.clear();
     held_.reset();
     screenshot_.reset();
+    clickTarget_.clear();
+    pressing_ = false;
+    clickReached_ = false;
 }
 
 }  // namespace ag::draw

@@ -31,7 +31,9 @@ public:
     // --- Used by drawing and the frame loop ---
     void SetActive(bool active);
     bool Active() const { return active_; }
-    void Record(std::string_view id, ImVec2 min, ImVec2 max);
+    // `pointerOver`: the window drawing it is the one under the pointer, so a
+    // press inside the rectangle reaches the widget.
+    void Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver = true);
     // The text the widget `id` shows (a button's label, a count), kept
     // without colour tags; the rectangle is recorded apart.
     void RecordText(std::string_view id, std::string_view text);
@@ -46,12 +48,19 @@ public:
     // The widget's rectangle in the last drawn frame, in ImGui units.
     std::optional<WidgetRect> RectOf(std::string_view id) const;
     bool IsVisible(std::string_view id) const { return RectOf(id).has_value(); }
+    // Drawn in the last frame at the same place as in the frame before: a
+    // popup placing itself, or a sliding panel, has come to rest.
+    bool IsSettled(std::string_view id) const;
     std::vector<std::string> VisibleIds() const;
     // The text recorded for the widget in the last drawn frame.
     std::optional<std::string> TextOf(std::string_view id) const;
     // Queues a click at the centre of the widget as drawn in the last frame;
     // false (nothing queued) when it was not drawn.
     bool Click(std::string_view id);
+    // Whether the press of the last click landed on its widget: in the frame
+    // of the press the widget was drawn under the pointer, in the window that
+    // takes the pointer (not covered by a popup or another window).
+    bool ClickReached() const { return clickReached_; }
     // Queues a drag from the widget's centre: press, move by `dx` pixels
     // sideways over `steps` frames, release; false when it was not drawn.
     bool Drag(std::string_view id, float dx, int steps = 8);
@@ -73,11 +82,17 @@ private:
     };
     std::unordered_map<std::string, WidgetRect> current_;
     std::unordered_map<std::string, WidgetRect> last_;
+    std::unordered_map<std::string, WidgetRect> beforeLast_;
     std::unordered_map<std::string, std::string> currentTexts_;
     std::unordered_map<std::string, std::string> lastTexts_;
     bool active_ = false;
     std::deque<MouseStep> queue_;
     std::optional<MouseStep> held_;
+    // The widget the last click was aimed at, whether this frame presses it,
+    // and whether a press reached it.
+    std::string clickTarget_;
+    bool pressing_ = false;
+    bool clickReached_ = false;
     std::optional<std::string> screenshot_;
 };
 

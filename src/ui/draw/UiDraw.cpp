@@ -163,7 +163,7 @@ void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max) {
     const ImVec2 clipMax = dl->GetClipRectMax();
     min = ImVec2(std::max(min.x, clipMin.x), std::max(min.y, clipMin.y));
     max = ImVec2(std::min(max.x, clipMax.x), std::min(max.y, clipMax.y));
-    UiAutomation::Instance().Record(id, min, max);
+    UiAutomation::Instance().Record(id, min, max, ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
 }
 
 void RecordWidget(std::string_view id, std::string_view text) {

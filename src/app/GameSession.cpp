@@ -27,6 +27,7 @@
 #include "core/persistence/GameSettings.h"
 #include "core/persistence/GameStatistics.h"
 #include "core/persistence/SaveBackups.h"
+#include "core/persistence/SaveStatus.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -424,6 +425,12 @@ void GameSession::Teardown() {
         // The views go before the managers they watch.
         UICanvas::Destroy();
         GameManager::DestroyRoot();
+        // The shutdown save was the last: progress it could not keep is lost.
+        if (SaveStatus::Failure()) {
+            std::fprintf(stderr, "ashgrove: the last save failed (%s: %s); the progress since the last saved one is lost\n",
+                         DescribeStoreFault(*SaveStatus::Failure()), SaveStatus::FailureDetail().c_str());
+            exitCode_ = 1;
+        }
         GameStatistics::Stop();
         GameObject::DestroyAll();
         Tweens::KillAll();

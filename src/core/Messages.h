@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/Enums.h"
+#include "platform/StoreFault.h"
 
 namespace ag {
 
@@ -115,6 +116,19 @@ struct CombatDefeated {
     explicit CombatDefeated(std::string lostItemKey) : lostItemKey(std::move(lostItemKey)) {}
     std::string lostItemKey;
 };
+
+// A save of the player document did not reach permanent storage: published
+// for every failed save, whichever store failed (SaveStatus::ReportFailure).
+// The document stays whole in memory and the saves are retried; `detail` is
+// the store's own words for the log.
+struct SaveFailed {
+    SaveFailed(StoreFault fault, std::string detail) : fault(fault), detail(std::move(detail)) {}
+    StoreFault fault;
+    std::string detail;
+};
+
+// A save succeeded after one or more failed: everything is saved again.
+struct SaveRecovered {};
 
 // ---- Messages for the player's statistics (they change nothing) ----
 

@@ -30,6 +30,8 @@ const char* DescribeStoreFault(StoreFault fault) {
             return "the file or its folder can only be read";
         case StoreFault::Full:
             return "the disk is full";
+        case StoreFault::TooLarge:
+            return "the game is too large to store";
         case StoreFault::Other:
             break;
     }
@@ -66,6 +68,8 @@ StoreFault Classify(int rc, int systemErrno) {
             return StoreFault::ReadOnly;
         case SQLITE_FULL:
             return StoreFault::Full;
+        case SQLITE_TOOBIG:
+            return StoreFault::TooLarge;
         default:
             break;
     }
@@ -89,7 +93,7 @@ std::string WithSystemError(std::string message, int systemErrno) {
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text, sqlite3* db) {
     if (text.size() > static_cast<std::size_t>(INT_MAX))
-        throw KeyValueStoreError("a key or value is too large for the store");
+        throw KeyValueStoreError("a key or value is too large for the store", StoreFault::TooLarge);
     // SQLITE_STATIC: the text outlives the statement's step.
     if (sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) != SQLITE_OK)
         throw KeyValueStoreError(std::string("binding a value failed: ") + sqlite3_errmsg(db));
@@ -311,7 +315,7 @@ void MemoryKeyValueStore::Delete(std::string_view key) {
 }
 
 void MemoryKeyValueStore::Flush() {
-    if (failFlush_) throw KeyValueStoreError("the test store cannot flush");
+    if (failFlush_) throw KeyValueStoreError("the test store cannot flush", flushFault_);
     for (const auto& [key, value] : pending_.All()) {
         if (value) flushed_[key] = *value;
         else if (auto it = flushed_.find(key); it != flushed_.end()) flushed_.erase(it);

@@ -11,16 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/StoreFault.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace ag {
-
-// What kind of failure a store error is. Only Damaged says anything about
-// the file's contents; the others are about the file's surroundings (another
-// program holding it, a read-only file or folder, a full disk) and leave the
-// file as it was.
-enum class StoreFault { Other, Damaged, Busy, ReadOnly, Full };
 
 class KeyValueStoreError : public std::runtime_error {
 public:
@@ -32,9 +28,6 @@ private:
     StoreFault fault_;
 };
 
-// A few words for the player on a fault ("the disk is full").
-const char* DescribeStoreFault(StoreFault fault);
-
 class IKeyValueStore {
 public:
     virtual ~IKeyValueStore() = default;
@@ -43,6 +36,11 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     virtual void Delete(std::string_view key) = 0;
     virtual void Flush() = 0;
+    // True for a store whose Flush only starts the write (the browser's
+    // storage finishes later): its saves report their outcome through
+    // SaveStatus (core/persistence/SaveStatus.h) when it is known, and a
+    // Flush that returns says nothing yet. Failures known at once still throw.
+    virtual bool FlushCompletesLater() const { return false; }
 };
 
 // Changes not yet flushed: key -> new value, or nullopt for a deletion.
@@ -128,9 +126,13 @@ public:
     std::vector<std::string> Keys() const;
     int FlushCount() const { return flushCount_; }
     int SetCount() const { return setCount_; }
-    // While set, Set (and Flush) throw KeyValueStoreError without changing anything.
+    // While set, Set (and Flush) throw KeyValueStoreError of `fault` without
+    // changing anything.
     void SetFailSets(bool fail) { failSets_ = fail; }
-    void SetFailFlush(bool fail) { failFlush_ = fail; }
+    void SetFailFlush(bool fail, StoreFault fault = StoreFault::Other) {
+        failFlush_ = fail;
+        flushFault_ = fault;
+    }
 
 private:
     std::map<std::string, std::string, std::less<>> flushed_;
@@ -139,6 +141,7 @@ private:
     int setCount_ = 0;
     bool failSets_ = false;
     bool failFlush_ = false;
+    StoreFault flushFault_ = StoreFault::Other;
 };
 
 }  // namespace ag

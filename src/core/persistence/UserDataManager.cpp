@@ -1,19 +1,32 @@
 #include "core/persistence/UserDataManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <exception>
 
+#include "core/Messages.h"
+#include "core/persistence/SaveStatus.h"
 #include "core/persistence/UserDataJson.h"
 #include "platform/Application.h"
 #include "platform/FrameScheduler.h"
 #include "platform/Log.h"
+#include "platform/MessageBroker.h"
 #include "util/GameUtils.h"
 
 namespace ag {
 
 UserDataManager::UserDataManager() : Data(std::make_shared<UserDataContainer>()) {}
 
-void UserDataManager::SetStore(std::shared_ptr<IKeyValueStore> store) { store_ = std::move(store); }
+void UserDataManager::SetStore(std::shared_ptr<IKeyValueStore> store) {
+    store_ = std::move(store);
+    SaveStatus::Reset();
+}
+
+double UserDataManager::RetryDelaySeconds(int failures) {
+    double delay = FirstRetrySeconds;
+    for (int n = 1; n < failures && delay < LongestRetrySeconds; ++n) delay *= 2;
+    return std::min(delay, LongestRetrySeconds);
+}
 
 std::shared_ptr<IKeyValueStore> UserDataManager::Store() {
     if (!store_) store_ = std::make_shared<MemoryKeyValueStore>();
@@ -33,6 +46,8 @@ UserDataContainer& UserDataManager::Document() {
 
 void UserDataManager::Initialize() {
     Load();
+    failuresInRow_ = 0;
+    ListenToSaveOutcomes();
     StartSaveTimer();
     capacitySubscription_.Dispose();
     if (Data && Data->Inventory) {
@@ -44,9 +59,34 @@ void UserDataManager::Initialize() {
     }
 }
 
-void UserDataManager::StartSaveTimer() {
+void UserDataManager::ListenToSaveOutcomes() {
+    saveOutcomes_.Dispose();
+    MessageBroker& bus = MessageBroker::Default();
+    bus.Receive<SaveFailed>()
+        .Subscribe([this](const SaveFailed&) {
+            ++failuresInRow_;
+            ScheduleSaves();
+            PlatformLog::Info("UserData Save: the next try in " + std::to_string(static_cast<int>(RetryDelaySeconds(failuresInRow_))) + " s");
+        })
+        .AddTo(saveOutcomes_);
+    bus.Receive<SaveRecovered>()
+        .Subscribe([this](const SaveRecovered&) {
+            failuresInRow_ = 0;
+            ScheduleSaves();
+        })
+        .AddTo(saveOutcomes_);
+}
+
+void UserDataManager::ScheduleSaves() {
     saveTimer_.Dispose();
-    saveTimer_ = FrameScheduler::Instance().Interval(SaveIntervalSeconds).Subscribe([this](const int64_t&) { SavePeriodic(); });
+    auto save = [this](const int64_t&) { SavePeriodic(); };
+    if (failuresInRow_ == 0) saveTimer_ = FrameScheduler::Instance().Interval(SaveIntervalSeconds).Subscribe(save);
+    else saveTimer_ = FrameScheduler::Instance().Timer(RetryDelaySeconds(failuresInRow_)).Subscribe(save);
+}
+
+void UserDataManager::StartSaveTimer() {
+    // While saves fail, the retries keep their own pace.
+    if (failuresInRow_ == 0) ScheduleSaves();
     pauseSubscription_.Dispose();
     pauseSubscription_ = Application::Instance().OnApplicationPause().Subscribe([this](const bool& paused) { paused_ = paused; });
 }
@@ -110,22 +150,32 @@ std::string UserDataManager::KeepUnreadable(const std::string& text) {
 
 void UserDataManager::Save() {
     if (!Data) return;
+    std::shared_ptr<IKeyValueStore> store;
     try {
         const std::string text = UserDataJson::Write(*Data);
         // A text the reader would refuse is never stored: the last good
         // document stays and the next start can read it.
         if (text.size() > MaxSavedBytes) {
-            PlatformLog::Error("UserData Save Error: the document is " + std::to_string(text.size()) +
-                               " bytes long, more than the limit of " + std::to_string(MaxSavedBytes) +
-                               "; the last saved document is kept");
+            const std::string detail = "the document is " + std::to_string(text.size()) +
+                                       " bytes long, more than the limit of " + std::to_string(MaxSavedBytes) +
+                                       "; the last saved document is kept";
+            PlatformLog::Error("UserData Save Error: " + detail);
+            SaveStatus::ReportFailure(StoreFault::TooLarge, detail);
             return;
         }
-        std::shared_ptr<IKeyValueStore> store = Store();
+        store = Store();
         store->Set(StorageKey, text);
         store->Flush();
+    } catch (const KeyValueStoreError& error) {
+        PlatformLog::Error(std::string("UserData Save Error: ") + error.what());
+        SaveStatus::ReportFailure(error.Fault(), error.what());
+        return;
     } catch (const std::exception& error) {
         PlatformLog::Error(std::string("UserData Save Error: ") + error.what());
+        SaveStatus::ReportFailure(StoreFault::Other, error.what());
+        return;
     }
+    if (!store->FlushCompletesLater()) SaveStatus::ReportSuccess();
 }
 
 void UserDataManager::SaveForce() {
@@ -138,6 +188,7 @@ void UserDataManager::SaveForce() {
 
 void UserDataManager::Dispose() {
     Save();
+    saveOutcomes_.Dispose();
     saveTimer_.Dispose();
     pauseSubscription_.Dispose();
     capacitySubscription_.Dispose();

@@ -2,6 +2,10 @@
 // Holds the live player document: loads it once at start, saves it every 10
 // seconds of running time, at once after a shop purchase (SaveForce) and at
 // shutdown, and keeps the inventory capacity in step with purchased slots.
+// Every save reports its outcome to SaveStatus. After a failed save (of
+// this manager or reported later by the store) the periodic saves give way
+// to retries 2, 4, 8 .. up to 60 seconds apart, until one succeeds; the
+// document stays whole in memory, so that save keeps everything.
 #include <memory>
 #include <string>
 
@@ -21,6 +25,10 @@ public:
     static constexpr double SaveIntervalSeconds = 10.0;
     // The largest document text a save stores: the reader's limit.
     static constexpr std::size_t MaxSavedBytes = MaxDocumentBytes;
+    static constexpr double FirstRetrySeconds = 2.0;
+    static constexpr double LongestRetrySeconds = 60.0;
+    // The wait before the next try after `failures` failed saves in a row.
+    static double RetryDelaySeconds(int failures);
 
     UserDataManager();
 
@@ -49,6 +57,9 @@ public:
 
 private:
     void StartSaveTimer();
+    // The next save: the 10-second period, or the retry after failures.
+    void ScheduleSaves();
+    void ListenToSaveOutcomes();
     // The 10-second save: also moves the task's latest focus time to now.
     void SavePeriodic();
     // Copies an unreadable stored text aside before any save can replace it;
@@ -56,6 +67,8 @@ private:
     std::string KeepUnreadable(const std::string& text);
 
     Subscription saveTimer_;
+    CompositeDisposable saveOutcomes_;
+    int failuresInRow_ = 0;
     Subscription capacitySubscription_;
     Subscription pauseSubscription_;
     bool paused_ = false;

@@ -1,13 +1,15 @@
 // The notices over the game: a column of pills under the top bar, one per
 // notice in the list's order, each with its picture and text, drawn with the
-// notice's tweened height and alpha; and the level-up banner that slides
-// down from above the top of the canvas.
+// notice's tweened height and alpha; the level-up banner that slides down
+// from above the top of the canvas; and, while saves fail, a red bar right
+// under the top bar that stays until a save succeeds.
 #include <algorithm>
 #include <vector>
 
 #include "ui/draw/DrawParts.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/draw/WidgetsDraw.h"
+#include "ui/notices/SaveFailureNotice.h"
 #include "ui/notices/ToastLevelUp.h"
 #include "ui/notices/ToastNotice.h"
 
@@ -162,14 +164,42 @@ void DrawBanner(const ToastLevelUp& banner) {
     RecordWidgetText("notice.levelup", banner._text.text);
 }
 
+// The bar's height follows its wrapped text; returns the bar's bottom edge.
+float DrawSaveFailure(const SaveFailureNotice& notice) {
+    constexpr float kMargin = 8.0f;
+    constexpr float kPad = 12.0f;
+    const float top = kTopBarHeight + 4.0f;
+    const float width = kCanvasWidth - 2 * kMargin;
+    PushFont(FontSize::Normal);
+    const ImVec2 textSize = ImGui::CalcTextSize(notice.text.c_str(), nullptr, false, Px(width - 2 * kPad));
+    const float height = textSize.y / Scale() + 2 * kPad;
+    const ImVec2 min = CanvasPoint(kMargin, top);
+    const ImVec2 max = CanvasPoint(kMargin + width, top + height);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(min, max, theme::Rgba(0x5A, 0x1E, 0x1A, 0xF2), Px(10));
+    dl->AddRect(min, max, theme::Bad, Px(10), 0, std::max(1.0f, Px(2.0f)));
+    ImGui::SetCursorScreenPos(CanvasPoint(kMargin + kPad, top + kPad));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(width - 2 * kPad));
+    ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
+    ImGui::TextUnformatted(notice.text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopTextWrapPos();
+    PopFont();
+    RecordWidgetRect(SaveFailureNotice::kWidgetId, min, max);
+    RecordWidgetText(SaveFailureNotice::kWidgetId, notice.text);
+    return top + height;
+}
+
 }  // namespace
 
 void DrawNotices(GameObject& canvas) {
     const auto* list = canvas.GetComponentInChildren<ToastNotice>();
     const auto* banner = canvas.GetComponentInChildren<ToastLevelUp>();
+    const auto* saveFailure = canvas.GetComponentInChildren<SaveFailureNotice>();
     const bool anyNotice = list != nullptr && !list->Notices().empty();
     const bool bannerShown = banner != nullptr && banner->IsVisible();
-    if (!anyNotice && !bannerShown) return;
+    const bool saveFailureShown = saveFailure != nullptr && saveFailure->shown;
+    if (!anyNotice && !bannerShown && !saveFailureShown) return;
 
     const CanvasLayout& layout = CurrentCanvasLayout();
     ImGui::SetNextWindowPos(layout.origin);
@@ -183,6 +213,7 @@ void DrawNotices(GameObject& canvas) {
     ImGui::PopStyleVar();
     // The notices make way for the banner while it is down, moving with it.
     float listTop = kListTop;
+    if (saveFailureShown) listTop = std::max(listTop, DrawSaveFailure(*saveFailure) + kPillGap);
     if (bannerShown) listTop = std::max(listTop, BannerTop(*banner) + kBannerHeight + kPillGap * 2);
     if (anyNotice) DrawNoticeList(*list, listTop);
     if (bannerShown) DrawBanner(*banner);

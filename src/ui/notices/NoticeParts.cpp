@@ -1,6 +1,7 @@
 // The notices of the canvas: the notice list under the top bar, the level-up
-// banner above the top.
+// banner above the top, the notice of failing saves.
 #include "ui/UICanvas.h"
+#include "ui/notices/SaveFailureNotice.h"
 #include "ui/notices/ToastLevelUp.h"
 #include "ui/notices/ToastNotice.h"
 
@@ -15,6 +16,8 @@ void BuildNoticeParts(GameObject& canvas) {
 
     GameObject* banner = GameObject::Create("ToastLevelUp", &canvas);
     banner->AddComponent<ToastLevelUp>();
+
+    GameObject::Create("SaveFailureNotice", &canvas)->AddComponent<SaveFailureNotice>();
 }
 
 }  // namespace ag

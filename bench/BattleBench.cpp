@@ -8,6 +8,8 @@
 
 #include "BenchGame.h"
 #include "combat/BattleManager.h"
+#include "core/Messages.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "stats/StatusManager.h"
 #include "data/DesignData.h"
 #include "tasks/TaskManager.h"
@@ -28,16 +30,27 @@ void BM_OfflineFight(benchmark::State& state, bool survives) {
         return;
     }
     const std::string key = monsters.front()->Name;
+    int64_t kills = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StopGame();
         StartGame();
         BattleManager::Instance().StartBattle(key);
         if (survives) StatusManager::Instance().PlayerStatus().Set(StatusType::FinalMaxHp, 1.0e7f);
+        std::shared_ptr<DataOfflineReward> reward;
+        Subscription received = MessageBroker::Default().Receive<OfflineRewardReady>().Subscribe(
+            [&reward](const OfflineRewardReady& m) { reward = m.reward; });
         state.ResumeTiming();
         TaskManager::Instance().TryGetOfflineReward(static_cast<float>(TaskManager::MaxOfflineSeconds));
+        state.PauseTiming();
+        received.Dispose();
+        if (reward) kills += reward->monsterKillCount;
+        state.ResumeTiming();
     }
     StopGame();
+    // A fight that the task dispatch never reached kills nothing: the figure would measure nothing.
+    if (kills == 0) state.SkipWithError("the offline fight killed no monster");
+    state.counters["kills"] = benchmark::Counter(static_cast<double>(kills), benchmark::Counter::kAvgIterations);
 }
 
 void BM_OfflineFightNewPlayer(benchmark::State& s) { BM_OfflineFight(s, false); }

@@ -1,7 +1,6 @@
 #include "app/GameRun.h"
 
 #include "app/GameSession.h"
-#include "combat/BattleManager.h"
 #include "debug/SROptions.h"
 #include "core/GameManager.h"
 #include "core/SceneTitle.h"
@@ -13,7 +12,6 @@
 namespace ag {
 
 void RegisterLobbyScene() {
-    RegisterBattleTaskDispatch();
     SROptions::OnStartup();
     SceneLoad::RegisterScene("SceneLobby", [] {
         GameManager::CreateRoot();

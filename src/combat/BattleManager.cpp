@@ -488,8 +488,15 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
                           enemy.AttackTime.Value(), enemy.HPRegenerateTime.Value()));
 }
 
-void RegisterBattleTaskDispatch() {
-    TaskSkillRegistry::RegisterBattle([]() -> ITaskBattleManager& { return BattleManager::Instance(); });
-}
-
 }  // namespace ag
+
+// The battle engine joins the task dispatch as the program starts, so fights
+// run as the current task in every program that links the combat library:
+// its link options name this symbol, which makes the linker take this file
+// from the archive even when nothing else refers to it.
+extern "C" {
+extern const bool ag_battle_joins_task_dispatch;
+const bool ag_battle_joins_task_dispatch =
+    (ag::TaskSkillRegistry::RegisterBattle([]() -> ag::ITaskBattleManager& { return ag::BattleManager::Instance(); }),
+     true);
+}

@@ -86,9 +86,4 @@ private:
     Monster* currentMonster_ = nullptr;
 };
 
-// Joins the battle engine to the task dispatch, so fights run as the current
-// task. The program calls it once at start (the dispatch keeps it across game
-// resets); calling it again changes nothing.
-void RegisterBattleTaskDispatch();
-
 }  // namespace ag

@@ -90,8 +90,8 @@ namespace detail {
 // The game's skill managers, one accessor per skilling activity (TaskSkillManagers.cpp).
 std::map<SkillType, TaskSkillRegistry::SkillAccessor> DefaultTaskSkillManagers();
 
-// The battle engine of the dispatch before the combat layer registers itself
-// (RegisterBattleTaskDispatch): empty.
+// The battle engine of the dispatch before the combat layer joins it (as the
+// program starts, from combat/BattleManager.cpp): empty.
 TaskSkillRegistry::BattleAccessor DefaultTaskBattleManager();
 }  // namespace detail
 

@@ -121,6 +121,14 @@ protected:
     }
 };
 
+TEST_F(BattleTest, TheTaskDispatchRunsAFightWithoutARegistrationCall) {
+    ASSERT_EQ(TaskSkillRegistry::FindBattle(), static_cast<ITaskBattleManager*>(&Battle()));
+    BattleManager::Monster& golbin = Fight("Golbin");
+    const float before = golbin.Status.AttackTime.Value();
+    TaskManager::Instance().Tick(1.0f);
+    EXPECT_FLOAT_EQ(golbin.Status.AttackTime.Value(), before - 1.0f);
+}
+
 TEST_F(BattleTest, MonsterSheetComesFromItsRecordAndANonPositiveDelayBecomesTheFloor) {
     BattleManager::Monster& warden = Fight("Warden");
     const Status& s = warden.Status;

@@ -227,7 +227,6 @@ int main(int argc, char** argv) {
         }
     }
     GameUtils::IsLog = false;
-    RegisterBattleTaskDispatch();
     PlatformLog::SetStandardErrorEnabled(getenv("BALANCE_LOG") != nullptr);
     Resources::SetRoot(std::string(ASHGROVE_SOURCE_DIR) + "/resources");
     std::string error;

@@ -5,6 +5,8 @@
 
 #include "EndToEndFixture.h"
 #include "ui/UIViewManager.h"
+#include "debug/SROptions.h"
+#include "skills/SkillManager.h"
 #include "ui/draw/DeveloperPanel.h"
 
 namespace ag {
@@ -46,6 +48,27 @@ TEST_F(DeveloperPanelEndToEnd, TheDeveloperOptionOpensThePanelAtStart) {
     options.developer = true;
     ASSERT_TRUE(session.Boot(options));
     ASSERT_TRUE(WaitVisible(session, "dev.addItem", 5.0));
+    session.Shutdown();
+    draw::DeveloperPanel::SetOpen(false);
+}
+
+// The skill box opens and stays open: experience goes to the skill chosen in it.
+TEST_F(DeveloperPanelEndToEnd, TheSkillBoxChoosesTheSkillThatGetsTheExperience) {
+    GameSession session;
+    CommandLine options = Options();
+    options.developer = true;
+    ASSERT_TRUE(session.Boot(options));
+    ASSERT_TRUE(WaitVisible(session, "dev.skill", 5.0));
+    ClickWidget(session, "dev.skill");
+    StepFor(session, 0.3);
+    ASSERT_TRUE(Visible("dev.skill.Fishing")) << "the skill box closed again";
+    ClickWidget(session, "dev.skill.Fishing");
+    ASSERT_NE(SROptions::Current(), nullptr);
+    EXPECT_EQ(SROptions::Current()->SkillType(), SkillType::Fishing);
+    StepFor(session, 0.3);
+    const int32_t before = SkillManager::Instance().GetSkillLevel(SkillType::Fishing);
+    ClickAfterQuiet(session, "dev.addSkillExp");
+    EXPECT_GT(SkillManager::Instance().GetSkillLevel(SkillType::Fishing), before);
     session.Shutdown();
     draw::DeveloperPanel::SetOpen(false);
 }

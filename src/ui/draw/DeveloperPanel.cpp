@@ -1,5 +1,7 @@
 #include "ui/draw/DeveloperPanel.h"
 
+#include <imgui_internal.h>
+
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -23,6 +25,8 @@ struct State {
     UIButton addItem, addSkillExp, addMasteryExp, addProficiency, offlineTest, close;
     std::array<UIButton, kSuggestions> suggestions;
     bool buttonsNamed = false;
+    // Whether the panel took the focus since it was opened.
+    bool focused = false;
 };
 
 State& S() {
@@ -78,18 +82,27 @@ void ItemField(State& s, SROptions& options) {
 void SkillField(SROptions& options) {
     const std::string& current = EnumHelper<SkillType>::GetEnumString(options.SkillType());
     ImGui::SetNextItemWidth(Px(300.0f));
-    if (!ImGui::BeginCombo("Skill", current.c_str())) return;
+    // Tall enough for every skill: none is scrolled out of reach.
+    if (!ImGui::BeginCombo("Skill", current.c_str(), ImGuiComboFlags_HeightLargest)) {
+        RecordWidget("dev.skill", current);
+        return;
+    }
     for (SkillType skill : EnumHelper<SkillType>::AllValues()) {
+        const std::string& name = EnumHelper<SkillType>::GetEnumString(skill);
         const bool selected = skill == options.SkillType();
-        if (ImGui::Selectable(EnumHelper<SkillType>::GetEnumString(skill).c_str(), selected)) options.SetSkillType(skill);
+        if (ImGui::Selectable(name.c_str(), selected)) options.SetSkillType(skill);
+        if (RecordingWidgets()) RecordWidget("dev.skill." + name, name);
     }
     ImGui::EndCombo();
 }
 
 }  // namespace
 
-void Toggle() { S().open = !S().open; }
-void SetOpen(bool open) { S().open = open; }
+void Toggle() { SetOpen(!S().open); }
+void SetOpen(bool open) {
+    S().open = open;
+    S().focused = false;
+}
 bool IsOpen() { return S().open; }
 
 void Draw() {
@@ -100,11 +113,16 @@ void Draw() {
     const CanvasLayout& layout = CurrentCanvasLayout();
     ImGui::SetNextWindowPos(ImVec2(layout.origin.x + Px(20.0f), layout.origin.y + Px(110.0f)), ImGuiCond_Appearing);
     ImGui::SetNextWindowSize(Px(ImVec2(500.0f, 0.0f)), ImGuiCond_Appearing);
-    ImGui::SetNextWindowFocus();
+    // Focused when it opens; afterwards only kept in front, so its own
+    // dropdown and a text field elsewhere keep the focus they take.
+    if (!s.focused) ImGui::SetNextWindowFocus();
+    s.focused = true;
     if (!ImGui::Begin("Developer options", nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings)) {
         ImGui::End();
         return;
     }
+    if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel))
+        ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     PushFont(FontSize::Small);
     ItemField(s, *options);
     int count = options->ItemCount();
@@ -131,7 +149,7 @@ void Draw() {
     if (ImGui::InputFloat("Offline seconds", &seconds, 60.0f, 3600.0f, "%.0f")) options->SetOfflinePlayTime(seconds);
     if (Button(s.offlineTest, "Offline test", Px(ImVec2(220.0f, 36.0f)))) options->OfflineTest();
     ImGui::SameLine();
-    if (Button(s.close, "Close (F12)", Px(ImVec2(220.0f, 36.0f)))) s.open = false;
+    if (Button(s.close, "Close (F12)", Px(ImVec2(220.0f, 36.0f)))) SetOpen(false);
     PopFont();
     ImGui::End();
 }

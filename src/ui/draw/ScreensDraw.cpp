@@ -15,6 +15,10 @@
 #include "ui/screens/NavigationButtons.h"
 #include "ui/screens/SkillUIView.h"
 #include "ui/screens/TopUIView.h"
+#include "ui/widgets/PlayerSummary.h"
+#include "ui/widgets/TextGold.h"
+#include "ui/widgets/TextTotalLevel.h"
+#include "ui/widgets/TextUserName.h"
 
 namespace ag::draw {
 
@@ -178,6 +182,53 @@ void DrawOverview(LobbyUIView& lobby, float width) {
     ImGui::Dummy(Px(ImVec2(width - kPad * 2, static_cast<float>(rows) * (cellH + 6.0f))));
 }
 
+// One row: the name (when set) and the total level on the left, the gold on
+// the right; the name gives way to the other two when the row is short.
+void DrawPlayerSummary(PlayerSummary& summary, float width) {
+    BeginPanel("lobby.player", Px(ImVec2(width, 0)), theme::Panel);
+    const ImVec2 row = ImGui::GetCursorScreenPos();
+    const float inner = width - 28.0f;
+    const float coin = 24.0f;
+    const std::string& gold = summary.gold->_text.text;
+    const std::string& level = summary.totalLevel->_text.text;
+    const std::string& name = summary.userName->_text.text;
+    const float lineHeight = ImGui::GetTextLineHeight() / Scale();
+    const float rowHeight = std::max(coin, lineHeight);
+    const float goldWidth = TextWidth(gold, FontSize::Normal) / Scale();
+    const float goldLeft = inner - goldWidth;
+    MoveTo(row, goldLeft - coin - 6.0f, (rowHeight - coin) * 0.5f);
+    Image(TextureCache::Instance().Fixed(ItemType::Gold), Px(ImVec2(coin, coin)));
+    MoveTo(row, goldLeft, (rowHeight - lineHeight) * 0.5f);
+    Text(gold, theme::Accent);
+    RecordWidget("lobby.gold", gold);
+
+    const float levelWidth = TextWidth(level, FontSize::Normal) / Scale();
+    const float left = goldLeft - coin - 18.0f;
+    float x = 0.0f;
+    if (!name.empty()) {
+        const float nameRoom = left - levelWidth - TextWidth(summary.totalLevelLabel, FontSize::Normal) / Scale() - 20.0f;
+        if (nameRoom > 24.0f) {
+            MoveTo(row, x, (rowHeight - lineHeight) * 0.5f);
+            ClippedText(name, nameRoom, theme::Text);
+            RecordWidget("lobby.userName", name);
+            x += std::min(TextWidth(name, FontSize::Normal) / Scale(), nameRoom) + 12.0f;
+        }
+    }
+    const std::string& label = summary.totalLevelLabel;
+    const float labelWidth = TextWidth(label, FontSize::Normal) / Scale() + 8.0f;
+    if (!label.empty() && left - x - labelWidth >= levelWidth) {
+        MoveTo(row, x, (rowHeight - lineHeight) * 0.5f);
+        Text(label, theme::TextDim);
+        x += labelWidth;
+    }
+    MoveTo(row, x, (rowHeight - lineHeight) * 0.5f);
+    ClippedText(level, std::max(1.0f, left - x), theme::Text);
+    RecordWidget("lobby.totalLevel", level);
+    ImGui::SetCursorScreenPos(row);
+    ImGui::Dummy(Px(ImVec2(inner, rowHeight)));
+    EndPanel();
+}
+
 void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
     const float width = kCanvasWidth - kPad * 2;
     MoveTo(origin, kPad, kTopBarHeight + kPad);
@@ -208,6 +259,12 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
         PillButton(lobby._buttonToRecommend, lobby.recommendedImage, lobby.recommendedName, width - 28, 48.0f, true);
     }
     EndPanel();
+
+    if (auto* summary = lobby.gameObject()->GetComponentInChildren<PlayerSummary>()) {
+        ImGui::Dummy(Px(ImVec2(1, 6)));
+        MoveTo(ImVec2(origin.x, ImGui::GetCursorScreenPos().y), kPad, 0);
+        DrawPlayerSummary(*summary, width);
+    }
 
     ImGui::Dummy(Px(ImVec2(1, 6)));
     MoveTo(ImVec2(origin.x, ImGui::GetCursorScreenPos().y), kPad, 0);

@@ -9,6 +9,7 @@
 #include "ui/screens/NavigationButtons.h"
 #include "ui/screens/SkillUIView.h"
 #include "ui/screens/TopUIView.h"
+#include "ui/widgets/PlayerSummary.h"
 
 namespace ag {
 
@@ -69,7 +70,9 @@ void BuildBottomMenu(GameObject& canvas) {
 void BuildScreenParts(GameObject& canvas) {
     GameObject::Create("TopBG", &canvas)->AddComponent<TopBG>();
     BuildTopBar(canvas);
-    GameObject::Create("Lobby", &canvas)->AddComponent<LobbyUIView>();
+    GameObject* lobby = GameObject::Create("Lobby", &canvas);
+    lobby->AddComponent<LobbyUIView>();
+    PlayerSummary::Build(*lobby);
     BuildSkillScreens(canvas);
     BuildBottomMenu(canvas);
 }

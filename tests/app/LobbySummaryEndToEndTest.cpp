@@ -20,6 +20,8 @@ TEST_F(LobbySummaryEndToEnd, GoldTotalLevelAndNameShowAndFollowTheirValues) {
     EXPECT_EQ(text("lobby.gold"), "0");
     EXPECT_EQ(text("lobby.totalLevel"), firstLevel);
     EXPECT_FALSE(Visible("lobby.userName")) << "no name is set";
+    EXPECT_FALSE(UserDataManager::GetData()->Inventory->Items.ContainsKey(ItemType::Gold))
+        << "showing the gold put an empty stack into the document";
 
     ItemManager::Instance().AddItem(ItemType::Gold, 1250);
     SkillManager::Instance().AddExp(SkillType::Fishing, 2000);

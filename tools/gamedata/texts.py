@@ -222,6 +222,7 @@ UI_TEXTS = {
     "Text_Time_Hour_Simple": "{0}h",
     "Text_Time_Min_Simple": "{0}m",
     "Text_Time_Sec_Simple": "{0}s",
+    "Text_TotalLevel": "Total level",
     "DurationInfo_Days": "{0}d",
     "DurationInfo_Hours": " {0}h",
     "DurationInfo_Minutes": "{0}m",

@@ -17,8 +17,21 @@ namespace ag {
 // ---- TextGold -------------------------------------------------------------------
 
 void TextGold::Bind() {
-    widget_data::Data().Inventory->GetReactiveItemCount(ItemType::Gold).Subscribe([this](int64_t gold) {
-        _text.text = GameStaticUtils::ToCostString(gold);
+    // Showing the gold puts no empty gold stack into the player's document:
+    // until the first gold arrives the widget waits for the stack to be made.
+    DataInventory& inventory = *widget_data::Data().Inventory;
+    auto follow = [this, &inventory] {
+        inventory.GetReactiveItemCount(ItemType::Gold).Subscribe([this](int64_t gold) {
+            _text.text = GameStaticUtils::ToCostString(gold);
+        }).AddTo(lifetime_);
+    };
+    if (inventory.Items.ContainsKey(ItemType::Gold)) {
+        follow();
+        return;
+    }
+    _text.text = GameStaticUtils::ToCostString(0);
+    inventory.Items.ObserveAdd().Subscribe([follow](const auto& added) {
+        if (added.Key == ItemType::Gold) follow();
     }).AddTo(lifetime_);
 }
 

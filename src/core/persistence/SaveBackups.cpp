@@ -6,6 +6,8 @@
 #include <exception>
 #include <utility>
 
+#include "core/persistence/DocumentCheck.h"
+#include "core/persistence/DocumentLimits.h"
 #include "core/persistence/UserDataJson.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Log.h"
@@ -56,14 +58,6 @@ private:
     IKeyValueStore& store_;
     std::vector<std::pair<std::string, std::optional<std::string>>> before_;
 };
-
-int TotalLevel(const UserDataContainer& data) {
-    int total = 0;
-    if (data.Skillset)
-        for (const auto& [type, skill] : data.Skillset->Skills)
-            if (skill) total += skill->Level.Value();
-    return total;
-}
 
 // Stages a backup of `text` (and the index) without flushing.
 std::string Stage(IKeyValueStore& store, Undo& undo, const std::string& text, std::string_view reason, DateTime now) {
@@ -129,6 +123,11 @@ std::optional<std::string> Find(IKeyValueStore& store, std::string_view time) {
 }
 
 std::string Keep(IKeyValueStore& store, const std::string& text, std::string_view reason, DateTime now) {
+    // A backup is restored by the same check as an import: one it would refuse is not kept.
+    if (text.size() > MaxDocumentBytes)
+        throw KeyValueStoreError("the document is " + std::to_string(text.size()) + " bytes long, more than the limit of " +
+                                     std::to_string(MaxDocumentBytes) + " that a backup keeps",
+                                 StoreFault::TooLarge);
     Undo undo(store);
     try {
         const std::string name = Stage(store, undo, text, reason, now);
@@ -143,16 +142,9 @@ std::string Keep(IKeyValueStore& store, const std::string& text, std::string_vie
 }
 
 std::optional<std::string> Check(std::string_view text, int* totalLevel) {
-    try {
-        std::shared_ptr<UserDataContainer> data = UserDataJson::Read(text);
-        if (!data) return "the text is the JSON null, not a player document";
-        data->Init();
-        if (totalLevel) *totalLevel = TotalLevel(*data);
-        data->Dispose();
-        return std::nullopt;
-    } catch (const std::exception& e) {
-        return std::string(e.what());
-    }
+    const DocumentCheck::Result result = DocumentCheck::Check(text);
+    if (totalLevel) *totalLevel = result.summary.totalLevel;
+    return result.error;
 }
 
 ReplaceResult Replace(IKeyValueStore& store, const std::string& text, std::string_view reason, DateTime now) {

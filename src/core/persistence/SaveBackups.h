@@ -44,9 +44,9 @@ std::optional<std::string> Find(IKeyValueStore& store, std::string_view time);
 // when the store fails; nothing of the backup is then kept.
 std::string Keep(IKeyValueStore& store, const std::string& text, std::string_view reason, DateTime now);
 
-// Reads `text` with the document loader. Returns nullopt when it is a
-// document, else one line naming what is wrong. `totalLevel` receives the
-// sum of its skill levels. Needs the design tables (the loader does).
+// DocumentCheck::Check: nullopt when `text` is a document the save can
+// keep, else one line naming why not. `totalLevel` receives the sum of its
+// skill levels. Needs the design tables (the loader does).
 std::optional<std::string> Check(std::string_view text, int* totalLevel = nullptr);
 
 // The outcome of Replace: an error line, or the backup that holds the

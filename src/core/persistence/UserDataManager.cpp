@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/Messages.h"
+#include "core/persistence/DocumentCheck.h"
 #include "core/persistence/SaveStatus.h"
 #include "core/persistence/UserDataJson.h"
 #include "platform/Application.h"
@@ -119,6 +120,7 @@ void UserDataManager::Load() {
             // The whole document only in the log file.
             PlatformLog::Info("UserData Load (" + std::to_string(stored->size()) + " characters)");
             PlatformLog::Debug("UserData Load / " + *stored);
+            if (Data) ReportLoadedShape(*stored);
         } else {
             Data = UserDataContainer::NewPlayer();
             PlatformLog::Info("UserData New User");
@@ -132,6 +134,16 @@ void UserDataManager::Load() {
     // The stored text was the JSON null.
     if (!Data) Data = std::make_shared<UserDataContainer>();
     Data->Init();
+}
+
+void UserDataManager::ReportLoadedShape(const std::string& stored) {
+    Data->Init();
+    DocumentCheck::ApplyBounds(*Data);
+    const std::vector<std::string> dropped = DocumentCheck::DroppedMembers(stored, *Data);
+    if (dropped.empty()) return;
+    std::string names;
+    for (const std::string& name : dropped) names += (names.empty() ? "" : ", ") + name;
+    PlatformLog::Warning("UserData Load: members this version does not keep are dropped at the next save: " + names);
 }
 
 std::string UserDataManager::KeepUnreadable(const std::string& text) {

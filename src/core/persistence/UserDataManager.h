@@ -65,6 +65,9 @@ private:
     // Copies an unreadable stored text aside before any save can replace it;
     // returns the key it was kept under, or empty when that failed.
     std::string KeepUnreadable(const std::string& text);
+    // Holds a loaded document to its bounds and names the stored members
+    // this version does not keep (both logged).
+    void ReportLoadedShape(const std::string& stored);
 
     Subscription saveTimer_;
     CompositeDisposable saveOutcomes_;

@@ -1,5 +1,7 @@
 #include "skills/SkillManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -110,24 +112,53 @@ void SkillManager::UseProficiency(SkillType skill, int32_t exp) {
 }
 
 void SkillManager::GrantLive(SkillType skill, const std::string& name, float second, int32_t skillExp) {
-    const int32_t mastery = GetMateryEXP(skill, name, second);
-    const int32_t proficiency = GetProficiencyEXP(skill, mastery);
+    const double mastery = GetMasteryEXPExact(skill, name, second);
     AddExp(skill, skillExp);
-    AddMasteryExp(skill, CurrentTaskKey(), mastery);
-    AddProficiency(skill, proficiency);
+    GrantMastery(skill, mastery);
 }
 
 void SkillManager::GrantOffline(SkillType skill, const std::string& name, float second, int32_t count,
                                 int32_t xpPerAction, DataOfflineReward* reward) {
     const int32_t prevLevel = GetSkillLevel(skill);
-    const int32_t mastery = GetMateryEXP(skill, name, second);
-    const int32_t totalMastery = Times(count, mastery);
-    const int32_t proficiency = GetProficiencyEXP(skill, totalMastery);
+    const double mastery = GetMasteryEXPExact(skill, name, second) * static_cast<double>(std::max(count, 0));
     const int32_t skillExp = Times(count, xpPerAction);
     AddExp(skill, skillExp);
-    AddMasteryExp(skill, CurrentTaskKey(), totalMastery);
-    AddProficiency(skill, proficiency);
+    GrantMastery(skill, mastery);
     AppendSkillEntry(reward, skill, skillExp, prevLevel, GetSkillLevel(skill));
+}
+
+// Mastery, its status bonus and the proficiency drawn from it are summed as fractions and paid
+// in whole points as they add up. (Truncating each action's share separately paid nothing at
+// all for short actions: a 2-second log earned 0.9 mastery a burn, truncated to 0, and a
+// proficiency share below 1 was dropped every action while the catch-up paid it on the total.)
+void SkillManager::GrantMastery(SkillType skill, double exactMastery) {
+    const std::string name = EnumHelper<SkillType>::GetEnumString(skill);
+    const double factor = GetSkillLevel(skill) < MAXLevel ? 0.25 : 0.5;
+    const int32_t proficiency = TakeWhole("proficiency/" + name, exactMastery * factor);
+    const int32_t mastery = TakeWhole("mastery/" + name, exactMastery * MasteryBonusFactor(skill));
+
+    DataSkillMastery& record = Skillset().GetSkill(skill).GetMastery(CurrentTaskKey());
+    const int32_t before = record.Level.Value();
+    record.AddExp(mastery);
+    const int32_t after = record.Level.Value();
+    if (after > before) MessageBroker::Default().Publish(MasteryLevelUpdate(skill, CurrentTaskKey(), after));
+    AddProficiency(skill, proficiency);
+}
+
+int32_t SkillManager::TakeWhole(const std::string& kind, double amount) {
+    if (!(amount > 0.0)) return 0;
+    double& carry = carried_[kind];
+    carry += amount;
+    const double whole = std::floor(carry);
+    carry -= whole;
+    return SaturateToInt32(static_cast<int64_t>(std::min(whole, 2.0e9)));
+}
+
+double SkillManager::MasteryBonusFactor(SkillType skill) const {
+    double factor = 1.0 + static_cast<double>(Bonus(StatusType::AllSkillMasteryPercentage));
+    StatusType status{};
+    if (SkillMasteryStatus(skill, status)) factor *= 1.0 + static_cast<double>(Bonus(status));
+    return factor;
 }
 
 void SkillManager::GetEXP(const Contents_Woodcutting& data, float second) {
@@ -193,21 +224,38 @@ void SkillManager::GetEXP(const Contents_Cooking& data, float second, int32_t co
     GrantOffline(SkillType::Cooking, data.Name, second, count, data.XP, reward);
 }
 
-void SkillManager::GrantBattle(SkillType skill, int32_t exp, DataOfflineReward* reward) {
-    if (exp < 1) return;
+// Combat experience is a fraction of the damage; the part below a whole point is carried to
+// the next hit, so small hits add up as the catch-up's total does (floored per hit, a Hitpoints
+// grant of 0.133 a point paid nothing for every hit below 8).
+void SkillManager::GetEXP(const Contents_Cooking& data, float second, int32_t successes, int32_t failures,
+                          DataOfflineReward* reward) {
+    const float bonus = 1.0f + Bonus(StatusType::CookingSkillXPPercentage);
+    const int32_t perSuccess = TruncateToInt32(bonus * static_cast<float>(data.XP));
+    const int32_t perFailure = TruncateToInt32(bonus * static_cast<float>(data.FailureXP));
+    const int32_t prevLevel = GetSkillLevel(SkillType::Cooking);
+    const int32_t exp = SaturateToInt32(int64_t{Times(successes, perSuccess)} + Times(failures, perFailure));
+    AddExp(SkillType::Cooking, exp);
+    const int32_t cooks = std::max(successes, 0) + std::max(failures, 0);
+    GrantMastery(SkillType::Cooking, GetMasteryEXPExact(SkillType::Cooking, data.Name, second) * cooks);
+    AppendSkillEntry(reward, SkillType::Cooking, exp, prevLevel, GetSkillLevel(SkillType::Cooking));
+}
+
+void SkillManager::GrantBattle(SkillType skill, double exp, DataOfflineReward* reward) {
+    const int32_t whole = TakeWhole("battle/" + EnumHelper<SkillType>::GetEnumString(skill), exp);
+    if (whole < 1) return;
     const int32_t prevLevel = GetSkillLevel(skill);
-    AddExp(skill, exp);
-    AppendSkillEntry(reward, skill, exp, prevLevel, GetSkillLevel(skill));
+    AddExp(skill, whole);
+    AppendSkillEntry(reward, skill, whole, prevLevel, GetSkillLevel(skill));
 }
 
 void SkillManager::GetBattleAttackEXP(float damage, DataOfflineReward* reward) {
     const int32_t current = Task().CurrentSkillType.Value();
     if (current < static_cast<int32_t>(SkillType::Attack) || current > static_cast<int32_t>(SkillType::Defence)) return;
-    GrantBattle(static_cast<SkillType>(current), FloorToInt32(damage * 0.4f), reward);
+    GrantBattle(static_cast<SkillType>(current), static_cast<double>(damage) * 0.4, reward);
 }
 
 void SkillManager::GetBattleHitpointsEXP(float damage, DataOfflineReward* reward) {
-    GrantBattle(SkillType::Hitpoints, FloorToInt32(damage * 0.133f), reward);
+    GrantBattle(SkillType::Hitpoints, static_cast<double>(damage) * 0.133, reward);
 }
 
 int32_t SkillManager::ApplyStatusSkillEXP(SkillType, int32_t exp) const { return exp; }
@@ -225,6 +273,10 @@ int32_t SkillManager::ApplyStatusMasteryEXP(SkillType skill, int32_t exp) const 
 // ---- Formulas ------------------------------------------------------------------------------
 
 int32_t SkillManager::GetMateryEXP(SkillType skillType, const std::string& key, float second) {
+    return TruncateToInt32(GetMasteryEXPExact(skillType, key, second));
+}
+
+double SkillManager::GetMasteryEXPExact(SkillType skillType, const std::string& key, float second) {
     const int32_t maxMilestone = GetMaxMilestone(skillType);
     const int32_t pool = Skillset().GetSkill(skillType).Proficiency.Value();
     const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(skillType);
@@ -241,7 +293,7 @@ int32_t SkillManager::GetMateryEXP(SkillType skillType, const std::string& key, 
         GameUtils::Error(EnumHelper<SkillType>::GetEnumString(skillType) + " has no Pool_Checkpoints data");
     }
     const float x = (milestoneShare + poolShare) * second;
-    return TruncateToInt32(static_cast<double>(x) * 0.5);
+    return static_cast<double>(x) * 0.5;
 }
 
 int32_t SkillManager::GetProficiencyEXP(SkillType skillType, int32_t masteryExp) {

@@ -5,10 +5,17 @@
 // the level-up messages (SkillLevelUpdate, MasteryLevelUpdate, SkillProficiencyUpdate) after
 // the record has changed.
 //
+// The one thing it holds is the part of a point that a grant could not pay out: mastery
+// experience, proficiency and combat experience are worked out as fractions, and what is left
+// below a whole point is carried to the next grant of the same kind, so that many short actions
+// pay what one long action of the same total pays (live actions and the catch-up agree). The
+// carry lives only in memory; at most one point of each kind is lost when the game closes.
+//
 // Every GetEXP overload comes in two forms: the live form grants one action, the offline form
 // grants `count` actions of `second` seconds each and, when `reward` is given, appends one
 // experience entry per grant to it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -56,6 +63,10 @@ public:
     void GetEXP(const Contents_Firemaking& data, float second, int32_t count, DataOfflineReward* reward);
     void GetEXP(const Contents_Smithing& data, float second, int32_t count, DataOfflineReward* reward);
     void GetEXP(const Contents_Cooking& data, float second, int32_t count, DataOfflineReward* reward);
+    // Cooks as the live form pays them: the cooking experience bonus on each, failures paying
+    // their failure experience.
+    void GetEXP(const Contents_Cooking& data, float second, int32_t successes, int32_t failures,
+                DataOfflineReward* reward);
 
     // Combat experience for damage dealt (Attack/Strength/Defence, whichever is the current
     // task) and for damage taken (Hitpoints). `reward` may be null.
@@ -68,6 +79,8 @@ public:
 
     // --- Formulas (also shown by the views as the expected gain of one action) -------------
     int32_t GetMateryEXP(SkillType skillType, const std::string& key, float second);
+    // The same before truncation: the fraction that the grants carry on.
+    double GetMasteryEXPExact(SkillType skillType, const std::string& key, float second);
     int32_t GetProficiencyEXP(SkillType skillType, int32_t masteryExp);
     int32_t GetMaxMilestone(SkillType skillType) const;
     int32_t GetCurrentMilestone(SkillType skillType);
@@ -105,7 +118,14 @@ private:
     void GrantLive(SkillType skill, const std::string& name, float second, int32_t skillExp);
     void GrantOffline(SkillType skill, const std::string& name, float second, int32_t count, int32_t xpPerAction,
                       DataOfflineReward* reward);
-    void GrantBattle(SkillType skill, int32_t exp, DataOfflineReward* reward);
+    void GrantBattle(SkillType skill, double exp, DataOfflineReward* reward);
+    // Grants `exactMastery` mastery experience (before the status bonus) and its proficiency.
+    void GrantMastery(SkillType skill, double exactMastery);
+    // Adds `amount` to the carry of `kind` and takes the whole points out of it.
+    int32_t TakeWhole(const std::string& kind, double amount);
+    double MasteryBonusFactor(SkillType skill) const;
+
+    std::map<std::string, double> carried_;
 };
 
 }  // namespace ag

@@ -18,6 +18,7 @@
 #include "skills/SkillManager.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskAnnouncements.h"
+#include "tasks/AwayActions.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -300,6 +301,20 @@ int32_t CookingManager::CountSuccesses(const Contents_Cooking& recipe, int32_t d
     return successes;
 }
 
+CookingManager::CookDraws CookingManager::DrawCooks(const Contents_Cooking& recipe, int32_t draws) {
+    const float success = GetChance(CookingBonusType::SuccessChance, recipe);
+    const float doubled = GetChance(CookingBonusType::DoubleChance, recipe);
+    const float perfect = GetChance(CookingBonusType::PerfectChance, recipe);
+    CookDraws out;
+    for (int32_t i = 0; i < draws; ++i) {
+        if (!GameUtils::RandomBoolFromPercent(success)) continue;
+        ++out.successes;
+        const int64_t dishes = int64_t{recipe.Count} * (GameUtils::RandomBoolFromPercent(doubled) ? 2 : 1);
+        (GameUtils::RandomBoolFromPercent(perfect) ? out.perfect : out.plain) += dishes;
+    }
+    return out;
+}
+
 void CookingManager::AnnounceNoIngredients() {
     AnnounceCooking(false, LocalizeFormat("Announce_NoIngredients", CookingSkillName()));
 }
@@ -392,11 +407,19 @@ void CookingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& re
     if (!recipe) return;
     const float cookTime = GetCookTime(*recipe);
     if (!(cookTime > 0)) return;
-    const int32_t cooks = GetAvailableIngredients(*recipe, std::max(0, TruncateToInt32(offlineSec / cookTime)));
+    // The cook under way goes on while away and the time past the last finished cook is kept for
+    // the next (once returns shorter than a cook made nothing and lost their time).
+    const AwayActions away = CountAwayActions(TaskTime.Value(), cookTime, offlineSec);
+    TaskTime.SetValue(away.remaining);
+    if (away.count > 0) MaxTaskTime.SetValue(cookTime);
+    const int32_t cooks = GetAvailableIngredients(*recipe, away.count);
     if (cooks <= 0) return;
 
-    const int32_t successes = CountSuccesses(*recipe, cooks);
-    if (!HasRoomForDish(*recipe, int64_t{successes} * recipe->Count, false)) {
+    // Each cook draws success, double and perfect as a live cook does, and a failed cook pays its
+    // failure experience. (Once the catch-up made neither doubles nor perfect dishes and paid
+    // nothing for failures, so cooking away paid less than cooking live.)
+    const CookDraws drawn = DrawCooks(*recipe, cooks);
+    if (!HasRoomForDish(*recipe, drawn.plain, false) || !HasRoomForDish(*recipe, drawn.perfect, true)) {
         TaskManager::Instance().SetTaskNone();
         return;
     }
@@ -404,10 +427,23 @@ void CookingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& re
         AnnounceNoIngredients();
         return;
     }
-    if (successes > 0) GetReward(*recipe, successes, false, false, &reward);
-    SkillManager::Instance().GetEXP(*recipe, cookTime, successes, &reward);
+    GrantDishes(*recipe, drawn, reward);
+    SkillManager::Instance().GetEXP(*recipe, cookTime, drawn.successes, cooks - drawn.successes, &reward);
 
     OfflineAutoCooks(cookTime * static_cast<float>(cooks), reward);
+}
+
+void CookingManager::GrantDishes(const Contents_Cooking& recipe, const CookDraws& drawn, DataOfflineReward& reward) {
+    ItemType dish{};
+    DataInventory& inventory = Inventory();
+    auto grant = [&](const std::string& name, int64_t count) {
+        if (count <= 0 || !GameStaticUtils::TryParseEnum(name, dish)) return;
+        const int64_t before = inventory.GetItemCount(dish);
+        ItemManager::Instance().AddItem(dish, count);
+        if (inventory.GetItemCount(dish) != before) reward.rewardList.Add(dish, count);
+    };
+    grant(recipe.Name, drawn.plain);
+    grant(recipe.PerfectCookName, drawn.perfect);
 }
 
 void CookingManager::OfflineAutoCooks(float coveredTime, DataOfflineReward& reward) {
@@ -429,7 +465,8 @@ void CookingManager::OfflineAutoCooks(float coveredTime, DataOfflineReward& rewa
             continue;
         }
         if (successes > 0) GetReward(*recipe, successes, false, false, &reward);
-        SkillManager::Instance().GetEXP(*recipe, second, successes, &reward);
+        // Live auto cooks pay experience for successes only.
+        SkillManager::Instance().GetEXP(*recipe, second, successes, 0, &reward);
     }
 }
 

@@ -95,6 +95,14 @@ private:
     // True when the dish of `count` successful cooks has room; otherwise logs and announces the lack.
     bool HasRoomForDish(const Contents_Cooking& recipe, int64_t dishCount, bool isPerfect);
     int32_t CountSuccesses(const Contents_Cooking& recipe, int32_t draws);
+    // The outcome of `draws` cooks drawn one by one as live cooks draw them.
+    struct CookDraws {
+        int32_t successes = 0;
+        int64_t plain = 0;    // dishes of the recipe, doubles counted twice
+        int64_t perfect = 0;  // perfect dishes, doubles counted twice
+    };
+    CookDraws DrawCooks(const Contents_Cooking& recipe, int32_t draws);
+    void GrantDishes(const Contents_Cooking& recipe, const CookDraws& drawn, DataOfflineReward& reward);
 
     std::shared_ptr<DataTask> task_;
     std::shared_ptr<DataInventory> inventory_;

@@ -15,6 +15,7 @@
 #include "skills/SkillManager.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskAnnouncements.h"
+#include "tasks/AwayActions.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -150,8 +151,11 @@ void FiremakingManager::GetReward(const Contents_Firemaking& log, int32_t count,
         return;
     }
 
-    // Expected amounts for several burns; the coal status is not part of them.
-    const int32_t coal = TruncateToInt32(log.CoalPercentage * static_cast<float>(count));
+    // Expected amounts for several burns, as the live burns draw them (coal status included),
+    // the fraction paid at random. (Truncated without the status, the coal of short returns and
+    // of the coal bonus was lost.)
+    const int64_t coal = GameUtils::RandomRound(
+        std::clamp(static_cast<double>(GetCoalChance(log)), 0.0, 1.0) * static_cast<double>(count));
     if (coal > 0) {
         const bool accepted = Inventory().CanAddNewItem(ItemType::CoalOre, coal);
         ItemManager::Instance().AddItem(ItemType::CoalOre, coal);
@@ -170,25 +174,15 @@ void FiremakingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward&
     // A log without burn time would burn endlessly; such data grants nothing.
     if (!(second > 0.0f)) return;
 
-    // Every started burn counts, as long as a log is held for it.
-    int32_t burns = 0;
-    bool ranOut = false;
-    float remaining = offlineSec;
-    while (remaining > 0) {
-        if (held < int64_t{burns} + 1) {
-            ranOut = true;
-            break;
-        }
-        const float next = remaining - second;
-        if (next == remaining || burns == INT32_MAX) {
-            // The time no longer shrinks in float steps: only the logs held end the count.
-            burns = SaturateToInt32(held);
-            ranOut = held <= INT32_MAX;
-            break;
-        }
-        ++burns;
-        remaining = next;
-    }
+    // The burn under way goes on while away and the time past the last finished burn is kept
+    // for the next; burns stop with the logs held. (Once every started burn counted, so a return
+    // a moment after leaving burned and paid a whole log.)
+    const AwayActions away = CountAwayActions(TaskTime.Value(), second, offlineSec);
+    // As live, the task ends with the last log.
+    const bool ranOut = held <= away.count;
+    const int32_t burns = ranOut ? SaturateToInt32(std::max<int64_t>(held, 0)) : away.count;
+    TaskTime.SetValue(ranOut ? 0.0f : away.remaining);
+    if (burns > 0) MaxTaskTime.SetValue(second);
 
     if (burns > 0) {
         ConsumeLog(logType, burns, &reward);

@@ -15,6 +15,7 @@
 #include "items/ItemManager.h"
 #include "skills/SkillManager.h"
 #include "core/persistence/DataOfflineReward.h"
+#include "tasks/AwayActions.h"
 #include "tasks/TaskAnnouncements.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
@@ -32,19 +33,20 @@ int32_t MasteryLevelOf(const Contents_Fishing& data) {
     return SkillManager::Instance().GetSkillMasteryLevel(SkillType::Fishing, data.Name);
 }
 
-// The nearest integer, halves going to the even neighbour (the default rounding mode).
-int64_t RoundHalfEven(float value) {
-    const double rounded = std::nearbyint(static_cast<double>(value));
-    if (rounded > -9.2e18 && rounded < 9.2e18) return static_cast<int64_t>(rounded);
-    if (rounded > 0) return INT64_MAX;
-    return rounded < 0 ? INT64_MIN : 0;  // NaN gives 0
-}
-
 // One bonus-item draw: 1 on success, plus the top-mastery extra.
 int64_t DrawExtra(const Contents_Fishing& data, int32_t masteryLevel) {
     const float chance = data.MasteryX2Percentage * static_cast<float>(masteryLevel) +
                          StatusManager::Get(StatusType::FishingX2Percentage);
     int64_t extra = GameUtils::RandomBoolFromPercent(chance) ? 1 : 0;
+    if (masteryLevel >= SkillManager::MAXLevel) extra += data.MasteryAddRewardCount;
+    return extra;
+}
+
+// The expected bonus items of one fish or junk catch (what DrawExtra gives on average).
+double ExpectedExtra(const Contents_Fishing& data, int32_t masteryLevel) {
+    const float chance = data.MasteryX2Percentage * static_cast<float>(masteryLevel) +
+                         StatusManager::Get(StatusType::FishingX2Percentage);
+    double extra = std::clamp(static_cast<double>(chance), 0.0, 1.0);
     if (masteryLevel >= SkillManager::MAXLevel) extra += data.MasteryAddRewardCount;
     return extra;
 }
@@ -77,6 +79,19 @@ private:
     }
     std::vector<std::pair<std::string, int64_t>> entries_;
 };
+
+// Enters the items of a weighted list with `catches` catches shared out by weight.
+void EnterShares(CatchTable& table, const std::vector<std::string>& names, const std::vector<int32_t>& weights,
+                 double catches) {
+    const std::size_t count = std::min(names.size(), weights.size());
+    double total = 0;
+    for (std::size_t i = 0; i < count; ++i) total += std::max(weights[i], 0);
+    if (!(total > 0.0)) return;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int64_t amount = GameUtils::RandomRound(catches * std::max(weights[i], 0) / total);
+        if (amount > 0) table.Increase(names[i], amount);
+    }
+}
 
 }  // namespace
 
@@ -218,40 +233,30 @@ void FishingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& re
     const float second = (GetMinTime(*spot) + GetMaxTime(*spot)) * 0.5f;
     // Casts without length would be endless; such data grants nothing.
     if (!(second > 0.0f)) return;
-    const int32_t n = std::max(0, TruncateToInt32(offlineSec / second));
+    // The cast under way goes on while away, and the time past the last catch is kept for the next.
+    const AwayActions casts = CountAwayActions(TaskTime.Value(), second, offlineSec);
+    TaskTime.SetValue(casts.remaining);
+    if (casts.count > 0) MaxTaskTime.SetValue(std::max(second, casts.remaining));
+    const int32_t n = casts.count;
     const int32_t m = MasteryLevelOf(*spot);
 
-    // One bonus-item draw stands for the whole period.
-    const int64_t extra = DrawExtra(*spot, m);
+    // Each kind's expected share of the casts, as the live casts draw them: the kind by its chance
+    // among the three, the item by its weight within the kind's list, the bonus item of a fish or
+    // junk catch with its chance. (The shares were once the weights times the casts, which paid
+    // junk and special items a hundred times too often.) Fractions are paid at random, so short
+    // returns pay what live casts pay on average.
     const std::vector<float> c = GetChances(*spot);
-    const float fn = static_cast<float>(n);
+    const double kindTotal = static_cast<double>(c[0]) + c[1] + c[2];
+    if (!(kindTotal > 0.0)) return;
+    const double casting = static_cast<double>(n) / kindTotal;
+    const double extra = ExpectedExtra(*spot, m);
 
     CatchTable table;
-    const int64_t fish = TruncateToInt32(c[0] * static_cast<float>(int64_t{n} * (spot->Count + extra)));
+    const int64_t fish = GameUtils::RandomRound(casting * c[0] * (spot->Count + extra));
     if (fish > 0) table.Enter(spot->Reward, fish);
-
-    const std::size_t junkCount = std::min(spot->JunkReward.size(), spot->JunkObjectPercentage.size());
-    for (std::size_t i = 0; i < junkCount; ++i) {
-        const int64_t amount = RoundHalfEven(c[1] * static_cast<float>(spot->JunkObjectPercentage[i]) * fn);
-        if (amount != 0) table.Enter(spot->JunkReward[i], amount);
-    }
-
-    const std::size_t specialCount = std::min(spot->SpecialReward.size(), spot->SpecialObjectPercentage.size());
-    int64_t specialTotal = 0;
-    for (std::size_t i = 0; i < specialCount; ++i) {
-        const int64_t amount = RoundHalfEven(c[2] * static_cast<float>(spot->SpecialObjectPercentage[i]) * fn);
-        if (amount == 0) continue;
-        table.Enter(spot->SpecialReward[i], amount);
-        specialTotal += amount;
-    }
-
-    const int64_t more = RoundHalfEven(StatusManager::Get(StatusType::FishingSpecialMorePercentage) *
-                                       static_cast<float>(specialTotal));
-    for (std::size_t i = 0; i < specialCount; ++i) {
-        const int64_t amount = RoundHalfEven(c[2] * static_cast<float>(spot->SpecialObjectPercentage[i]) *
-                                             static_cast<float>(more));
-        if (amount != 0) table.Increase(spot->SpecialReward[i], amount);
-    }
+    EnterShares(table, spot->JunkReward, spot->JunkObjectPercentage, casting * c[1] * (1.0 + extra));
+    const double more = std::clamp(static_cast<double>(StatusManager::Get(StatusType::FishingSpecialMorePercentage)), 0.0, 1.0);
+    EnterShares(table, spot->SpecialReward, spot->SpecialObjectPercentage, casting * c[2] * (1.0 + more));
 
     // Granted in table order until one entry does not fit.
     bool inventoryFull = false;

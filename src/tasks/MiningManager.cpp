@@ -31,12 +31,17 @@ int32_t MasteryLevelOf(const std::string& key) {
     return SkillManager::Instance().GetSkillMasteryLevel(SkillType::Mining, key);
 }
 
-// ceil of a float product as a 64-bit count; NaN gives 0.
-int64_t CeilToInt64(float value) {
-    const double up = std::ceil(static_cast<double>(value));
-    if (up > -9.2e18 && up < 9.2e18) return static_cast<int64_t>(up);
-    if (up > 0) return INT64_MAX;
-    return up < 0 ? INT64_MIN : 0;
+// Whole cycles of a rock just respawned with `full` hit points (its swings, then its wait),
+// counted at once but for the last two, which the caller swings one by one; returns the
+// swings counted and takes their time from `t`.
+int32_t SkipWholeCycles(int64_t full, double swing, float respawn, int32_t n, double& t) {
+    const double cycle = static_cast<double>(full) * swing + std::max(static_cast<double>(respawn), 0.0);
+    if (full <= 0 || !(cycle > 0.0)) return n;
+    const double cycles = std::floor(t / cycle) - 2.0;
+    if (cycles < 1.0) return n;
+    const double swings = std::min(cycles * static_cast<double>(full), static_cast<double>(INT32_MAX - n));
+    t -= std::floor(swings / static_cast<double>(full)) * cycle;
+    return n + static_cast<int32_t>(std::floor(swings / static_cast<double>(full)) * static_cast<double>(full));
 }
 
 }  // namespace
@@ -190,30 +195,46 @@ void MiningManager::GrantSwing(const Contents_Mining& data) {
 void MiningManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& reward) {
     const Contents_Mining* rock = CurrentRock();
     if (!rock) return;
-    // The simulation works on copies: the live rock and swing timer keep their values.
-    int64_t hp = GetTaskHP(rock->Name).Value();
-    float wait = GetTaskRespawnTime(rock->Name).Value();
     const float second = GetMaxTime(*rock);
+    if (offlineSec <= 0 || !(second > 0.0f)) return;
 
-    float t = offlineSec;
-    if (t <= 0 || !(second > 0.0f)) return;
+    // The rock and the swing under way go on while away, as live: the swing keeps its progress,
+    // an emptied rock waits for its respawn, and what they are at the end is what the player
+    // finds. (Once the catch-up worked on copies and dropped the time past the last swing, so
+    // short returns found the rock full every time and never lost the respawn wait.)
+    ObscuredIntReactiveProperty& liveHp = GetTaskHP(rock->Name);
+    ObscuredFloatReactiveProperty& liveWait = GetTaskRespawnTime(rock->Name);
+    int64_t hp = liveHp.Value();
+    double wait = liveWait.Value();
+    double need = TaskTime.Value() > 0.0f && TaskTime.Value() <= second ? TaskTime.Value() : second;
+    double t = offlineSec;
     int32_t n = 0;
-    while (t > 0) {
+    while (t > 0 && n < INT32_MAX) {
         if (hp <= 0) {
-            if (wait >= t) break;
-            hp = GetMaxHP(rock->Name);
+            if (wait >= t) {
+                wait -= t;
+                break;
+            }
             // A respawn time below zero is over at once, as live; it never gives time back.
-            t = t - std::max(wait, 0.0f);
+            t -= std::max(wait, 0.0);
+            wait = 0;
+            hp = GetMaxHP(rock->Name);
+            n = SkipWholeCycles(hp, second, GetRespawnTime(*rock), n, t);
         }
-        if (t <= second) break;
-        const float next = t - second;
-        // A swing too short to shrink the remaining time in float steps would loop for ever.
-        if (!(next < t)) break;
+        if (t < need) {
+            need -= t;
+            break;
+        }
+        t -= need;
+        need = second;
         hp = hp - 1;
-        t = next;
         ++n;
         if (hp == 0) wait = GetRespawnTime(*rock);
     }
+    liveHp.SetValue(SaturateToInt32(hp));
+    liveWait.SetValue(static_cast<float>(wait));
+    TaskTime.SetValue(static_cast<float>(need));
+    if (n > 0) MaxTaskTime.SetValue(second);
     if (n == 0) return;
 
     DataInventory& inventory = Inventory();
@@ -225,7 +246,11 @@ void MiningManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& rew
         return;
     }
 
-    int64_t ores = CeilToInt64(DoubleChance(*rock) * static_cast<float>(n)) + n;
+    // Doubles and special finds as n live swings make them on average, each swing drawing its
+    // chance once; the fractions are paid at random. (Rounded up, every short return doubled
+    // and found a gem; counted on the ores, the doubles drew specials as well.)
+    const double swings = n;
+    int64_t ores = n + GameUtils::RandomRound(std::clamp(static_cast<double>(DoubleChance(*rock)), 0.0, 1.0) * swings);
     const int32_t finishAdd = TruncateToInt32(StatusManager::Get(StatusType::MiningFinishAddFlat));
     if (rock->Reward == "CoalOre" && finishAdd > 0) ores += int64_t{n} * finishAdd;
 
@@ -236,7 +261,8 @@ void MiningManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& rew
         else if (ores > 0) refused = true;
     }
 
-    const int64_t draws = CeilToInt64(rock->ChanceSpecial * static_cast<float>(ores));
+    const int64_t draws =
+        GameUtils::RandomRound(std::clamp(static_cast<double>(rock->ChanceSpecial), 0.0, 1.0) * swings);
     std::map<int, int64_t> hitsByIndex;
     for (int64_t k = 0; k < draws; ++k) {
         const int i = GameUtils::RandomWeightedList(rock->SpecialObjectPercentage);

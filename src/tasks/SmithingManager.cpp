@@ -15,6 +15,7 @@
 #include "skills/SkillManager.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskAnnouncements.h"
+#include "tasks/AwayActions.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "util/IntegerMath.h"
@@ -50,8 +51,17 @@ int64_t CeilSaving(float skip, int64_t amount) {
     return static_cast<int64_t>(std::ceil(static_cast<double>(product)));
 }
 
-// What `total` units of a material come to after the expected skip saving; never below 0.
-int64_t ExpectedUse(float skip, int64_t total) { return std::max<int64_t>(0, total - CeilSaving(skip, total)); }
+// The most that `total` units of a material can come to after the skip saving of the catch-up,
+// which pays the expected saving's whole part and its fraction at random; never below 0.
+int64_t MostUse(float skip, int64_t total) {
+    const double saving = std::floor(std::clamp(static_cast<double>(skip), 0.0, 1.0) * static_cast<double>(total));
+    return std::max<int64_t>(0, total - static_cast<int64_t>(saving));
+}
+
+// The expected saving of `total` units, its fraction paid at random.
+int64_t RandomSaving(float skip, int64_t total) {
+    return GameUtils::RandomRound(std::clamp(static_cast<double>(skip), 0.0, 1.0) * static_cast<double>(total));
+}
 
 bool ProductType(const Contents_Smithing& recipe, ItemType& out) {
     return GameStaticUtils::TryParseEnum(recipe.Reward, out);
@@ -179,7 +189,7 @@ int32_t SmithingManager::LimitToHeldMaterials(const Contents_Smithing& recipe, i
     for (const Material& material : MaterialsOf(recipe)) {
         if (!material.isItem) continue;
         const int64_t held = inventory.GetItemCount(material.type);
-        auto fits = [&](int32_t a) { return ExpectedUse(skip, int64_t{a} * material.amount) <= held; };
+        auto fits = [&](int32_t a) { return MostUse(skip, int64_t{a} * material.amount) <= held; };
         if (fits(actions)) continue;
         // The expected use grows with the number of actions: search the largest that fits.
         int32_t lo = 0, hi = actions;
@@ -199,19 +209,21 @@ void SmithingManager::TryGetOfflineReward(float deltaTime, DataOfflineReward& re
     const Contents_Smithing* recipe = CurrentRecipe();
     if (!recipe || recipe->Time <= 0) return;
     const float second = GetMaxTime(*recipe);
-    const float quotient = deltaTime / second;
-    if (!(quotient >= 1.0f)) return;
-    int32_t actions = TruncateToInt32(quotient);
-
-    actions = CheckMaterial(*recipe, actions);
-    if (actions <= 0) return;
+    // The action under way goes on while away and the time past the last finished one is kept
+    // for the next (once returns shorter than an action made nothing and lost their time).
+    const AwayActions away = CountAwayActions(TaskTime.Value(), second, deltaTime);
+    TaskTime.SetValue(away.remaining);
+    if (away.count > 0) MaxTaskTime.SetValue(second);
     const float skip = GetIngredientsSkipChance(*recipe);
-    // The expected saving is rounded in the player's favour; never use more than is held.
-    actions = LimitToHeldMaterials(*recipe, actions, skip);
+    // Never more actions than the materials held can pay for.
+    const int32_t actions = LimitToHeldMaterials(*recipe, away.count, skip);
     if (actions <= 0) return;
 
+    // Savings and doubles as the live actions draw them on average, the fractions paid at random.
+    // (Rounded up, a return of one action saved its whole material and doubled its product, so
+    // short returns turned a few bars' materials into hundreds of bars.)
     const int64_t made = int64_t{actions} * recipe->Count;
-    const int64_t gained = made + CeilSaving(GetDoubleChance(*recipe), made);
+    const int64_t gained = made + RandomSaving(GetDoubleChance(*recipe), made);
     ItemType product{};
     const bool hasProduct = ProductType(*recipe, product);
     DataInventory& inventory = Inventory();
@@ -223,7 +235,8 @@ void SmithingManager::TryGetOfflineReward(float deltaTime, DataOfflineReward& re
 
     for (const Material& material : MaterialsOf(*recipe)) {
         if (!material.isItem) continue;
-        const int64_t used = ExpectedUse(skip, int64_t{actions} * material.amount);
+        const int64_t total = int64_t{actions} * material.amount;
+        const int64_t used = std::max<int64_t>(0, total - RandomSaving(skip, total));
         if (used <= 0) continue;
         if (inventory.AddItem(material.type, -used)) reward.consumeList.Add(material.type, used);
     }

@@ -15,6 +15,7 @@
 #include "skills/SkillManager.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskAnnouncements.h"
+#include "tasks/AwayActions.h"
 #include "tasks/TaskManager.h"
 #include "platform/MessageBroker.h"
 #include "util/GameUtils.h"
@@ -147,7 +148,9 @@ void WoodcuttingManager::GrantTree(const Contents_Woodcutting& data, int32_t rep
     // Logs.
     int64_t logs = n * data.Count;
     if (expected) {
-        logs += TruncateToInt32(chance2 * static_cast<float>(logs));
+        // The expected doubles, the fraction paid at random (truncated, short returns of a few
+        // cuts never doubled).
+        logs += GameUtils::RandomRound(std::clamp(static_cast<double>(chance2), 0.0, 1.0) * static_cast<double>(logs));
     } else if (GameUtils::RandomBoolFromPercent(chance2)) {
         logs *= 2;
     }
@@ -166,8 +169,10 @@ void WoodcuttingManager::GrantTree(const Contents_Woodcutting& data, int32_t rep
     const float birdsNest = StatusManager::Get(StatusType::WoodcuttingBirdsNestFlat);
     int64_t special = 0;
     if (expected) {
-        special = int64_t{TruncateToInt32(data.SpecialRewardPercentage * static_cast<float>(n))} +
-                  TruncateToInt32(birdsNest * static_cast<float>(n) * data.SpecialRewardPercentage);
+        // What n live cuts find on average, the fraction paid at random.
+        const double chance = std::clamp(static_cast<double>(data.SpecialRewardPercentage), 0.0, 1.0);
+        special = GameUtils::RandomRound(chance * static_cast<double>(n) *
+                                         static_cast<double>(int64_t{data.SpecialRewardCount} + TruncateToInt32(birdsNest)));
     } else if (GameUtils::RandomBoolFromPercent(data.SpecialRewardPercentage)) {
         special = int64_t{data.SpecialRewardCount} + TruncateToInt32(birdsNest);
     }
@@ -193,9 +198,14 @@ void WoodcuttingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward
     // A tree without cut time would be cut endlessly; such data grants nothing.
     if (!(second > 0.0f)) return;
 
-    // Whole cuts only; the rest of the time is dropped and the live countdown keeps its value.
-    const int32_t n = std::max(0, TruncateToInt32(offlineSec / second));
-    GetReward(n, true, &reward);
+    // The cut under way goes on while away; the time past the last finished cut is kept for the
+    // next (once it was dropped, so returns shorter than a cut paid nothing).
+    const AwayActions cuts = CountAwayActions(TaskTime.Value(), second, offlineSec);
+    TaskTime.SetValue(cuts.remaining);
+    if (cuts.count > 0) MaxTaskTime.SetValue(second);
+    const int32_t n = cuts.count;
+    // No finished cut, no items (a single-cut draw for none once paid a special item now and then).
+    if (n > 0) GetReward(n, true, &reward);
     SkillManager::Instance().GetEXP(*main, second, n, &reward);
 }
 

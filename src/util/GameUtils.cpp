@@ -148,6 +148,16 @@ float RandomRange(float min, float max) {
 
 bool RandomBoolFromPercent(float ratio) { return Draw() <= static_cast<double>(ratio); }
 
+std::int64_t RandomRound(double expected) {
+    if (!(expected > 0.0)) return 0;
+    if (expected >= 9.0e18) return INT64_MAX;
+    const double whole = std::floor(expected);
+    const double fraction = expected - whole;
+    auto count = static_cast<std::int64_t>(whole);
+    if (fraction > 0.0 && Draw() < fraction) ++count;
+    return count;
+}
+
 bool RandomBool() { return RandomBoolFromPercent(0.5f); }
 
 int RandomWeightedList(const std::vector<std::int32_t>& weights) {

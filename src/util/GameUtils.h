@@ -50,6 +50,10 @@ float RandomRange(float min, float max);
 // u <= ratio (a fraction: 0.25 is 25 %).
 bool RandomBoolFromPercent(float ratio);
 bool RandomBool();
+// An expected count paid as a whole number: its whole part, plus one more with the chance of
+// its fraction (u < fraction), so that many small amounts add up to their sum on average instead
+// of being rounded up or down every time. One draw, taken only when there is a fraction.
+std::int64_t RandomRound(double expected);
 // The first index whose running weight sum exceeds a uniform draw below the
 // total; the last index when no weight is positive (-1 for an empty list).
 int RandomWeightedList(const std::vector<std::int32_t>& weights);

@@ -291,7 +291,7 @@ TEST_F(BattleTest, OfflineUnderOneSecondRunsOneLiveFrame) {
 }
 
 // 19.5 s against Golbin: player attacks at 2, 4, .., 18 (5 a hit, three per kill),
-// monster attacks at 3, 6, .., 18 (10 a hit), one regeneration each at 10.
+// monster attacks at 3, 6, .., 18 (10 a hit), the player's regeneration at 10.
 struct FoodCase {
     float threshold;
     int64_t eaten;
@@ -319,7 +319,7 @@ TEST_P(OfflineFoodTest, ThreeKillsWithTheirRewardsExperienceAndFood) {
     EXPECT_EQ(Held(ItemType::Bones), 3);
     EXPECT_EQ(Held(ItemType::TinOre), 9);
 
-    // dealt 12 + 13 + 12 (the second monster regenerated 1), taken 6 x 10
+    // dealt 12 x 3 (each new monster's timers start at its spawn, so none regenerates), taken 6 x 10
     ASSERT_EQ(reward.skillList.size(), 2u);
     EXPECT_EQ(reward.skillList[0].skillType, static_cast<int32_t>(SkillType::Attack));
     EXPECT_EQ(reward.skillList[0].exp, 14);
@@ -337,7 +337,7 @@ TEST_P(OfflineFoodTest, ThreeKillsWithTheirRewardsExperienceAndFood) {
     EXPECT_EQ(golbin.Status.HPRegenerateTime.Value(), 9.5f);
     EXPECT_EQ(TaskSkill(), static_cast<int32_t>(SkillType::Attack));
     EXPECT_TRUE(PlatformLog::CapturedContains("#Battle# 오프라인 전투 19.5 진행 / Monster: Golbin, Kill: 3, Death: False"));
-    EXPECT_TRUE(PlatformLog::CapturedContains("#Battle# 공격 대미지 총량: 37, 피격 대미지 총량: 60, 사용 음식 수량: " +
+    EXPECT_TRUE(PlatformLog::CapturedContains("#Battle# 공격 대미지 총량: 36, 피격 대미지 총량: 60, 사용 음식 수량: " +
                                               std::to_string(c.eaten)));
 }
 

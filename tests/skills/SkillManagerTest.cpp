@@ -175,8 +175,8 @@ TEST_F(SkillGrants, OfflineFishingEntersFishingThenStrength) {
     EXPECT_EQ(reward.skillList[1].skillType, static_cast<int32_t>(SkillType::Strength));
     EXPECT_EQ(reward.skillList[1].exp, 100);
     EXPECT_EQ(reward.skillList[1].currentLevel, 2);
-    // One fishing action: (1/10 * 1 + 0) * 4 * 0.5 = 0.2 -> 0 mastery, so 25 actions give 0.
-    EXPECT_EQ(Skill(SkillType::Fishing).GetMastery("RawShrimp").Exp.Value(), 0);
+    // One fishing action: (1/10 * 1 + 0) * 4 * 0.5 = 0.2 mastery; 25 actions add up to 5.
+    EXPECT_EQ(Skill(SkillType::Fishing).GetMastery("RawShrimp").Exp.Value(), 5);
 
     Skills().GetEXP(Record<Contents_Fishing>("RawShrimp"), 4.0f);
     EXPECT_EQ(Skill(SkillType::Strength).Exp.Value(), 104);
@@ -185,9 +185,9 @@ TEST_F(SkillGrants, OfflineFishingEntersFishingThenStrength) {
 TEST_F(SkillGrants, OfflineMasteryIsCountTimesOneAction) {
     SetTask(SkillType::Woodcutting, "NormalTree");
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Woodcutting), 90.0f);
-    Skills().GetEXP(Record<Contents_Woodcutting>("NormalTree"), 3.0f, 7, &reward);  // 1 per action
-    EXPECT_EQ(Skill(SkillType::Woodcutting).GetMastery("NormalTree").Exp.Value(), 7);
-    EXPECT_EQ(Skill(SkillType::Woodcutting).Proficiency.Value(), 1);  // (int)(7 * 0.25)
+    Skills().GetEXP(Record<Contents_Woodcutting>("NormalTree"), 3.0f, 7, &reward);  // 1.35 per action
+    EXPECT_EQ(Skill(SkillType::Woodcutting).GetMastery("NormalTree").Exp.Value(), 9);  // 9.45
+    EXPECT_EQ(Skill(SkillType::Woodcutting).Proficiency.Value(), 2);  // 9.45 * 0.25
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].exp, 70);
 }
@@ -235,22 +235,30 @@ TEST_F(SkillGrants, ProficiencyShareDoublesAtTheTopLevel) {
     EXPECT_EQ(Skills().GetProficiencyEXP(SkillType::Woodcutting, 7), 3);
 }
 
-TEST_F(SkillGrants, BattleExperienceFloorsTheShareOfDamage) {
+TEST_F(SkillGrants, BattleExperienceCarriesTheFractionOfEachHit) {
     SetTask(SkillType::Strength, "Golbin");
-    struct Case {
-        float damage;
-        int attack;
-        int hitpoints;
-    } cases[] = {{2, 0, 0}, {3, 1, 0}, {7, 2, 0}, {8, 3, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.damage);
-        const int strength = Skill(SkillType::Strength).Exp.Value();
-        const int hitpoints = Skill(SkillType::Hitpoints).Exp.Value();
-        Skills().GetBattleAttackEXP(c.damage, nullptr);
-        Skills().GetBattleHitpointsEXP(c.damage, nullptr);
-        EXPECT_EQ(Skill(SkillType::Strength).Exp.Value() - strength, c.attack);
-        EXPECT_EQ(Skill(SkillType::Hitpoints).Exp.Value() - hitpoints, c.hitpoints);
+    // Hits of 2 dealt pay 0.8 each and hits of 7 taken 0.931: the fractions add up, so the
+    // totals after each hit are the floors of the running sums.
+    const int strength = Skill(SkillType::Strength).Exp.Value();
+    const int hitpoints = Skill(SkillType::Hitpoints).Exp.Value();
+    const int totals[] = {0, 1, 2, 3};
+    for (int hit = 0; hit < 4; ++hit) {
+        SCOPED_TRACE(hit);
+        Skills().GetBattleAttackEXP(2.0f, nullptr);
+        Skills().GetBattleHitpointsEXP(7.0f, nullptr);
+        EXPECT_EQ(Skill(SkillType::Strength).Exp.Value() - strength, totals[hit]);
+        EXPECT_EQ(Skill(SkillType::Hitpoints).Exp.Value() - hitpoints, totals[hit]);
     }
+}
+
+TEST_F(SkillGrants, ShortActionsAddUpTheirMasteryAndProficiency) {
+    // Two log rows, a 2-second burn: (2 / 10 * 1 + 0) * 2 * 0.5 = 0.2 mastery a burn (0 when each
+    // burn is truncated on its own) and 0.05 proficiency.
+    SetTask(SkillType::Firemaking, "NormalLogs");
+    const auto& log = Record<Contents_Firemaking>("NormalLogs");
+    for (int burn = 0; burn < 20; ++burn) Skills().GetEXP(log, 2.0f, false);
+    EXPECT_EQ(Skill(SkillType::Firemaking).GetMastery("NormalLogs").Exp.Value(), 4);
+    EXPECT_EQ(Skill(SkillType::Firemaking).Proficiency.Value(), 1);
 }
 
 TEST_F(SkillGrants, BattleEntriesOnlyForGrantsOfAtLeastOne) {

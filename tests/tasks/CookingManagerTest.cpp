@@ -333,8 +333,9 @@ TEST_F(CookingManagerTest, OfflineCooksWhatTheIngredientsAllowThenAutoCooksInTha
     StartTask(CookingTabType::CookingFire, "Shrimp");
     Tab(CookingTabType::Pot).SelectedRecipe.SetValue(std::string("BasicSoup"));
     Tab(CookingTabType::Pot).IsAutoCooking.SetValue(true);
-    Script({0.1, 0.95, 0.1, 0.1,  // main: three successes
-            0.1, 0.95});          // pot: one success
+    // A main cook draws success, then for a success double and perfect (here neither).
+    Script({0.1, 0.99, 0.99, 0.95, 0.1, 0.99, 0.99, 0.1, 0.99, 0.99,  // main: three successes
+            0.1, 0.95});                                              // pot: one success
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Cooking), 100.0f);
     Cooking().TryGetOfflineReward(100.0f, reward);
 
@@ -347,9 +348,9 @@ TEST_F(CookingManagerTest, OfflineCooksWhatTheIngredientsAllowThenAutoCooksInTha
     EXPECT_EQ(reward.rewardList.Get(ItemType::Shrimp), 3);
     EXPECT_EQ(reward.rewardList.Get(ItemType::BasicSoup), 2);
     ASSERT_EQ(reward.skillList.size(), 2u);
-    EXPECT_EQ(reward.skillList[0].exp, 30);  // successes x XP; failures grant nothing offline
+    EXPECT_EQ(reward.skillList[0].exp, 32);  // successes x XP and the failure's XP, as live
     EXPECT_EQ(reward.skillList[1].exp, 12);
-    EXPECT_EQ(CookingExp(), 42);
+    EXPECT_EQ(CookingExp(), 44);
 }
 
 // The running recipe's own tab may auto-cook it too: the record lists every dish that arrived,
@@ -359,8 +360,10 @@ TEST_F(CookingManagerTest, OfflineRecordAddsUpMainAndAutoCooksOfTheSameDish) {
     StartTask(CookingTabType::CookingFire, "Shrimp");
     ASSERT_TRUE(Cooking().TryStartAutoCooking(CookingTabType::CookingFire));
     // 100 s: ten 10 s cooks use ten shrimp; the 20 s auto cooks then have shrimp for two.
-    Script({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.95,  // main: nine successes
-            0.1, 0.1});                                          // auto: two successes
+    std::vector<double> draws;
+    for (int cook = 0; cook < 9; ++cook) draws.insert(draws.end(), {0.1, 0.99, 0.99});  // main: nine successes
+    draws.insert(draws.end(), {0.95, 0.1, 0.1});  // a failure; auto: two successes
+    Script(draws);
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Cooking), 100.0f);
     Cooking().TryGetOfflineReward(100.0f, reward);
 
@@ -369,7 +372,7 @@ TEST_F(CookingManagerTest, OfflineRecordAddsUpMainAndAutoCooksOfTheSameDish) {
     EXPECT_EQ(reward.rewardList.Get(ItemType::Shrimp), 11);
     EXPECT_EQ(reward.consumeList.Get(ItemType::RawShrimp), 10);  // auto cooks are not entered
     ASSERT_EQ(reward.skillList.size(), 2u);
-    EXPECT_EQ(reward.skillList[0].exp, 90);
+    EXPECT_EQ(reward.skillList[0].exp, 92);
     EXPECT_EQ(reward.skillList[1].exp, 20);
 }
 
@@ -390,7 +393,7 @@ TEST_F(CookingManagerTest, OfflineWithoutIngredientsOrWholeCookDoesNothing) {
 }
 
 TEST_F(CookingManagerTest, OfflineRecordsOnlyDishesThatArrived) {
-    // All cooks fail: the ingredients are used, no dish is entered.
+    // All cooks fail: the ingredients are used, no dish is entered, the failures pay their XP.
     Give(ItemType::RawShrimp, 2);
     StartTask(CookingTabType::CookingFire, "Shrimp");
     Script({0.9, 0.9});
@@ -399,12 +402,12 @@ TEST_F(CookingManagerTest, OfflineRecordsOnlyDishesThatArrived) {
     EXPECT_EQ(failed.consumeList.Get(ItemType::RawShrimp), 2);
     EXPECT_FALSE(failed.rewardList.Contains(ItemType::Shrimp));
     ASSERT_EQ(failed.skillList.size(), 1u);
-    EXPECT_EQ(failed.skillList[0].exp, 0);
+    EXPECT_EQ(failed.skillList[0].exp, 4);
 
     // A full inventory cannot take the dish: nothing is used, the task stops.
     Give(ItemType::RawShrimp, 5);
     FillInventory();
-    Script({0.1, 0.1, 0.1, 0.1, 0.1});
+    Script({0.1, 0.99, 0.99, 0.1, 0.99, 0.99, 0.1, 0.99, 0.99, 0.1, 0.99, 0.99, 0.1, 0.99, 0.99});
     DataOfflineReward full(static_cast<int32_t>(SkillType::Cooking), 100.0f);
     Cooking().TryGetOfflineReward(100.0f, full);
     EXPECT_TRUE(full.IsEmpty());

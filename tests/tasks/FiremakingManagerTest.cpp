@@ -230,19 +230,19 @@ TEST_F(FiremakingTest, ABurnWhoseLogIsGoneEndsTheTaskUnpaid) {
     EXPECT_EQ(Held(ItemType::CoalOre), 0);
 }
 
-TEST_F(FiremakingTest, OfflineCountsEveryStartedBurnWhileLogsLast) {
+TEST_F(FiremakingTest, OfflineCountsFinishedBurnsWhileLogsLast) {
     struct Case {
         int64_t held;
         int32_t burns;
         bool stillBurning;
     };
-    // 25 s of 10-second burns: the third burn started.
-    for (const Case c : {Case{10, 3, true}, Case{2, 2, false}}) {
+    // 25 s of 10-second burns: two finished, the third half done; the task ends with the last log.
+    for (const Case c : {Case{10, 2, true}, Case{2, 2, false}, Case{1, 1, false}}) {
         SCOPED_TRACE(c.held);
         StartGame();
         Inventory().AddItem(ItemType::NormalLogs, c.held);
         Burn("NormalLogs");
-        Script({});  // two burns and more use the expected amounts
+        Script({0.99});  // no coal
         const DataOfflineReward reward = Offline(25.0f);
         EXPECT_EQ(Held(ItemType::NormalLogs), c.held - c.burns);
         EXPECT_EQ(reward.consumeList.Get(ItemType::NormalLogs), c.burns);
@@ -251,6 +251,18 @@ TEST_F(FiremakingTest, OfflineCountsEveryStartedBurnWhileLogsLast) {
         // The mastery went to the burned log, also when the task ended.
         EXPECT_GT(Doc().Skillset->GetSkill(SkillType::Firemaking).GetMastery("NormalLogs").Exp.Value(), 0);
     }
+}
+
+TEST_F(FiremakingTest, ReturnsShorterThanABurnKeepItsProgress) {
+    Inventory().AddItem(ItemType::NormalLogs, 10);
+    Burn("NormalLogs");
+    Script({0.99, 0.99});
+    // Four returns of 4 s: a burn finishes in the third, and 6 s of the next are done.
+    int32_t burns = 0;
+    for (int away = 0; away < 4; ++away) burns += Offline(4.0f).consumeList.Get(ItemType::NormalLogs);
+    EXPECT_EQ(burns, 1);
+    EXPECT_EQ(Held(ItemType::NormalLogs), 9);
+    EXPECT_FLOAT_EQ(FiremakingManager::Instance().TaskTime.Value(), 4.0f);
 }
 
 TEST_F(FiremakingTest, OfflineWithoutLogsPaysNothingAndEndsTheTask) {
@@ -265,23 +277,23 @@ TEST_F(FiremakingTest, OfflineWithoutLogsPaysNothingAndEndsTheTask) {
 
 TEST_F(FiremakingTest, SeveralOfflineBurnsPayExpectedCoalAndGold) {
     SetStatus(StatusType::FiremakingGetPricePercentage, 0.25f);
-    SetStatus(StatusType::FiremakingCoalPercentage, 0.5f);  // not part of the offline coal
+    SetStatus(StatusType::FiremakingCoalPercentage, 0.5f);
     Inventory().AddItem(ItemType::NormalLogs, 100);
     Burn("NormalLogs");
+    Script({0.99});                                     // the coal's fraction not paid
     const DataOfflineReward reward = Offline(300.0f);  // 30 burns
-    EXPECT_EQ(reward.rewardList.Get(ItemType::CoalOre), 1);  // trunc(0.05 x 30)
+    EXPECT_EQ(reward.rewardList.Get(ItemType::CoalOre), 16);  // (0.05 + 0.5) x 30 = 16.5
     EXPECT_EQ(reward.rewardList.Get(ItemType::Gold), 75);    // 10 s x 0.25 x 30
-    EXPECT_EQ(Held(ItemType::CoalOre), 1);
+    EXPECT_EQ(Held(ItemType::CoalOre), 16);
     EXPECT_EQ(Held(ItemType::Gold), 75);
     EXPECT_EQ(reward.consumeList.Get(ItemType::NormalLogs), 30);
 }
 
 // Burns, logs used and experience agree exactly (the 0.5-s frame divides the 10-s
 // burn, so no burn lasts a frame longer live). Deliberate differences of the rules:
-// offline coal leaves out the coal status (0 here) and has no bonfire bonus (no
-// bonfire here), and offline gold is rounded once for all burns, live per burn (the
-// price 0.3 makes both 3 per burn). Live coal lies within four standard deviations
-// of its binomial count around the offline trunc(0.05 x burns).
+// offline has no bonfire bonus (no bonfire here), and offline gold is rounded once
+// for all burns, live per burn (the price 0.3 makes both 3 per burn). Live coal lies
+// within four standard deviations of its binomial count around the offline 0.05 x burns.
 TEST(FiremakingAgreementTest, LiveBurningAgreesWithTheOfflineExpectation) {
     constexpr float kSeconds = 10000.0f;
     constexpr float kFrame = 0.5f;

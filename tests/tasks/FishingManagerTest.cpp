@@ -222,55 +222,53 @@ TEST_F(FishingTest, OfflineGrantsExpectedAmountsOfAverageCasts) {
     SetStatus(StatusType::FishingSpecialMorePercentage, 0.5f);
     Script({0.5});
     StartSpot("RawShrimp");
-    Script({0.99});  // the one bonus-item draw of the whole period fails
+    Script(std::vector<double>(5, 0.999));  // no fraction is paid
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Fishing), 3600.0f);
     Manager().TryGetOfflineReward(3600.0f, reward);
 
-    // n = 600 casts of 6 s. The weights multiply the counts as they stand.
-    EXPECT_EQ(reward.rewardList.Get(ItemType::RawShrimp), static_cast<int32_t>(0.7f * 600.0f));
-    EXPECT_EQ(reward.rewardList.Get(ItemType::OldBoot), std::lrint(0.2f * 3.0f * 600.0f));
-    EXPECT_EQ(reward.rewardList.Get(ItemType::Seaweed), std::lrint(0.2f * 1.0f * 600.0f));
-    const long special = std::lrint(0.1f * 1.0f * 600.0f);      // 60 of each special
-    const long more = std::lrint(0.5f * static_cast<float>(2 * special));  // 60 more in total
-    const long each = special + std::lrint(0.1f * 1.0f * static_cast<float>(more));
-    EXPECT_EQ(reward.rewardList.Get(ItemType::Sapphire), each);
-    EXPECT_EQ(reward.rewardList.Get(ItemType::Ruby), each);
-    EXPECT_EQ(Held(ItemType::Ruby), each);
+    // n = 600 casts of 6 s; each kind by its chance, each item by its weight within its list,
+    // fish and junk with the bonus item's chance of 0.01 at mastery 1, specials with 50 % more.
+    EXPECT_EQ(reward.rewardList.Get(ItemType::RawShrimp), 424);  // 600 x 0.7 x 1.01
+    EXPECT_EQ(reward.rewardList.Get(ItemType::OldBoot), 90);     // 600 x 0.2 x 3/4 x 1.01
+    EXPECT_EQ(reward.rewardList.Get(ItemType::Seaweed), 30);     // 600 x 0.2 x 1/4 x 1.01
+    EXPECT_EQ(reward.rewardList.Get(ItemType::Sapphire), 45);    // 600 x 0.1 x 1/2 x 1.5
+    EXPECT_EQ(reward.rewardList.Get(ItemType::Ruby), 45);
+    EXPECT_EQ(Held(ItemType::Ruby), 45);
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].exp, 600 * 10);
     EXPECT_TRUE(IsFishing());
 }
 
-TEST_F(FishingTest, OfflineBonusDrawCountsForEveryCastAndHalvesRoundToEven) {
+TEST_F(FishingTest, OfflineFractionsArePaidAtRandomInTableOrder) {
     Script({0.5});
     StartSpot("RawShrimp");
-    // 150 s: 25 casts. The one bonus-item draw succeeds for the whole period.
-    Script({0.0});
+    // 150 s: 25 casts. Fish 17.675, OldBoot 3.79, Seaweed 1.26, Sapphire 1.25, Ruby 1.25:
+    // a draw below the fraction pays one more.
+    Script({0.0, 0.99, 0.0, 0.99, 0.0});
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Fishing), 150.0f);
     Manager().TryGetOfflineReward(150.0f, reward);
-    EXPECT_EQ(reward.rewardList.Get(ItemType::RawShrimp), static_cast<int32_t>(0.7f * 50.0f));  // 25 x (1 + 1)
-    EXPECT_EQ(reward.rewardList.Get(ItemType::OldBoot), 15);
-    EXPECT_EQ(reward.rewardList.Get(ItemType::Seaweed), 5);
-    EXPECT_EQ(reward.rewardList.Get(ItemType::Sapphire), 2);  // nearest(2.5) is 2
+    EXPECT_EQ(reward.rewardList.Get(ItemType::RawShrimp), 18);
+    EXPECT_EQ(reward.rewardList.Get(ItemType::OldBoot), 3);
+    EXPECT_EQ(reward.rewardList.Get(ItemType::Seaweed), 2);
+    EXPECT_EQ(reward.rewardList.Get(ItemType::Sapphire), 1);
     EXPECT_EQ(reward.rewardList.Get(ItemType::Ruby), 2);
-
-    Script({0.99});
-    DataOfflineReward shorter(static_cast<int32_t>(SkillType::Fishing), 12.0f);  // 2 casts
-    Manager().TryGetOfflineReward(12.0f, shorter);
-    EXPECT_EQ(shorter.rewardList.Get(ItemType::OldBoot), 1);  // nearest(1.2)
-    EXPECT_FALSE(shorter.rewardList.Contains(ItemType::Seaweed));  // nearest(0.4) is 0: not entered
 }
 
 TEST_F(FishingTest, AnAbsenceShorterThanOneCastRecordsOnlyAnEmptyExperienceEntry) {
     Script({0.5});
     StartSpot("RawShrimp");
-    Script({0.99});
+    Script(std::vector<double>(6, 0.99));
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Fishing), 5.0f);
     Manager().TryGetOfflineReward(5.0f, reward);
     EXPECT_TRUE(reward.rewardList.empty());
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].exp, 0);
     EXPECT_TRUE(IsFishing());
+    // The 5 s went into the 6-s cast under way; the next 1 s finishes it.
+    EXPECT_FLOAT_EQ(Manager().TaskTime.Value(), 1.0f);
+    DataOfflineReward next(static_cast<int32_t>(SkillType::Fishing), 1.0f);
+    Manager().TryGetOfflineReward(1.0f, next);
+    EXPECT_EQ(next.skillList.at(0).exp, 10);
 }
 
 TEST_F(FishingTest, OfflineGrantsInOrderUntilAnEntryDoesNotFitAndStillGrantsAllExperience) {
@@ -278,7 +276,7 @@ TEST_F(FishingTest, OfflineGrantsInOrderUntilAnEntryDoesNotFitAndStillGrantsAllE
     Script({0.5});
     StartSpot("RawShrimp");
     FillInventory(2);  // room for the fish and the first junk item only
-    Script({0.99});
+    Script(std::vector<double>(5, 0.99));
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Fishing), 600.0f);
     Manager().TryGetOfflineReward(600.0f, reward);
 
@@ -295,10 +293,8 @@ TEST_F(FishingTest, OfflineGrantsInOrderUntilAnEntryDoesNotFitAndStillGrantsAllE
     EXPECT_EQ(announcements[0].msg, "Announce_InventoryLack");
 }
 
-// The offline amounts are expectations where the weights of each list sum to 1
-// (RawSardine: one junk item, one special), and with a bonus-item chance of 0: the
-// rules deliberately make one bonus draw for the whole offline period, which a
-// live run cannot match. A live cast lasts its drawn length rounded up to whole
+// The offline amounts are expectations (RawSardine: one junk item, one special, a
+// bonus-item chance of 0). A live cast lasts its drawn length rounded up to whole
 // frames (the overshoot of the last frame is dropped), on average half a frame
 // longer than offline; the tolerance is that bias plus four standard deviations
 // of the live count (cast lengths uniform over [4, 8), kinds drawn per cast).

@@ -188,24 +188,33 @@ TEST_F(MiningTest, ASwingWithoutRoomForTheOreGrantsNothingAndStopsTheTask) {
     EXPECT_EQ(announcements[0].skillType, SkillType::Mining);
 }
 
-TEST_F(MiningTest, OfflineSwingsThroughRespawnsUntilTheTimeRunsOut) {
+TEST_F(MiningTest, OfflineSwingsThroughRespawnsAndLeavesTheRockAsItIs) {
     StartRock("TinOre");
     Manager().TaskTime.SetValue(1.5f);
-    // 100 s, 5 hit points, 4-second swings, 30-second respawn: 5 swings, a wait, 5 swings,
-    // and the remaining 30 s are not more than the next wait.
-    Script({0.1, 0.1});  // the two special draws: ceil(0.1 x 12 ores)
+    // 100 s, 5 hit points, 4-second swings, the first 1.5 s from its end, 30-second respawn:
+    // 5 swings, a wait, 5 swings, a wait to 97.5 s, and 2.5 s into the next swing.
+    Script({0.99, 0.99, 0.1});  // doubles 10 x 0.2 and specials 10 x 0.1 pay no fraction; Emerald
     const DataOfflineReward reward = Offline(100.0f);
 
     const int32_t n = 10;
-    const int32_t ores = static_cast<int32_t>(std::ceil(0.2f * 10.0f)) + n;
-    EXPECT_EQ(reward.rewardList.Get(ItemType::TinOre), ores);
-    EXPECT_EQ(reward.rewardList.Get(ItemType::Emerald), 2);
-    EXPECT_EQ(Held(ItemType::TinOre), ores);
+    EXPECT_EQ(reward.rewardList.Get(ItemType::TinOre), n + 2);
+    EXPECT_EQ(reward.rewardList.Get(ItemType::Emerald), 1);
+    EXPECT_EQ(Held(ItemType::TinOre), n + 2);
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].exp, n * 8);
-    // The live rock and swing timer are untouched.
+    // The live rock respawned and the swing under way has 1.5 s to go.
     EXPECT_EQ(Manager().GetTaskHP("TinOre").Value(), 5);
     EXPECT_FLOAT_EQ(Manager().TaskTime.Value(), 1.5f);
+}
+
+TEST_F(MiningTest, ShortReturnsSwingAsLiveAndDrawTheRockDown) {
+    StartRock("TinOre");
+    NoLuck();
+    // Returns of 10 s for 200 s: the rock empties and waits as live, 5 swings in each 50 s.
+    for (int away = 0; away < 20; ++away) Offline(10.0f);
+    EXPECT_EQ(SkillExp(), 20 * 8);
+    EXPECT_EQ(Held(ItemType::TinOre), 20);
+    EXPECT_EQ(Held(ItemType::Emerald), 0);
 }
 
 TEST_F(MiningTest, OfflineStartsFromTheLiveRockState) {
@@ -232,10 +241,10 @@ TEST_F(MiningTest, OfflineLoopEndsForNegativeRespawnsAndVanishingSwings) {
         int32_t swings;
     };
     const Case cases[] = {
-        // 5 hit points, 4-second swings, respawn (1 - 2) x 30 = -30 s: 24 swings in 100 s.
-        {"negative respawn", StatusType::MiningRespawnPercentage, -2.0f, 100.0f, 24},
-        // (4 - 3.999) s swings: 40000 - 0.001 is 40000 in float.
-        {"vanishing swing", StatusType::MiningIntervalFlat, -3.999f, 40000.0f, 0},
+        // 5 hit points, 4-second swings, respawn (1 - 2) x 30 = -30 s: 25 swings in 100 s.
+        {"negative respawn", StatusType::MiningRespawnPercentage, -2.0f, 100.0f, 25},
+        // (4 - 3.999) s swings: 5 of them and a 30-s wait begin each of 1334 cycles.
+        {"tiny swing", StatusType::MiningIntervalFlat, -3.999f, 40000.0f, 6670},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,8 +253,8 @@ TEST_F(MiningTest, OfflineLoopEndsForNegativeRespawnsAndVanishingSwings) {
         StartRock("TinOre");
         NoLuck();
         const DataOfflineReward reward = Offline(c.seconds);
-        EXPECT_EQ(SkillExp(), c.swings * 8);
-        EXPECT_EQ(reward.IsEmpty(), c.swings == 0);
+        EXPECT_NEAR(SkillExp() / 8, c.swings, 5);
+        EXPECT_FALSE(reward.IsEmpty());
     }
 }
 
@@ -273,8 +282,9 @@ TEST_F(MiningTest, OfflineRecordsOnlyTheSpecialItemsThatArrived) {
     SetMastery("CopperOre", 10);  // so that a swing earns mastery experience
     StartRock("CopperOre");
     FillInventory(1);  // the ore takes the last slot; no new special fits
-    Script({0.0, 0.9});  // two specials (ceil(0.1 x 20 ores)): Sapphire, Ruby
-    const DataOfflineReward reward = Offline(80.0f);  // 19 swings, 20 ores
+    // 19 swings: a double of 19 x 0.05 and specials 19 x 0.1 with their fractions paid: Sapphire, Ruby.
+    Script({0.0, 0.0, 0.0, 0.9});
+    const DataOfflineReward reward = Offline(79.0f);  // 19 swings, 20 ores
 
     EXPECT_EQ(Held(ItemType::CopperOre), 20);
     EXPECT_EQ(reward.rewardList.Get(ItemType::CopperOre), 20);
@@ -293,11 +303,9 @@ TEST_F(MiningTest, OfflineRecordsOnlyTheSpecialItemsThatArrived) {
 // of the frame clock: in the live frame in which a rock respawns the swing timer
 // already advances, so a live respawn cycle (5 swings of 4 s and a 30-s wait) lasts
 // 199 frames of 0.25 s, not 200. The live swing count is therefore the offline count
-// scaled by 50 / 49.75, give or take the swings of one cycle at the end. Ores: the
-// double chance 0.2 is drawn per swing live and taken as ceil(0.2 x n) offline; the
-// live count lies within four standard deviations. Specials deliberately differ:
-// offline draws ceil(ChanceSpecial x ores) with the doubles included, live one
-// chance per swing; the live count is compared with ChanceSpecial x swings.
+// scaled by 50 / 49.75, give or take the swings of one cycle at the end. Ores and
+// specials: drawn per swing live, their expectation 0.2 x n and 0.1 x n offline; the
+// live counts lie within four standard deviations.
 TEST(MiningAgreementTest, LiveMiningAgreesWithTheOfflineLoop) {
     constexpr float kSeconds = 36000.0f;
     constexpr float kFrame = 0.25f;
@@ -316,8 +324,7 @@ TEST(MiningAgreementTest, LiveMiningAgreesWithTheOfflineLoop) {
     Manager().TryGetOfflineReward(kSeconds, reward);
     const double n = SkillExp() / 8.0;
     EXPECT_NEAR(n, kSeconds / 50.0 * 5.0, 5.0);
-    EXPECT_EQ(Held(ItemType::TinOre), static_cast<int64_t>(std::ceil(0.2f * static_cast<float>(n))) +
-                                          static_cast<int64_t>(n));
+    EXPECT_NEAR(static_cast<double>(Held(ItemType::TinOre)), n * 1.2, 1.0);
 
     EXPECT_NEAR(liveSwings, n * 50.0 / 49.75, 5.0);
     EXPECT_NEAR(liveOres, liveSwings * 1.2, 4 * std::sqrt(liveSwings * 0.2 * 0.8));

@@ -225,14 +225,14 @@ TEST_F(SmithingManagerTest, OfflineUsesExpectedSavingsAndDoubles) {
     StartTask("BronzePlatebody");
     SetStatus(StatusType::SmithingIngredientsSkipPercentage, 0.25f);
     SetStatus(StatusType::SmithingX2Percentage, 0.1f);
-    Script({});  // offline smithing draws nothing
+    Script({0.99});  // the doubles' fraction 0.3 is not paid; the saving 3 has none
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Smithing), 35.0f);
     Smithing().TryGetOfflineReward(35.0f, reward);
 
-    EXPECT_EQ(Held(ItemType::BronzeBar), 40 - 9);            // 12 - ceil(3)
-    EXPECT_EQ(Held(ItemType::BronzePlatebody), 4);           // 3 + ceil(0.3)
+    EXPECT_EQ(Held(ItemType::BronzeBar), 40 - 9);            // 12 - 3
+    EXPECT_EQ(Held(ItemType::BronzePlatebody), 3);           // 3 + 0
     EXPECT_EQ(reward.consumeList.Get(ItemType::BronzeBar), 9);
-    EXPECT_EQ(reward.rewardList.Get(ItemType::BronzePlatebody), 4);
+    EXPECT_EQ(reward.rewardList.Get(ItemType::BronzePlatebody), 3);
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].exp, 3 * 40);
     EXPECT_EQ(SmithingExp(), 120);
@@ -255,17 +255,19 @@ TEST_F(SmithingManagerTest, OfflineDoesNothingWithoutAWholeActionOrMaterials) {
 }
 
 TEST_F(SmithingManagerTest, OfflineNeverUsesMoreThanHeld) {
-    // Skip 0.6 reduces 4 bars to 4 - ceil(2.4) = 1 per action, so 5 bars pass the check for
-    // 5 actions; but 5 actions expect 20 - 12 = 8 bars and 4 actions 16 - ceil(9.6) = 6.
-    // 3 actions expect 12 - ceil(7.2) = 4 bars: those are made.
+    // Skip 0.6 reduces 4 bars to 4 - ceil(2.4) = 1 per action in the live check, so 5 bars pass
+    // it for 5 actions; but the catch-up saves the whole part of the expected saving for sure
+    // and its fraction at random: 4 actions may use 16 - 9 = 7 bars, 3 actions 12 - 7 = 5.
+    // Those 3 are made, the saving's fraction 0.2 not paid.
     Give(ItemType::BronzeBar, 5);
     StartTask("BronzePlatebody");
     SetStatus(StatusType::SmithingIngredientsSkipPercentage, 0.6f);
+    Script({0.99}, ScriptedRandom::WhenExhausted::RepeatLast);
     EXPECT_EQ(Smithing().CheckMaterial(Recipe("BronzePlatebody"), 100), 5);
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Smithing), 1000.0f);
     Smithing().TryGetOfflineReward(1000.0f, reward);
-    EXPECT_EQ(reward.consumeList.Get(ItemType::BronzeBar), 4);
-    EXPECT_EQ(Held(ItemType::BronzeBar), 1);
+    EXPECT_EQ(reward.consumeList.Get(ItemType::BronzeBar), 5);
+    EXPECT_EQ(Held(ItemType::BronzeBar), 0);
     EXPECT_EQ(Held(ItemType::BronzePlatebody), 3);
     EXPECT_EQ(reward.rewardList.Get(ItemType::BronzePlatebody), 3);
 }

@@ -28,8 +28,9 @@ inline void StartGameOn(const char* designJson) {
 inline void SetStatus(StatusType type, float value) { StatusManager::Instance().PlayerStatus().Set(type, value); }
 
 // Replaces the shared random source by one that returns `draws` in order.
-inline std::shared_ptr<ScriptedRandom> Script(std::vector<double> draws) {
-    auto source = std::make_shared<ScriptedRandom>(std::move(draws));
+inline std::shared_ptr<ScriptedRandom> Script(std::vector<double> draws,
+                                              ScriptedRandom::WhenExhausted end = ScriptedRandom::WhenExhausted::Throw) {
+    auto source = std::make_shared<ScriptedRandom>(std::move(draws), end);
     RandomSource::Set(source);
     return source;
 }

@@ -258,18 +258,15 @@ TEST_F(WoodcuttingTest, OfflineGrantsExpectedAmountsOfWholeCuts) {
     SetMastery("NormalTree", 10);
     StartTree("NormalTree");
     Manager().TaskTime.SetValue(1.25f);
-    Script({});  // no draw at all
+    Script({0.99, 0.99});  // the fractions of the doubles and of the nests are not paid
 
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Woodcutting), 3600.0f);
     Manager().TryGetOfflineReward(3600.0f, reward);
 
-    const float second = (1.0f + -0.1f) * 3.0f;
-    const int32_t n = static_cast<int32_t>(3600.0f / second);
-    EXPECT_EQ(n, 1333);
-    const float chance2 = 0.05f * 1.0f + 0.15f;
-    const int32_t logs = n + static_cast<int32_t>(chance2 * static_cast<float>(n));
-    const int32_t nests = static_cast<int32_t>(0.1f * static_cast<float>(n)) +
-                          static_cast<int32_t>(1.0f * static_cast<float>(n) * 0.1f);
+    // The cut under way ends after 1.25 s, then 1332 cuts of 2.7 s; 2.35 s of the next are done.
+    const int32_t n = 1333;
+    const int32_t logs = n + 266;   // doubles 0.2 x 1333 = 266.6
+    const int32_t nests = 266;      // 0.1 x 1333 x (1 nest + 1 from the status) = 266.6
     EXPECT_EQ(reward.rewardList.Get(ItemType::NormalLogs), logs);
     EXPECT_EQ(reward.rewardList.Get(ItemType::BirdsNest), nests);
     EXPECT_EQ(Held(ItemType::NormalLogs), logs);
@@ -277,7 +274,7 @@ TEST_F(WoodcuttingTest, OfflineGrantsExpectedAmountsOfWholeCuts) {
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].exp, n * 10);
     EXPECT_EQ(SkillExp(), n * 10);
-    EXPECT_FLOAT_EQ(Manager().TaskTime.Value(), 1.25f);  // the live countdown keeps its value
+    EXPECT_NEAR(Manager().TaskTime.Value(), 0.35f, 1e-3f);  // the cut under way goes on
     EXPECT_TRUE(itemMessages.empty());                   // added directly, without notices
 }
 
@@ -285,30 +282,33 @@ TEST_F(WoodcuttingTest, OfflineWithSeveralTreesAddsUpTheSharedSpecialItem) {
     AllowTrees(2);
     StartTree("NormalTree");
     StartTree("OakTree");
+    Script({0.99}, ScriptedRandom::WhenExhausted::RepeatLast);
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Woodcutting), 100.0f);
     Manager().TryGetOfflineReward(100.0f, reward);  // 20 cuts on the slowest time of 5 s
 
     EXPECT_EQ(reward.rewardList.Get(ItemType::NormalLogs), 20);
     EXPECT_EQ(reward.rewardList.Get(ItemType::OakLogs), 40);
-    const int32_t nests = static_cast<int32_t>(0.1f * 20.0f) + static_cast<int32_t>(0.2f * 20.0f);
+    const int32_t nests = 2 + 8;  // 0.1 x 20 x 1 nest and 0.2 x 20 x 2 nests
     EXPECT_EQ(reward.rewardList.Get(ItemType::BirdsNest), nests);
     EXPECT_EQ(Held(ItemType::BirdsNest), nests);
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].exp, 20 * 10);
 }
 
-TEST_F(WoodcuttingTest, AnAbsenceShorterThanOneCutStillDrawsTheSpecialItem) {
+TEST_F(WoodcuttingTest, AnAbsenceShorterThanOneCutKeepsItsProgress) {
     StartTree("NormalTree");
-    Script({0.99, 0.05});  // double draw, then a special success
+    Script({0.99, 0.05});  // for the one cut: double draw, then a special success
     DataOfflineReward reward(static_cast<int32_t>(SkillType::Woodcutting), 2.0f);
     Manager().TryGetOfflineReward(2.0f, reward);
+    EXPECT_TRUE(reward.rewardList.empty());
+    EXPECT_EQ(SkillExp(), 0);
+    EXPECT_FLOAT_EQ(Manager().TaskTime.Value(), 1.0f);
 
-    EXPECT_TRUE(reward.rewardList.Contains(ItemType::NormalLogs));
-    EXPECT_EQ(reward.rewardList.Get(ItemType::NormalLogs), 0);
-    EXPECT_EQ(reward.rewardList.Get(ItemType::BirdsNest), 1);
+    DataOfflineReward next(static_cast<int32_t>(SkillType::Woodcutting), 1.0f);
+    Manager().TryGetOfflineReward(1.0f, next);
+    EXPECT_EQ(next.rewardList.Get(ItemType::NormalLogs), 1);
     EXPECT_EQ(Held(ItemType::BirdsNest), 1);
-    ASSERT_EQ(reward.skillList.size(), 1u);
-    EXPECT_EQ(reward.skillList[0].exp, 0);
+    EXPECT_EQ(SkillExp(), 10);
 }
 
 TEST_F(WoodcuttingTest, OfflineWithoutRoomGrantsNothingAndStopsTheTask) {
@@ -323,9 +323,7 @@ TEST_F(WoodcuttingTest, OfflineWithoutRoomGrantsNothingAndStopsTheTask) {
     EXPECT_EQ(announcements[0].msg, "Announce_InventoryLack");
 }
 
-// Offline amounts are the expectation of the live draws, with one deliberate
-// difference: a live special success yields SpecialRewardCount items, while the
-// offline count is SpecialRewardPercentage x cuts items. The frame length 0.25 s
+// Offline amounts are the expectation of the live draws. The frame length 0.25 s
 // divides the 5-second cut exactly, so the live run completes exactly as many cuts
 // as the offline count (the live countdown drops the part of a frame past zero, so
 // with other frame lengths a live cut lasts up to one frame longer). Experience is
@@ -353,12 +351,12 @@ TEST(WoodcuttingAgreementTest, LiveCuttingAgreesWithTheOfflineExpectation) {
     Manager().TryGetOfflineReward(kSeconds, reward);
     EXPECT_EQ(SkillExp(), kCuts * 15);
     EXPECT_EQ(Held(ItemType::OakLogs), 1440 + 360);
-    EXPECT_EQ(Held(ItemType::BirdsNest), 144);
+    EXPECT_NEAR(static_cast<double>(Held(ItemType::BirdsNest)), 288.0, 1.0);  // 720 x 0.2 x 2
 
     const double logSd = 2.0 * std::sqrt(kCuts * 0.25 * 0.75);  // a double adds 2 logs
     const double nestSd = 2.0 * std::sqrt(kCuts * 0.2 * 0.8);   // a success yields 2 nests live
     EXPECT_NEAR(liveLogs, 1800.0, 4 * logSd);
-    EXPECT_NEAR(liveNests, 2.0 * 144.0, 4 * nestSd);
+    EXPECT_NEAR(liveNests, 288.0, 4 * nestSd);
     test::ResetGame();
 }
 

@@ -176,8 +176,8 @@ std::string Table() {
     std::ostringstream out;
     out << "# Fight balance of the first two combat areas\n\n"
         << "Written by `build/ashgrove_balance --out docs/balance.md` from the shipped design data; a test fails\n"
-        << "while this file differs from what the tool writes. Each fight is the game's offline fight (average\n"
-        << "damage per attack, rounded up, so every monster that can hit takes at least 1 hit point per attack)\n"
+        << "while this file differs from what the tool writes. Each fight is the game's offline fight (each\n"
+        << "attack's hit and damage drawn as in a live fight, from a fixed seed)\n"
         << "from full hit points, without equipment or food. \"Lasts\" is how long the player stays alive, at\n"
         << "most the hour; a death ends the fight, so the kills are those made before it. Gold counts the mean\n"
         << "coin roll of each kill. The live columns play the fight frame by frame as in the window (frames of\n"
@@ -205,6 +205,35 @@ std::string Table() {
     }
     return out.str();
 }
+
+// The rules that were changed so that an hour away pays what an hour of live play pays.
+const char* const kChangedRules = R"(
+## Rules changed so that live play and the catch-up agree
+
+- Offline fishing shares the casts among fish, junk and special catches by their chances divided by
+  the chances' sum, and among the items of a list by their weights divided by the list's sum (the
+  weights once multiplied the casts directly, a hundred times too many junk and special items). The
+  bonus item of a fish or junk catch counts with its chance per cast instead of one draw for the
+  whole period.
+- Every catch-up (woodcutting, fishing, mining, firemaking, smithing, cooking) starts with the action
+  under way and leaves the time past its last finished action as the progress of the next one.
+  Returns shorter than an action no longer pay nothing (or, for firemaking, a whole log).
+- Expected counts of the catch-up (doubles, special finds, material savings, coal) are paid as their
+  whole part plus one more with the chance of their fraction, instead of rounded up (every short
+  return doubled and saved its materials) or truncated (short returns never found anything).
+- Mining's special finds are drawn per swing, not per ore; the catch-up mines the live rock, so its
+  hit points and respawn wait carry over. Woodcutting's expected special items count the item's own
+  amount. Firemaking's expected coal includes the coal status.
+- Offline cooking draws doubles and perfect dishes per cook as live cooks do, pays failed cooks their
+  failure experience and applies the cooking experience status.
+- Mastery experience, its status bonus and the proficiency drawn from it are summed as fractions and
+  paid in whole points as they add up (per action they were truncated: 2-second logs earned no
+  mastery at all). Combat experience (0.4 of the damage dealt, 0.133 of the damage taken for
+  Hitpoints) carries its fraction from hit to hit instead of flooring each hit.
+- The offline fight draws each attack's hit and damage as a live attack does (the average damage
+  rounded up killed 11-54 % more monsters), and each new monster's attack and regeneration timers
+  start at its spawn, as live.
+)";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -234,7 +263,7 @@ int main(int argc, char** argv) {
         std::cerr << "design data: " << error << "\n";
         return 1;
     }
-    const std::string table = Table();
+    const std::string table = Table() + kChangedRules;
     GameObject::DestroyAll();
     UserDataManager::SetStore(nullptr);
 

@@ -75,7 +75,10 @@ DataInventory& ItemManager::Inventory() {
 }
 
 void ItemManager::AddItem(ItemType type, int64_t value) {
-    if (value <= 0)
+    // Nothing gained is routine (a burn without the tool that pays gold, a
+    // harvest that returns no seeds); a negative gain is a caller's fault.
+    if (value == 0) GameUtils::Log("Item: nothing gained of " + EnumHelper<ItemType>::GetEnumString(type));
+    if (value < 0)
         GameUtils::Error("아이템 획득량이 이상함 " + EnumHelper<ItemType>::GetEnumString(type) + " : " +
                          std::to_string(value));
     if (!Inventory().AddItem(type, value)) return;
@@ -84,7 +87,8 @@ void ItemManager::AddItem(ItemType type, int64_t value) {
 }
 
 void ItemManager::ConsumeItem(ItemType type, int64_t value) {
-    if (value >= 0)
+    if (value == 0) GameUtils::Log("Item: nothing used of " + EnumHelper<ItemType>::GetEnumString(type));
+    if (value > 0)
         GameUtils::Error("아이템 소모량이 이상함 " + EnumHelper<ItemType>::GetEnumString(type) + " : " +
                          std::to_string(value));
     if (Inventory().AddItem(type, value) && value < 0 && value > std::numeric_limits<int64_t>::min())

@@ -2,6 +2,7 @@
 // check, and the item manager's front door with its message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -203,6 +204,33 @@ TEST_F(FrontDoor, BadAmountsAreLoggedAndPassedOn) {
     items.ConsumeItem(ItemType::OakLogs, -4);
     EXPECT_FALSE(items.HasItem(ItemType::OakLogs, 1));
     EXPECT_TRUE(items.HasItem(ItemType::OakLogs, 0));
+}
+
+// Nothing gained or used is routine and stays off the terminal; a gain or use
+// the wrong way round is a caller's fault and an error.
+TEST_F(FrontDoor, AZeroAmountIsAnInfoLineAndAWrongSignAnError) {
+    ItemManager& items = ItemManager::Instance();
+    items.AddItem(ItemType::OakLogs, 5);
+    struct Case {
+        bool gain;
+        int64_t amount;
+        LogLevel level;
+    };
+    const Case cases[] = {
+        {true, 0, LogLevel::Info}, {true, -1, LogLevel::Error}, {false, 0, LogLevel::Info}, {false, 1, LogLevel::Error}};
+    for (const Case& c : cases) {
+        PlatformLog::StartCapture();
+        if (c.gain)
+            items.AddItem(ItemType::OakLogs, c.amount);
+        else
+            items.ConsumeItem(ItemType::OakLogs, c.amount);
+        const std::vector<LogLine> lines = PlatformLog::Captured();
+        PlatformLog::StopCapture();
+        ASSERT_FALSE(lines.empty()) << c.gain << " " << c.amount;
+        LogLevel worst = LogLevel::Debug;
+        for (const LogLine& line : lines) worst = std::max(worst, line.level);
+        EXPECT_EQ(worst, c.level) << c.gain << " " << c.amount << ": " << lines[0].text;
+    }
 }
 
 TEST_F(FrontDoor, AMessageCountBeyond32BitsSaturates) {

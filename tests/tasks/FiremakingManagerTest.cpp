@@ -123,9 +123,10 @@ TEST_F(FiremakingTest, EachBurnUsesALogAndTheTaskEndsWithTheLastLog) {
     EXPECT_EQ(Held(ItemType::NormalLogs), 1);
     EXPECT_EQ(SkillExp(), 12);
     EXPECT_FLOAT_EQ(Manager().TaskTime.Value(), 10.0f);  // the overshoot is dropped
-    // Without the price status the gold is 0: the front door refuses it with its error line.
+    // Without the price status the gold is 0: nothing is gained, and that is no error.
     EXPECT_EQ(Held(ItemType::Gold), 0);
-    EXPECT_TRUE(PlatformLog::CapturedContains("아이템 획득량이 이상함"));
+    EXPECT_TRUE(PlatformLog::CapturedContains("Item: nothing gained of Gold"));
+    for (const LogLine& line : PlatformLog::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 
     Script({0.99});
     TaskManager::Instance().Tick(10.0f);

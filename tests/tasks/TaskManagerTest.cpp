@@ -144,6 +144,8 @@ TEST_F(TaskManagerTest, TaskNeedingRoomIsRefusedWhenTheInventoryIsFull) {
     EXPECT_EQ(notices[0].skillType, SkillType::Fishing);
     EXPECT_EQ(notices[0].msg, "Announce_InventoryLack");
     EXPECT_TRUE(PlatformLog::CapturedContains("인벤토리 가득 참!"));
+    // A full inventory is a routine condition the player is told of: no error line.
+    for (const LogLine& line : PlatformLog::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 
     // A stack already held needs no new slot.
     data->Inventory->GetItem(ItemType::RawShrimp).Count.SetValue(5);

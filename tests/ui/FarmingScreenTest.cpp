@@ -188,6 +188,8 @@ TEST_F(FarmingScreenTest, APlotGoesThroughItsStatesWithItsButtons) {
 
     // Planted: the crop, the growth time in whole minutes, the start button.
     EXPECT_EQ(card.state, State::Planted);
+    EXPECT_EQ(card._textState.text, LocalizeFormat("Text_Farming_Planted")) << "a plot not started is not growing";
+    EXPECT_NE(card._textState.text, LocalizeFormat("Text_Cultivating"));
     EXPECT_EQ(card._textSeedName.text, LocalizeFormat("Name_Potatoes"));
     EXPECT_EQ(card._textTime.text, LocalizeFormat("Text_Farming_GrowthTime", GameUtils::GetTwoDuration_Min(10.0f)));
     EXPECT_EQ(card.ShownButtons(), (std::vector<UIButton*>{&card._btnStart, &card._btnCompost, &card._btnGloop}));

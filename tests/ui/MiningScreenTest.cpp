@@ -21,6 +21,7 @@
 #include "ui/widgets/ImageSecond.h"
 #include "ui/widgets/SliderCustom.h"
 #include "ui/widgets/SliderSkillMastery.h"
+#include "ui/widgets/SkillGoal.h"
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextSkillMastery.h"
 
@@ -129,6 +130,27 @@ TEST_F(MiningScreenTest, AClickStartsOnlyARockThatIsNotAlreadyTheTask) {
     EXPECT_EQ(Task().CurrentSkillType.Value(), 0);
     EXPECT_FALSE(Card("TinOre").IsCurrent());
     EXPECT_FALSE(screen->IsOwnTaskRunning());
+}
+
+// The header's pace is what mining gives over whole rounds of the rock: its
+// hit points in swings, then its respawn.
+TEST_F(MiningScreenTest, TheExperiencePerHourCountsTheRocksRespawn) {
+    Click("CopperOre");
+    const Contents_Mining* rock = GameData::Get<Contents_Mining>("CopperOre");
+    ASSERT_NE(rock, nullptr);
+    ASSERT_GT(Rocks().GetRespawnTime(*rock), 0.0f);
+    const float round = static_cast<float>(Rocks().GetMaxHP("CopperOre")) * Rocks().MaxTaskTime.Value() +
+                        Rocks().GetRespawnTime(*rock);
+    screen->_skillGoal->Refresh();
+    ASSERT_TRUE(screen->_skillGoal->figures.expPerHour);
+    const double shown = *screen->_skillGoal->figures.expPerHour;
+
+    auto exp = [this] { return Data().Skillset->GetSkill(SkillType::Mining).Exp.Value(); };
+    const int32_t before = exp();
+    const float seconds = 3.0f * round;
+    for (float t = 0.0f; t < seconds; t += 0.05f) TaskManager::Instance().Tick(0.05f);
+    const double measured = static_cast<double>(exp() - before) * 3600.0 / seconds;
+    EXPECT_NEAR(shown, measured, measured * 0.03);
 }
 
 TEST_F(MiningScreenTest, ADepletedRockShowsThePlainOrePictureAndItsRespawnUntilItIsFullAgain) {

@@ -204,6 +204,7 @@ UI_TEXTS = {
     "Text_Smithing_CraftSec": "{0}s per action",
     "Text_Cultivating": "Growing",
     "Text_CultivationCompleted": "Ready to harvest",
+    "Text_Farming_Planted": "Planted, not growing yet",
     "Text_GrowthProbability": "Survival chance {0}",
     "Text_ItemName": "Bank",
     "Text_ItemDesc": "Select an item to see what it is and what you can do with it.",

@@ -165,7 +165,8 @@ void UIItemFarming::SetUp() {
     }
     if (record->EndTime.Value() == DateTime::MinValue()) {
         state = State::Planted;
-        LocalizeFormat(_textState, "Text_Cultivating");
+        // Sown but not started: nothing grows until the player starts it.
+        LocalizeFormat(_textState, "Text_Farming_Planted");
         const float minutes = cropRecord ? FarmingManager::Instance().GetFarmMin(*cropRecord) : 0.0f;
         LocalizeFormat(_textTime, "Text_Farming_GrowthTime", GameUtils::GetTwoDuration_Min(minutes));
         return;

@@ -165,10 +165,26 @@ void UIItemMining::DisposeAll() {
 
 AG_REGISTER_SCREEN(UIViewMining, Mining);
 
+namespace {
+
+float RockExp(const Contents_Mining& rock) { return static_cast<float>(rock.XP); }
+
+// A rock gives its hit points in swings, then waits out its respawn before the
+// next swing: each swing carries its share of that wait.
+float SwingSecondsWithRespawn(MiningManager& mining, const Contents_Mining& rock) {
+    const float swing = mining.MaxTaskTime.Value();
+    const int32_t hitPoints = mining.GetMaxHP(rock.Name);
+    if (hitPoints <= 0) return swing;
+    return swing + mining.GetRespawnTime(rock) / static_cast<float>(hitPoints);
+}
+
+}  // namespace
+
 UIViewMining* UIViewMining::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewMining>();
     screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Mining,
-                                             TaskRecordRate<Contents_Mining, MiningManager>(SkillType::Mining));
+                                             TaskRecordRate<Contents_Mining, MiningManager>(
+                                                 SkillType::Mining, RockExp, SwingSecondsWithRespawn));
     screen->_textShopItem = AddChild<UITextShopItem>(object, "TextShopItem");
     screen->_textShopItem->_category = "Mining";
     screen->content = GameObject::Create("Content", &object);

@@ -99,12 +99,12 @@ float WoodcuttingManager::SlowestCutTime(const Contents_Woodcutting* main) {
     return slowest;
 }
 
+// Room for the tree's logs is what cutting needs: a full inventory that holds
+// them stacks them. The special item is a rare find; one with no room for it
+// is dropped, as any gain a full inventory cannot take.
 bool WoodcuttingManager::HasRoomFor(const Contents_Woodcutting& data) {
-    DataInventory& inventory = Inventory();
     ItemType type{};
-    if (ItemTypeOf(data.Reward, type) && !inventory.CanAddNewItem(type, 1)) return false;
-    if (ItemTypeOf(data.SpecialReward, type) && !inventory.CanAddNewItem(type, 1)) return false;
-    return true;
+    return !ItemTypeOf(data.Reward, type) || Inventory().CanAddNewItem(type, 1);
 }
 
 const Contents_Woodcutting* WoodcuttingManager::RestartCut() {

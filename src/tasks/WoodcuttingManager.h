@@ -65,7 +65,7 @@ private:
     const Contents_Woodcutting* MainTree();
     // The slowest cut time of the main tree and the additional trees (0 when none exists).
     float SlowestCutTime(const Contents_Woodcutting* main);
-    // Room for one more of the tree's logs and of its special item.
+    // Room for one more of the tree's logs (its special item is dropped when it does not fit).
     bool HasRoomFor(const Contents_Woodcutting& data);
     void GrantTree(const Contents_Woodcutting& data, int32_t repeatCount, bool fromOffline,
                    DataOfflineReward* reward);

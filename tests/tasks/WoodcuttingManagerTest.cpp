@@ -237,14 +237,26 @@ TEST_F(WoodcuttingTest, ATreeWhoseItemsCannotBeStoredIsNotStarted) {
     EXPECT_FALSE(announcements[0].isGreen);
 }
 
-TEST_F(WoodcuttingTest, ACutThatLeavesNoRoomForTheSpecialItemStopsTheTask) {
-    FillInventory(1);  // one slot: either the logs or a bird's nest fits
+// A full inventory that holds the logs stacks them: cutting starts and goes
+// on; a bird's nest with no room is dropped. A full one without the logs stops.
+TEST_F(WoodcuttingTest, AFullInventoryHoldingTheLogsCutsOnAndStopsOnlyWithoutRoomForThem) {
+    FillInventory(1);
+    Inventory().AddItem(ItemType::NormalLogs, 1);  // the last slot: every slot is used
     StartTree("NormalTree");
     ASSERT_EQ(Task().CurrentSkillType.Value(), static_cast<int32_t>(SkillType::Woodcutting));
+    Script({0.99, 0.99, 0.0, 0.0});
+    Manager().OnTaskUpdate(3.0f);
+    EXPECT_EQ(Held(ItemType::NormalLogs), 2);
+    Manager().OnTaskUpdate(3.0f);  // a bird's nest is found: no slot for it
+    EXPECT_EQ(Held(ItemType::BirdsNest), 0);
+    EXPECT_EQ(Task().CurrentSkillType.Value(), static_cast<int32_t>(SkillType::Woodcutting));
+    EXPECT_TRUE(announcements.empty());
+
+    // The logs sold, the slot they held is taken by something else: no room is left.
+    Inventory().AddItem(ItemType::NormalLogs, -Held(ItemType::NormalLogs));
+    Inventory().AddItem(ItemType::OakLogs, 1);
     Script({0.99, 0.99});
-    Manager().OnTaskUpdate(3.0f);  // the logs take a slot; no slot is left for a bird's nest
-    EXPECT_EQ(Held(ItemType::NormalLogs), 1);
-    EXPECT_EQ(SkillExp(), 10);
+    Manager().OnTaskUpdate(3.0f);
     EXPECT_EQ(Task().CurrentSkillType.Value(), 0);
     EXPECT_TRUE(PlatformLog::CapturedContains("인벤토리 가득 참!"));
     ASSERT_EQ(announcements.size(), 1u);

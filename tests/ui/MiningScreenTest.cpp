@@ -147,10 +147,12 @@ TEST_F(MiningScreenTest, TheExperiencePerHourCountsTheRocksRespawn) {
 
     auto exp = [this] { return Data().Skillset->GetSkill(SkillType::Mining).Exp.Value(); };
     const int32_t before = exp();
-    const float seconds = 3.0f * round;
+    // One round from a full rock (the rock's mastery, and with it its hit
+    // points, may grow at the respawn).
+    const float seconds = round;
     for (float t = 0.0f; t < seconds; t += 0.05f) TaskManager::Instance().Tick(0.05f);
     const double measured = static_cast<double>(exp() - before) * 3600.0 / seconds;
-    EXPECT_NEAR(shown, measured, measured * 0.03);
+    EXPECT_NEAR(shown, measured, measured * 0.01);
 }
 
 TEST_F(MiningScreenTest, ADepletedRockShowsThePlainOrePictureAndItsRespawnUntilItIsFullAgain) {

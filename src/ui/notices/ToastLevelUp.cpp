@@ -1,7 +1,7 @@
 #include "ui/notices/ToastLevelUp.h"
 
 #include "core/persistence/UserDataContainer.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/NameManager.h"
 #include "platform/MessageBroker.h"
 
@@ -12,9 +12,8 @@ namespace {
 // The level the player document holds now; the message's own field may be
 // behind when several levels were gained in one grant.
 int32_t CurrentLevel(SkillType skill, int32_t fallback) {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (data == nullptr || data->Skillset == nullptr) return fallback;
-    return data->Skillset->GetSkill(skill).Level.Value();
+    DataSkillset* skills = player::Skillset();
+    return skills ? skills->GetSkill(skill).Level.Value() : fallback;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/persistence/UserDataContainer.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/EnumHelper.h"
 #include "platform/FrameScheduler.h"
 #include "platform/MessageBroker.h"
@@ -18,9 +18,8 @@ namespace ag {
 namespace {
 
 int64_t InventoryCount(ItemType type) {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (data == nullptr || data->Inventory == nullptr) return 0;
-    return data->Inventory->GetItemCount(type);
+    const DataInventory* inventory = player::Inventory();
+    return inventory ? inventory->GetItemCount(type) : 0;
 }
 
 // The picture of an announcement: the item's when one is named, else the skill's.

@@ -3,7 +3,7 @@
 #include "core/Messages.h"
 #include "ui/StreamExtensions.h"
 #include "core/persistence/UserDataContainer.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "audio/SoundManager.h"
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
@@ -68,12 +68,12 @@ void ButtonTask::Bind() {
 void ButtonPlayPause::Bind() {
     // The switch starts from the player's stored choice, so its picture and
     // its first click agree with what is playing.
-    UserDataContainer* data = UserDataManager::GetData();
-    if (data && data->PlaySound) isPlay = data->PlaySound->Value();
+    BoolReactiveProperty* playSound = player::PlaySound();
+    if (playSound) isPlay = playSound->Value();
     if (isPlay) Apply();
     // The choice can also change elsewhere (the settings popup); follow it.
-    if (data && data->PlaySound)
-        data->PlaySound->Subscribe([this](const bool& play) {
+    if (playSound)
+        playSound->Subscribe([this](const bool& play) {
             if (play == isPlay) return;
             isPlay = play;
             Apply();
@@ -81,9 +81,8 @@ void ButtonPlayPause::Bind() {
 }
 
 void ButtonPlayPause::OnClick() {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (data && data->PlaySound) {
-        data->PlaySound->SetValue(!isPlay);
+    if (BoolReactiveProperty* playSound = player::PlaySound()) {
+        playSound->SetValue(!isPlay);
         return;
     }
     isPlay = !isPlay;

@@ -1,6 +1,6 @@
 #include "ui/widgets/BoundWidget.h"
 
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace ag {
@@ -33,7 +33,7 @@ void BoundWidget::Rebind() {
     Bind();
 }
 
-bool BoundWidget::IsDataLoaded() { return UserDataManager::GetData() != nullptr; }
+bool BoundWidget::IsDataLoaded() { return player::IsLoaded(); }
 
 SkillType ResolveWidgetSkill(SkillType skill, bool forceSetting) {
     if (skill != SkillType{}) return skill;

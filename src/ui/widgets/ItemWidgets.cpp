@@ -11,6 +11,7 @@
 #include "util/NumberText.h"
 #include "util/Format.h"
 #include "util/GameStaticUtils.h"
+#include "ui/PlayerRecords.h"
 
 namespace ag {
 
@@ -62,7 +63,7 @@ void ImageItem::SetView(ItemType item, ImageItemViewType viewType, int64_t amoun
     countSubscription_.Dispose();
     const bool followsInventory =
         viewType == ImageItemViewType::InventoryCount || viewType == ImageItemViewType::InventoryUseCount;
-    if (followsInventory && UserDataManager::GetData()) {
+    if (followsInventory && player::IsLoaded()) {
         countSubscription_ = widget_data::Data().Inventory->GetReactiveItemCount(item).Subscribe([this](int64_t held) {
             count_ = held;
             Render();

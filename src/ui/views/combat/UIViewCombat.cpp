@@ -8,7 +8,7 @@
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataItem.h"
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
@@ -234,9 +234,9 @@ void ButtonCombatSkill::Setup(SkillType skill) {
     click_.Dispose();
     click_ = StreamExtensions::OnClickSoundAsObservable(_btnSelf).Subscribe([this](const Unit&) {
         TaskManager& tasks = TaskManager::Instance();
-        UserDataContainer* data = UserDataManager::GetData();
-        if (!data || !data->Task) return;
-        DataTask& task = *data->Task;
+        DataTask* record = player::Task();
+        if (!record) return;
+        DataTask& task = *record;
         if (tasks.IsBattleType()) {
             // Changes the trained style and keeps the monster.
             if (tasks.TaskType() != _skillType)
@@ -255,16 +255,16 @@ void ButtonCombatSkill::Setup(SkillType skill) {
 
 void ButtonCombatSkill::OnEnable() {
     task_.Dispose();
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Task) return;
+    DataTask* task = player::Task();
+    if (!task) return;
     // The task's skill in the player document (read without creating the task manager).
-    task_ = data->Task->CurrentSkillType.Subscribe([this](const int32_t& value) {
+    task_ = task->CurrentSkillType.Subscribe([this](const int32_t& value) {
         const auto type = static_cast<SkillType>(value);
-        UserDataContainer* current = UserDataManager::GetData();
+        const DataTask* current = player::Task();
         if (TaskManager::IsBattleType(type))
             _goOn = type == _skillType;
         else
-            _goOn = current && current->Task && current->Task->LatestBattleType == static_cast<int32_t>(_skillType);
+            _goOn = current && current->LatestBattleType == static_cast<int32_t>(_skillType);
     });
 }
 
@@ -281,18 +281,18 @@ void ButtonEquipmentPreset::Setup(int32_t index) {
 }
 
 void ButtonEquipmentPreset::Refresh() {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Equipment) return;
-    shown = data->Equipment->UnlockedPreset.Value() >= _index;
-    _goOn = data->Equipment->CurrentPreset.Value() == _index;
+    const DataEquipment* equipment = player::Equipment();
+    if (!equipment) return;
+    shown = equipment->UnlockedPreset.Value() >= _index;
+    _goOn = equipment->CurrentPreset.Value() == _index;
 }
 
 void ButtonEquipmentPreset::OnEnable() {
     values_.Dispose();
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Equipment) return;
-    data->Equipment->UnlockedPreset.Subscribe([this](const int32_t&) { Refresh(); }).AddTo(values_);
-    data->Equipment->CurrentPreset.Subscribe([this](const int32_t&) { Refresh(); }).AddTo(values_);
+    DataEquipment* equipment = player::Equipment();
+    if (!equipment) return;
+    equipment->UnlockedPreset.Subscribe([this](const int32_t&) { Refresh(); }).AddTo(values_);
+    equipment->CurrentPreset.Subscribe([this](const int32_t&) { Refresh(); }).AddTo(values_);
 }
 
 // ---------------------------------------------------------------- food
@@ -305,8 +305,8 @@ int32_t ButtonFood::FoodHeal(ItemType type) {
 }
 
 void ButtonFood::Refresh() {
-    UserDataContainer* data = UserDataManager::GetData();
-    const std::shared_ptr<DataItem> food = data && data->Equipment ? data->Equipment->FoodSlot : nullptr;
+    const DataEquipment* equipment = player::Equipment();
+    const std::shared_ptr<DataItem> food = equipment ? equipment->FoodSlot : nullptr;
     if (!food) {
         _imageIcon.reset();
         SetPlainText(_textCount, "");
@@ -333,8 +333,8 @@ void ButtonFood::Bind() {
         if (food) count_ = food->Count.Subscribe([this](const int64_t&) { Refresh(); });
         Refresh();
     };
-    UserDataContainer* data = UserDataManager::GetData();
-    follow(data && data->Equipment ? data->Equipment->FoodSlot : nullptr);
+    const DataEquipment* equipment = player::Equipment();
+    follow(equipment ? equipment->FoodSlot : nullptr);
     slot_ = ItemManager::Instance().ObservableFoodSlot.Subscribe(follow);
 }
 
@@ -343,8 +343,7 @@ void ButtonFood::Start() {
     _btnFind.id = "combat.food.find";
     StreamExtensions::OnClickSoundAsObservable(_btnSelf)
         .Subscribe([](const Unit&) {
-            UserDataContainer* data = UserDataManager::GetData();
-            if (data && data->Equipment && data->Equipment->FoodSlot)
+            if (const DataEquipment* equipment = player::Equipment(); equipment && equipment->FoodSlot)
                 ItemManager::Instance().UseEquippedFood(1, 1.0f);
             else
                 UIViewManager::ShowView("SelectFood");
@@ -453,9 +452,9 @@ void UICombatEquipment::Build() {
 
 void UICombatEquipment::Refresh() {
     _tooltip.Hide();
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Equipment) return;
-    EquipmentSlots& slots = data->Equipment->GetCurrentSlots();
+    DataEquipment* equipment = player::Equipment();
+    if (!equipment) return;
+    EquipmentSlots& slots = equipment->GetCurrentSlots();
     for (auto& row : _items) {
         std::shared_ptr<DataItem>* item = slots.Find(row->_type);
         row->SetView(item ? *item : nullptr);
@@ -542,8 +541,8 @@ void UICombatField::Subscribe() {
 
 void UICombatField::Start() {
     _imagePlayerIcon = ImageManager::GetImage(SkillType::Hitpoints);
-    UserDataContainer* data = UserDataManager::GetData();
-    const std::string name = data && data->UserName ? data->UserName->Value().value_or(std::string()) : std::string();
+    const StringReactiveProperty* userName = player::UserName();
+    const std::string name = userName ? userName->Value().value_or(std::string()) : std::string();
     if (name.empty())
         LocalizeFormat(_textPlayerName, "Text_CombatPlayer");
     else
@@ -645,9 +644,9 @@ void UIViewCombat::Initialize() {
         ScrollTo(0, false);
     }
     taskType_.Dispose();
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Task) return;
-    taskType_ = data->Task->CurrentSkillType.Subscribe(
+    DataTask* task = player::Task();
+    if (!task) return;
+    taskType_ = task->CurrentSkillType.Subscribe(
         [this](const int32_t& type) { btnCombat = TaskManager::IsBattleType(static_cast<SkillType>(type)); });
     for (ButtonCombatSkill* style : field->styles) style->OnEnable();
 }

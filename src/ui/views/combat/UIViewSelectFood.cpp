@@ -1,7 +1,7 @@
 #include "ui/views/combat/UIViewSelectFood.h"
 
 #include "core/persistence/DataInventory.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/EnumHelper.h"
 #include "items/ItemManager.h"
 #include "ui/StreamExtensions.h"
@@ -34,10 +34,10 @@ void UIViewSelectFood::Hide(bool instantAction) {
 void UIViewSelectFood::SetView() {
     counts_.Dispose();
     shownCount = 0;
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Inventory) return;
+    const DataInventory* inventory = player::Inventory();
+    if (!inventory) return;
     std::vector<ItemType> foods;
-    for (const auto& [type, item] : data->Inventory->Items)
+    for (const auto& [type, item] : inventory->Items)
         if (item && item->Count.Value() > 0 && ItemManager::IsFood(item->Type)) foods.push_back(item->Type);
     while (_items.size() < foods.size()) {
         auto row = std::make_unique<UIItemSelectFood>();

@@ -3,7 +3,6 @@
 
 #include "core/persistence/DataCooking.h"
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/EnumParse.h"
@@ -11,6 +10,7 @@
 #include "data/NameManager.h"
 #include "items/ShopManager.h"
 #include "skills/SkillManager.h"
+#include "ui/PlayerRecords.h"
 #include "tasks/CookingManager.h"
 #include "tasks/TaskManager.h"
 #include "ui/StreamExtensions.h"
@@ -34,17 +34,9 @@ constexpr SkillType kSkill = SkillType::Cooking;
 constexpr std::array<CookingTabType, 3> kTabs = {CookingTabType::CookingFire, CookingTabType::Furnance,
                                                  CookingTabType::Pot};
 
-DataTask* Task() {
-    UserDataContainer* data = UserDataManager::GetData();
-    return data && data->Task ? data->Task.get() : nullptr;
-}
-
 bool IsCookingTask() { return TaskManager::Instance().TaskType() == kSkill; }
 
-std::string CurrentTaskKey() {
-    DataTask* task = Task();
-    return task ? task->CurrentTaskInfo.Value().value_or(std::string()) : std::string();
-}
+std::string CurrentTaskKey() { return player::TaskKeyOf(kSkill); }
 
 const Contents_Cooking* RecipeOf(CookingTabType tab) {
     const std::string key = CookingManager::Instance().GetCurrentRecipe(tab);
@@ -131,7 +123,7 @@ void ButtonStartCook::DisposeAll() {
 
 void ButtonPerfectCook::Bind() {
     _button.id = "cooking.perfect";
-    DataTask* task = Task();
+    DataTask* task = player::Task();
     if (!task) return;
     value_.Dispose();
     value_ = task->PerfectCooking.Subscribe([this](const int32_t& value) {
@@ -141,7 +133,7 @@ void ButtonPerfectCook::Bind() {
     });
     if (click_.IsEmpty())
         click_ = StreamExtensions::OnClickSoundAsObservable(_button).Subscribe([](const Unit&) {
-            if (DataTask* t = Task()) t->PerfectCooking.SetValue(t->PerfectCooking.Value() == 1 ? 0 : 1);
+            if (DataTask* t = player::Task()) t->PerfectCooking.SetValue(t->PerfectCooking.Value() == 1 ? 0 : 1);
         });
 }
 
@@ -278,7 +270,7 @@ void UIItemCooking::SetView(CookingTabType tab) {
                          .BatchFrame()
                          .Subscribe([this](const Unit&) { Fill(); });
     Fill();
-    if (DataTask* task = Task())
+    if (DataTask* task = player::Task())
         taskChanges_ = Merge(data->IsAutoCooking.AsObservable().Skip(1).AsUnit(),
                              task->CurrentTaskInfo.AsObservable().Skip(1).AsUnit())
                            .Subscribe([this](const Unit&) { RefreshTaskState(); });
@@ -301,7 +293,7 @@ void UIItemCooking::RefreshTaskState() {
     _buttonStartAutoCook->_button.visible = _buttonStartAutoCookShown;
     _autoTask = recipe != nullptr && data && data->IsAutoCooking.Value();
     _defaultTask = !_autoTask;
-    _goCurrentCooking = recipe != nullptr && IsCookingTask() && CurrentTaskKey() == recipe->Name;
+    _goCurrentCooking = recipe != nullptr && CurrentTaskKey() == recipe->Name;
 }
 
 void UIItemCooking::FillRecipe(const Contents_Cooking* shown) {
@@ -411,8 +403,8 @@ bool UIViewCooking::IsShown() const { return gameObject() && gameObject()->activ
 void UIViewCooking::Initialize() {
     isInitialized = true;
     CookingTabType tab = CookingTabType::CookingFire;
-    if (IsCookingTask()) {
-        if (const auto* recipe = GameData::Get<Contents_Cooking>(CurrentTaskKey())) {
+    if (const std::string running = CurrentTaskKey(); !running.empty()) {
+        if (const auto* recipe = GameData::Get<Contents_Cooking>(running)) {
             CookingTabType cookware{};
             if (GameStaticUtils::TryParseEnum(recipe->Cookware, cookware) && cookware != CookingTabType::None)
                 tab = cookware;

@@ -10,13 +10,13 @@
 #include "core/persistence/DataFarmingArea.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "data/NameManager.h"
 #include "skills/SkillManager.h"
+#include "ui/PlayerRecords.h"
 #include "tasks/FarmingManager.h"
 #include "ui/StreamExtensions.h"
 #include "ui/UIViewManager.h"
@@ -35,16 +35,6 @@ namespace ag {
 namespace {
 
 constexpr SkillType kSkill = SkillType::Farming;
-
-DataFarming* Farming() {
-    UserDataContainer* data = UserDataManager::GetData();
-    return data && data->Task && data->Task->DataFarming ? data->Task->DataFarming.get() : nullptr;
-}
-
-DataInventory* Inventory() {
-    UserDataContainer* data = UserDataManager::GetData();
-    return data && data->Inventory ? data->Inventory.get() : nullptr;
-}
 
 const std::string& CategoryName(FarmingTabType tab) { return EnumHelper<FarmingTabType>::GetEnumString(tab); }
 
@@ -68,7 +58,7 @@ void UIItemFarming::RegisterTemplate() {
 }
 
 DataFarmingArea* UIItemFarming::Record() const {
-    DataFarming* farming = Farming();
+    DataFarming* farming = player::Farming();
     return farming && !areaKey.empty() ? farming->TryGetFarmingArea(areaKey) : nullptr;
 }
 
@@ -107,7 +97,7 @@ void UIItemFarming::Bind() {
         state = State::Locked;
         SkillManager::Instance().ObservableSkillLevel(kSkill).Subscribe([this](const int32_t&) { SetLockInfo(); })
             .AddTo(record_);
-        if (DataInventory* inventory = Inventory())
+        if (DataInventory* inventory = player::Inventory())
             inventory->GetReactiveItemCount(ItemType::Gold).Subscribe([this](const int64_t&) { SetLockInfo(); })
                 .AddTo(record_);
         SetLockInfo();
@@ -126,7 +116,7 @@ void UIItemFarming::Bind() {
 void UIItemFarming::SetLockInfo() {
     if (!_data) return;
     levelMet = _data->Level <= 1 || SkillManager::Instance().GetSkillLevel(kSkill) >= _data->Level;
-    DataInventory* inventory = Inventory();
+    DataInventory* inventory = player::Inventory();
     goldMet = inventory && inventory->IsMoreThan(ItemType::Gold, _data->Price);
     _goCantUnlock = !levelMet || !goldMet;
     LocalizeFormat(_textLevelCondition, "Text_LevelLocked", _data->Level);

@@ -1,7 +1,7 @@
 #include "ui/views/farming/UIViewSelectSeed.h"
 
 #include "core/persistence/DataInventory.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
@@ -34,13 +34,13 @@ void UIViewSelectSeed::Show(bool instantAction, const ViewArgs* args) {
 void UIViewSelectSeed::Fill() {
     choices.clear();
     LocalizeFormat(_textEmpty, "Text_Farming_NoSeeds");
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Inventory) return;
+    const DataInventory* inventory = player::Inventory();
+    if (!inventory) return;
     const int32_t level = SkillManager::Instance().GetSkillLevel(SkillType::Farming);
     const std::string& name = EnumHelper<FarmingTabType>::GetEnumString(category);
     for (const Contents_Farming* crop : GameData::GetAll<Contents_Farming>()) {
         if (crop->Category != name || crop->Level > level) continue;
-        const int64_t held = data->Inventory->GetItemCount(crop->Ingredients);
+        const int64_t held = inventory->GetItemCount(crop->Ingredients);
         if (held < crop->IngredientsCount) continue;
         auto choice = std::make_unique<Choice>();
         choice->crop = crop;

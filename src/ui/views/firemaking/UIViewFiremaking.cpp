@@ -4,7 +4,7 @@
 #include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
@@ -81,9 +81,9 @@ void UIViewFiremaking::Initialize() {
 
     selectedWood_.Dispose();
     taskChanges_.Dispose();
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Task) return;
-    DataTask& task = *data->Task;
+    DataTask* record = player::Task();
+    if (!record) return;
+    DataTask& task = *record;
     // The current choice arrives at once and fills the screen.
     selectedWood_ = task.SelectedWood.Subscribe([this](const std::optional<std::string>& key) {
         itemType.SetValue(key.value_or(std::string()));
@@ -121,8 +121,8 @@ void UIViewFiremaking::SetView() {
     heldCount = 0;
     _textHeld.text.clear();
     ItemType logType{};
-    if (GameStaticUtils::TryParseEnum(log->Name, logType)) {
-        heldCount_ = UserDataManager::GetData()->Inventory->GetReactiveItemCount(logType).Subscribe([this](int64_t held) {
+    if (DataInventory* inventory = player::Inventory(); inventory && GameStaticUtils::TryParseEnum(log->Name, logType)) {
+        heldCount_ = inventory->GetReactiveItemCount(logType).Subscribe([this](int64_t held) {
             heldCount = held;
             LocalizeFormat(_textHeld, "Text_Firemaking_Held", Format("{0:N0}", held));
         });
@@ -157,11 +157,7 @@ void UIViewFiremaking::ObserveLog(const std::string& key) {
 }
 
 bool UIViewFiremaking::IsBurningChosenLog() const {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!log || !data || !data->Task) return false;
-    const DataTask& task = *data->Task;
-    return task.CurrentSkillType.Value() == static_cast<int32_t>(kSkill) &&
-           task.CurrentTaskInfo.Value().value_or(std::string()) == log->Name;
+    return log && player::TaskKeyOf(kSkill) == log->Name;
 }
 
 void UIViewFiremaking::RefreshBurnButton() {

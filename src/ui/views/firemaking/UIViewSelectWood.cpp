@@ -2,7 +2,7 @@
 
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
@@ -29,12 +29,12 @@ void UIViewSelectWood::Show(bool instantAction, const ViewArgs* args) {
 
 std::vector<const Contents_Firemaking*> UIViewSelectWood::OfferedLogs() {
     std::vector<const Contents_Firemaking*> offered;
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Inventory) return offered;
+    DataInventory* inventory = player::Inventory();
+    if (!inventory) return offered;
     const int32_t level = SkillManager::Instance().GetSkillLevel(SkillType::Firemaking);
     for (const Contents_Firemaking* log : GameData::GetAll<Contents_Firemaking>()) {
         if (log->Level > level) continue;
-        if (data->Inventory->GetItemCount(log->Name) < 1) continue;
+        if (inventory->GetItemCount(log->Name) < 1) continue;
         offered.push_back(log);
     }
     return offered;
@@ -50,7 +50,7 @@ void UIViewSelectWood::SetView() {
         });
         _buttons.push_back(std::move(entry));
     }
-    DataInventory* inventory = UserDataManager::GetData() ? UserDataManager::GetData()->Inventory.get() : nullptr;
+    DataInventory* inventory = player::Inventory();
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         SelectWoodEntry& entry = *_buttons[i];
         entry.countSubscription.Dispose();
@@ -80,7 +80,7 @@ std::vector<SelectWoodEntry*> UIViewSelectWood::ShownEntries() const {
 }
 
 void UIViewSelectWood::OnSelect(const Contents_Firemaking& log) {
-    if (UserDataContainer* data = UserDataManager::GetData(); data && data->Task) data->Task->SetSelectedWood(log.Name);
+    if (DataTask* task = player::Task()) task->SetSelectedWood(log.Name);
     Hide(false);
 }
 

@@ -7,13 +7,13 @@
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
 #include "data/GameData.h"
 #include "items/ItemManager.h"
 #include "skills/SkillManager.h"
 #include "tasks/FishingManager.h"
 #include "tasks/TaskManager.h"
+#include "ui/PlayerRecords.h"
 #include "ui/StreamExtensions.h"
 #include "ui/ViewRegistration.h"
 #include "ui/widgets/ImageEXP.h"
@@ -28,28 +28,19 @@ namespace {
 
 constexpr SkillType kSkill = SkillType::Fishing;
 
-DataTask* Task() {
-    UserDataContainer* data = UserDataManager::GetData();
-    return data ? data->Task.get() : nullptr;
-}
-
 // The spot being fished, or empty when the current task is not fishing.
-std::string FishedSpot() {
-    const DataTask* task = Task();
-    if (!task || task->CurrentSkillType.Value() != static_cast<int32_t>(kSkill)) return {};
-    return task->CurrentTaskInfo.Value().value_or(std::string());
-}
+std::string FishedSpot() { return player::TaskKeyOf(kSkill); }
 
 bool IsUnlocked(const Contents_Fishing& data) {
-    UserDataContainer* user = UserDataManager::GetData();
-    return user && user->Skillset && user->Skillset->IsHigherLevel(kSkill, data.Level);
+    const DataSkillset* skills = player::Skillset();
+    return skills && skills->IsHigherLevel(kSkill, data.Level);
 }
 
 // Whether the item was ever in the inventory (reads without creating a stack).
 bool WasEverEarned(ItemType type) {
-    UserDataContainer* user = UserDataManager::GetData();
-    if (!user || !user->Inventory) return false;
-    const std::shared_ptr<DataItem>* item = user->Inventory->Items.Find(type);
+    const DataInventory* inventory = player::Inventory();
+    if (!inventory) return false;
+    const std::shared_ptr<DataItem>* item = inventory->Items.Find(type);
     return item && *item && (*item)->IsEarned;
 }
 
@@ -268,7 +259,7 @@ void UIViewFishing::EnsurePages() {
 
 void UIViewFishing::Initialize() {
     isInitialized = true;
-    if (!UserDataManager::GetData()) return;
+    if (!player::IsLoaded()) return;
     EnsurePages();
     // The hidden areas, by what the player wears and has found.
     if (!ItemManager::Instance().IsEquippedItem(ItemType::BarbarianGloves))
@@ -301,7 +292,7 @@ void UIViewFishing::Initialize() {
 
     // Pages follow the task when it changes elsewhere (the Stop button, a full inventory).
     taskChanges_.Dispose();
-    if (DataTask* task = Task()) {
+    if (DataTask* task = player::Task()) {
         taskChanges_ = Merge(task->CurrentSkillType.AsObservable().Skip(1).AsUnit(),
                              task->CurrentTaskInfo.AsObservable().Skip(1).AsUnit())
                            .Subscribe([this](const Unit&) {

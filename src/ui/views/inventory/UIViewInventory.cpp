@@ -8,7 +8,7 @@
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataItem.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/EnumParse.h"
@@ -89,7 +89,7 @@ void UIItemInventoryPanel::SetItem(UIViewInventory& view, ItemType type) {
 }
 
 int64_t UIItemInventoryPanel::Held() const {
-    if (!UserDataManager::GetData()) return 0;
+    if (!player::IsLoaded()) return 0;
     return ItemManager::Instance().GetItemCount(_itemType);
 }
 
@@ -131,7 +131,7 @@ void UIItemInventoryPanel::OnInputChanged(const std::string& text) {
 }
 
 void UIItemInventoryPanel::OnAction() {
-    if (!view_ || !UserDataManager::GetData()) return;
+    if (!view_ || !player::IsLoaded()) return;
     const int32_t amount = ToInt32(std::min<int64_t>(_amount.Value(), Held()));
     if (amount <= 0) return;
     Act(amount);
@@ -200,7 +200,7 @@ void UIItemInventoryEquip::Refill() {
     hasReplaced = false;
     _imageReplaced.reset();
     SetPlainText(_textReplaced, "");
-    if (!UserDataManager::GetData() || static_cast<int32_t>(slot) == 0) return;
+    if (!player::IsLoaded() || static_cast<int32_t>(slot) == 0) return;
     std::shared_ptr<DataItem> worn = ItemManager::Equipment().GetCurrentSlot(slot);
     if (!worn) return;
     hasReplaced = true;
@@ -269,9 +269,9 @@ void UIViewInventory::OnDestroy() {
 
 void UIViewInventory::Initialize() {
     subscriptions_.Dispose();
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Inventory) return;
-    DataInventory& inventory = *data->Inventory;
+    DataInventory* record = player::Inventory();
+    if (!record) return;
+    DataInventory& inventory = *record;
     inventory.Capacity.Subscribe([this](const int32_t& capacity) {
         EnsureSlots(capacity);
         RefreshSlotText();
@@ -290,10 +290,10 @@ void UIViewInventory::EnsureSlots(int32_t count) {
 }
 
 void UIViewInventory::RefreshSlots() {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Inventory) return;
+    const DataInventory* inventory = player::Inventory();
+    if (!inventory) return;
     std::vector<std::shared_ptr<DataItem>> held;
-    for (const auto& [type, item] : data->Inventory->Items)
+    for (const auto& [type, item] : inventory->Items)
         if (item && type != ItemType::Gold && item->Count.Value() > 0) held.push_back(item);
     EnsureSlots(static_cast<int32_t>(held.size()));
     for (std::size_t i = 0; i < items.size(); ++i) items[i]->SetData(i < held.size() ? held[i] : nullptr);
@@ -306,9 +306,9 @@ void UIViewInventory::RefreshSlots() {
 }
 
 void UIViewInventory::RefreshSlotText() {
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Inventory) return;
-    LocalizeFormat(_textSlots, "Text_BankSlots", data->Inventory->Count.Value(), data->Inventory->Capacity.Value());
+    const DataInventory* inventory = player::Inventory();
+    if (!inventory) return;
+    LocalizeFormat(_textSlots, "Text_BankSlots", inventory->Count.Value(), inventory->Capacity.Value());
 }
 
 UIItemInventorySlot* UIViewInventory::SlotOf(ItemType type) {
@@ -339,7 +339,7 @@ void UIViewInventory::OnSelectionChanged(int32_t selected) {
     _goItemEquip = record && ItemManager::IsEquipment(type);
     _goItemFood = record && ItemManager::IsFood(type);
     _goItemChest = record && ItemManager::IsChest(type);
-    if (!UserDataManager::GetData()) return;
+    if (!player::IsLoaded()) return;
     if (_goItemSelll) sell.SetItem(*this, type);
     if (_goItemEquip) equip.SetItem(*this, type);
     if (_goItemFood) food.SetItem(*this, type);

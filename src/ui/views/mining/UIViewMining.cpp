@@ -3,12 +3,12 @@
 #include "ui/views/mining/UIViewMining.h"
 
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
 #include "data/GameData.h"
 #include "skills/SkillManager.h"
 #include "tasks/MiningManager.h"
 #include "tasks/TaskManager.h"
+#include "ui/PlayerRecords.h"
 #include "ui/StreamExtensions.h"
 #include "ui/ViewRegistration.h"
 #include "ui/widgets/ImageEXP.h"
@@ -24,11 +24,6 @@ namespace ag {
 namespace {
 
 constexpr SkillType kSkill = SkillType::Mining;
-
-DataTask* Task() {
-    UserDataContainer* data = UserDataManager::GetData();
-    return data ? data->Task.get() : nullptr;
-}
 
 }  // namespace
 
@@ -74,7 +69,7 @@ void UIItemMining::Setup(const std::string& key) {
     Refresh();
 
     MiningManager& manager = MiningManager::Instance();
-    DataTask* task = Task();
+    DataTask* task = player::Task();
     // Whether the rock is the current task follows the task type and key.
     if (task) {
         Merge(task->CurrentSkillType.AsObservable().AsUnit(), task->CurrentTaskInfo.AsObservable().AsUnit())
@@ -120,9 +115,7 @@ void UIItemMining::RefreshMarkers() {
 }
 
 void UIItemMining::RefreshCurrent() {
-    const DataTask* task = Task();
-    const bool current = _data && task && task->CurrentSkillType.Value() == static_cast<int32_t>(kSkill) &&
-                         task->CurrentTaskInfo.Value().value_or(std::string()) == _data->Name;
+    const bool current = _data && player::TaskKeyOf(kSkill) == _data->Name;
     _goOn1 = current;
     _goOn2 = current;
 }
@@ -193,7 +186,7 @@ UIViewMining* UIViewMining::Build(GameObject& object) {
 }
 
 void UIViewMining::Initialize() {
-    if (!UserDataManager::GetData()) return;
+    if (!player::IsLoaded()) return;
     const std::vector<const Contents_Mining*>& rocks = GameData::GetAll<Contents_Mining>();
     while (items.size() < rocks.size()) {
         GameObject* object = GameObject::Create("UIItemMining_" + std::to_string(items.size()), content);

@@ -6,7 +6,7 @@
 #include "core/Messages.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/UserDataContainer.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
@@ -38,8 +38,8 @@ namespace {
 const std::string& SkillName(SkillType skill) { return EnumHelper<SkillType>::GetEnumString(skill); }
 
 DataSkill* SkillRecord(SkillType skill) {
-    UserDataContainer* data = UserDataManager::GetData();
-    return data && data->Skillset ? &data->Skillset->GetSkill(skill) : nullptr;
+    DataSkillset* skills = player::Skillset();
+    return skills ? &skills->GetSkill(skill) : nullptr;
 }
 
 }  // namespace
@@ -132,8 +132,8 @@ void UIItemSkillLevelUnlocked::SetView(UIViewSkillLevelUnlocked& view, const Ski
     SetPlainText(textLevel, std::to_string(record.Level));
     imageItem = ImageManager::Load(record.Image);
     LocalizeFormat(textDesc, record.NameKey);
-    UserDataContainer* document = UserDataManager::GetData();
-    on = document && document->Skillset && document->Skillset->IsHigherLevel(record.SkillType, record.Level);
+    const DataSkillset* skills = player::Skillset();
+    on = skills && skills->IsHigherLevel(record.SkillType, record.Level);
 }
 
 void UIViewSkillLevelUnlocked::Fill(SkillType skill) {

@@ -15,6 +15,7 @@
 #include "ui/ViewRegistration.h"
 #include "util/GameUtils.h"
 #include "util/LocalizeFormat.h"
+#include "ui/PlayerRecords.h"
 
 namespace ag {
 
@@ -105,8 +106,8 @@ void UIViewSettings::Show(bool instantAction, const ViewArgs* args) {
 }
 
 void UIViewSettings::Refresh() {
-    const UserDataContainer* data = UserDataManager::GetData();
-    musicOn = !data || !data->PlaySound || data->PlaySound->Value();
+    const BoolReactiveProperty* playSound = player::PlaySound();
+    musicOn = !playSound || playSound->Value();
     SoundManager& sound = SoundManager::Instance();
     musicVolume = sound.MusicVolume();
     effectsVolume = sound.EffectsVolume();
@@ -125,8 +126,7 @@ void UIViewSettings::ChangeSettings(const std::function<void()>& change) {
 
 void UIViewSettings::ToggleMusic() {
     // The top bar's switch follows the document's choice.
-    if (UserDataContainer* data = UserDataManager::GetData(); data && data->PlaySound)
-        data->PlaySound->SetValue(!data->PlaySound->Value());
+    if (BoolReactiveProperty* playSound = player::PlaySound()) playSound->SetValue(!playSound->Value());
     Refresh();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/views/shop/UIItemSimpleShop.h"
 
 #include "core/persistence/DataInventory.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
@@ -34,11 +34,10 @@ void UIItemSimpleShop::SetView(const std::string& key, const std::string& ownerI
                 currencyShown = true;
                 // An item currency: the held count of what the entry gives.
                 ItemType given{};
-                UserDataContainer* data = UserDataManager::GetData();
-                if (!_data->Item.empty() && GameStaticUtils::TryParseEnum(_data->Item.front(), given) && data &&
-                    data->Inventory) {
+                DataInventory* inventory = player::Inventory();
+                if (!_data->Item.empty() && GameStaticUtils::TryParseEnum(_data->Item.front(), given) && inventory) {
                     countShown = true;
-                    count_ = data->Inventory->GetReactiveItemCount(given).Subscribe(
+                    count_ = inventory->GetReactiveItemCount(given).Subscribe(
                         [this](const int64_t& held) { SetPlainText(_textCount, GameStaticUtils::ToCostString(held)); });
                 }
             } else if (GameStaticUtils::TryParseEnum(currency, skill)) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Messages.h"
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/GameData.h"
 #include "data/NameManager.h"
@@ -82,7 +82,7 @@ void UIViewPurchaseItem::SetView(const std::string& shopKey) {
     title = _textName.text;
     for (std::size_t i = 0; i < _data->Spent_Currency.size(); ++i) _conditions.push_back(std::make_unique<UIItemShopCondition>());
     useSlider = _data->Category != kSkillcapesTab && !_data->Item.empty();
-    purchasableCount = UserDataManager::GetData() ? ShopManager::Instance().GetPurchasableCount(shopKey) : 0;
+    purchasableCount = player::IsLoaded() ? ShopManager::Instance().GetPurchasableCount(shopKey) : 0;
     // One unit at first, when one can be afforded.
     SetAmount(std::min(1, purchasableCount));
 }
@@ -114,7 +114,7 @@ void UIViewPurchaseItem::RefreshAmount() {
 }
 
 void UIViewPurchaseItem::OnClickPurchase() {
-    if (!_data || !UserDataManager::GetData()) return;
+    if (!_data || !player::IsLoaded()) return;
     ShopManager& shop = ShopManager::Instance();
     ShopCondition lack;
     if (amount <= 0) {

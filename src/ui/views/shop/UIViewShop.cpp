@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/persistence/UserDataManager.h"
+#include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/NameManager.h"
@@ -47,13 +47,13 @@ void UIItemShopCondition::SetView(const std::string& conditionKey, int32_t condi
     if (kind == ShopConditionType::ItemType) {
         _image = ImageManager::GetImage(condition.Item);
         SetPlainText(_text, GameStaticUtils::ToCostString(static_cast<int64_t>(cost) * amount));
-        if (UserDataManager::GetData())
+        if (player::IsLoaded())
             watch_ = ItemManager::Instance().GetReactiveItemCount(condition.Item).Subscribe(
                 [this](const int64_t&) { Refresh(); });
     } else if (kind == ShopConditionType::SkillType) {
         _image = ImageManager::GetImage(condition.Skill);
         LocalizeFormat(_text, "Text_LevelLocked", cost);
-        if (UserDataManager::GetData())
+        if (player::IsLoaded())
             watch_ = SkillManager::Instance().ObservableSkillLevel(condition.Skill).Subscribe(
                 [this](const int32_t&) { Refresh(); });
     } else {
@@ -66,7 +66,7 @@ void UIItemShopCondition::SetView(const std::string& conditionKey, int32_t condi
 
 void UIItemShopCondition::Refresh() {
     // Only a known requirement is checked: any other key is logged once, when shown.
-    canPurchase = kind != ShopConditionType::ETC && UserDataManager::GetData() &&
+    canPurchase = kind != ShopConditionType::ETC && player::IsLoaded() &&
                   ShopManager::Instance().CheckPurchaseCondition(key, cost, amount);
 }
 
@@ -100,7 +100,7 @@ void UIItemShop::SetView(const Shop_Item& data) {
     _goOwned = false;
     _goNotowned = false;
     ItemType given{};
-    if (data.Category == kGlovesTab && !data.Item.empty() && UserDataManager::GetData()) {
+    if (data.Category == kGlovesTab && !data.Item.empty() && player::IsLoaded()) {
         const ShopCondition first = ShopManager::GetShopItemType(data.Item.front());
         if (first.Type == ShopConditionType::ItemType) {
             given = first.Item;
@@ -118,7 +118,7 @@ void UIItemShop::SetView(const Shop_Item& data) {
 }
 
 void UIItemShop::OnPurchaseClicked() {
-    if (!_data || !UserDataManager::GetData()) return;
+    if (!_data || !player::IsLoaded()) return;
     ShopManager& shop = ShopManager::Instance();
     ShopCondition lack;
     if (!shop.CheckCanPurchase(_data->Name, lack, 1)) {
@@ -137,7 +137,7 @@ void UIItemShop::OnPurchaseClicked() {
 // ---------------------------------------------------------------- a page
 
 void UIViewShopScroller::Fill() {
-    _datas = UserDataManager::GetData() ? ShopManager::Instance().GetAppearList(_tabType)
+    _datas = player::IsLoaded() ? ShopManager::Instance().GetAppearList(_tabType)
                                         : std::vector<const Shop_Item*>{};
     while (rows.size() < _datas.size()) rows.push_back(std::make_unique<UIItemShop>(*this));
     rows.resize(_datas.size());

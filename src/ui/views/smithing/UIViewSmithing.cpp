@@ -5,7 +5,6 @@
 
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
@@ -13,6 +12,7 @@
 #include "skills/SkillManager.h"
 #include "tasks/SmithingManager.h"
 #include "tasks/TaskManager.h"
+#include "ui/PlayerRecords.h"
 #include "ui/StreamExtensions.h"
 #include "ui/UIViewManager.h"
 #include "ui/ViewRegistration.h"
@@ -30,17 +30,8 @@ namespace {
 
 constexpr SkillType kSkill = SkillType::Smithing;
 
-DataTask* Task() {
-    UserDataContainer* data = UserDataManager::GetData();
-    return data ? data->Task.get() : nullptr;
-}
-
 // The recipe key of the running smithing task; empty when smithing does not run.
-std::string RunningRecipe() {
-    const DataTask* task = Task();
-    if (!task || task->CurrentSkillType.Value() != static_cast<int32_t>(kSkill)) return std::string();
-    return task->CurrentTaskInfo.Value().value_or(std::string());
-}
+std::string RunningRecipe() { return player::TaskKeyOf(kSkill); }
 
 int32_t SmithingLevel() { return SkillManager::Instance().GetSkillLevel(kSkill); }
 
@@ -76,9 +67,9 @@ void UIItemSmithingMaterial::SetView(const std::string& materialKey, int64_t amo
     _imageIcon = ImageManager::GetItemImage(materialKey);
     LocalizeFormat(_textName, "Name_" + materialKey);
     ItemType type{};
-    UserDataContainer* data = UserDataManager::GetData();
-    if (data && data->Inventory && GameStaticUtils::TryParseEnum(materialKey, type)) {
-        countSubscription = data->Inventory->GetReactiveItemCount(type).Subscribe([this](int64_t count) {
+    DataInventory* inventory = player::Inventory();
+    if (inventory && GameStaticUtils::TryParseEnum(materialKey, type)) {
+        countSubscription = inventory->GetReactiveItemCount(type).Subscribe([this](int64_t count) {
             held = count;
             Render();
         });
@@ -157,7 +148,7 @@ void UIViewSmithing::Initialize() {
     selectionChanges_.Dispose();
     categoryChanges_.Dispose();
     levelChanges_.Dispose();
-    DataTask* task = Task();
+    DataTask* task = player::Task();
     if (!task) return;
 
     // The recipe being smithed is what the screen opens on.
@@ -246,9 +237,9 @@ void UIViewSmithing::SetView() {
     _textEmpty.text.clear();
     SetPlainText(_textName, Format("{0}x {1}", selected->Count, LocalizeFormat("Name_" + selected->Reward)));
     ItemType product{};
-    if (UserDataContainer* data = UserDataManager::GetData();
-        data && data->Inventory && GameStaticUtils::TryParseEnum(selected->Reward, product)) {
-        productCount_ = data->Inventory->GetReactiveItemCount(product).Subscribe([this](int64_t held) {
+    if (DataInventory* inventory = player::Inventory();
+        inventory && GameStaticUtils::TryParseEnum(selected->Reward, product)) {
+        productCount_ = inventory->GetReactiveItemCount(product).Subscribe([this](int64_t held) {
             LocalizeFormat(_textCount, "Text_Smithing_Held", Format("{0:N0}", held));
         });
     } else {

@@ -5,13 +5,13 @@
 #include "ui/ViewRegistration.h"
 #include "ui/StreamExtensions.h"
 #include "core/persistence/DataTask.h"
-#include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"
 #include "data/EnumParse.h"
 #include "data/GameData.h"
 #include "skills/SkillManager.h"
 #include "tasks/TaskManager.h"
 #include "tasks/WoodcuttingManager.h"
+#include "ui/PlayerRecords.h"
 #include "ui/widgets/SkillGoalRates.h"
 #include "ui/widgets/ImageEXP.h"
 #include "ui/widgets/ImageItem.h"
@@ -151,9 +151,7 @@ int32_t UIItemCurrentWoodcutting::FillSlot(std::size_t index, const Contents_Woo
 }
 
 void UIItemCurrentWoodcutting::SetView() {
-    if (!_dataTask) {
-        if (UserDataContainer* data = UserDataManager::GetData()) _dataTask = data->Task;
-    }
+    _dataTask = player::Task();
     const Contents_Woodcutting* main = nullptr;
     if (_dataTask && IsWoodcuttingTask(*_dataTask))
         main = GameData::Get<Contents_Woodcutting>(_dataTask->CurrentTaskInfo.Value().value_or(std::string()));
@@ -210,9 +208,9 @@ void UIItemCurrentWoodcutting::ObserveMainTreeMastery(const std::string& mainTre
 void UIViewWoodcutting::Initialize() {
     SetView();
     disposable.Dispose();
-    UserDataContainer* data = UserDataManager::GetData();
-    if (!data || !data->Task) return;
-    DataTask& task = *data->Task;
+    DataTask* record = player::Task();
+    if (!record) return;
+    DataTask& task = *record;
     Observable<Unit> keyChanges = task.CurrentTaskInfo.AsObservable().Skip(1).AsUnit();
     Observable<Unit> treeChanges =
         Merge(Merge(task.CurrentWoodcutting.ObserveAdd().AsUnit(), task.CurrentWoodcutting.ObserveRemove().AsUnit()),
@@ -221,7 +219,7 @@ void UIViewWoodcutting::Initialize() {
 }
 
 void UIViewWoodcutting::SetView() {
-    if (!UserDataManager::GetData()) return;
+    if (!player::IsLoaded()) return;
     const std::vector<const Contents_Woodcutting*>& trees = GameData::GetAll<Contents_Woodcutting>();
     while (items.size() < trees.size()) {
         GameObject* object = GameObject::Create("UIItemWoodcutting_" + std::to_string(items.size()), content);

@@ -94,7 +94,8 @@ public:
     std::vector<GameObject*> _goProgress;
     // The progress of the cut, shown while cutting.
     SliderTask* _sliderTask = nullptr;
-    std::shared_ptr<DataTask> _dataTask;
+    // The task record of the loaded document, read at every refresh.
+    DataTask* _dataTask = nullptr;
 
     // Builds the panel's child objects and widgets on `object`.
     static UIItemCurrentWoodcutting* Create(GameObject& object);

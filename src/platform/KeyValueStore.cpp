@@ -20,6 +20,18 @@ const std::optional<std::string>* PendingChanges::Find(std::string_view key) con
     return it == changes_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> PendingChanges::KeysOver(const std::vector<std::string>& stored, std::string_view prefix) const {
+    std::map<std::string, bool, std::less<>> present;
+    for (const std::string& key : stored)
+        if (key.starts_with(prefix)) present[key] = true;
+    for (const auto& [key, value] : changes_)
+        if (key.starts_with(prefix)) present[key] = value.has_value();
+    std::vector<std::string> keys;
+    for (const auto& [key, isPresent] : present)
+        if (isPresent) keys.push_back(key);
+    return keys;
+}
+
 const char* DescribeStoreFault(StoreFault fault) {
     switch (fault) {
         case StoreFault::Damaged:
@@ -131,6 +143,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path, int busyTimeou
         sqlite3_finalize(select_);
         sqlite3_finalize(upsert_);
         sqlite3_finalize(delete_);
+        sqlite3_finalize(keys_);
         sqlite3_close(db_);
         db_ = nullptr;
         throw;
@@ -169,6 +182,7 @@ void SqliteKeyValueStore::Open(int busyTimeoutMs) {
     select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
     upsert_ = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+    keys_ = Prepare("SELECT key FROM prefs WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -180,6 +194,7 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
+    sqlite3_finalize(keys_);
     sqlite3_close(db_);
 }
 
@@ -294,6 +309,19 @@ void SqliteKeyValueStore::Flush() {
     pending_.Clear();
 }
 
+std::vector<std::string> SqliteKeyValueStore::KeysWithPrefix(std::string_view prefix) {
+    std::vector<std::string> stored;
+    StatementScope scope(keys_);
+    BindText(keys_, 1, prefix, db_);
+    int rc;
+    while ((rc = sqlite3_step(keys_)) == SQLITE_ROW) {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(keys_, 0));
+        stored.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(keys_, 0)));
+    }
+    if (rc != SQLITE_DONE) Throw("listing the keys of the store failed");
+    return pending_.KeysOver(stored, prefix);
+}
+
 // ---- MemoryKeyValueStore ----
 
 std::optional<std::string> MemoryKeyValueStore::Get(std::string_view key) {
@@ -330,14 +358,16 @@ std::optional<std::string> MemoryKeyValueStore::Flushed(std::string_view key) co
     return it->second;
 }
 
-std::vector<std::string> MemoryKeyValueStore::Keys() const {
-    std::map<std::string, bool, std::less<>> present;
-    for (const auto& [key, value] : flushed_) present[key] = true;
-    for (const auto& [key, value] : pending_.All()) present[key] = value.has_value();
-    std::vector<std::string> keys;
-    for (const auto& [key, isPresent] : present)
-        if (isPresent) keys.push_back(key);
+std::vector<std::string> MemoryKeyValueStore::KeysWithPrefix(std::string_view prefix) {
+    std::vector<std::string> keys = Keys();
+    std::erase_if(keys, [prefix](const std::string& key) { return !key.starts_with(prefix); });
     return keys;
+}
+
+std::vector<std::string> MemoryKeyValueStore::Keys() const {
+    std::vector<std::string> stored;
+    for (const auto& [key, value] : flushed_) stored.push_back(key);
+    return pending_.KeysOver(stored, "");
 }
 
 }  // namespace ag

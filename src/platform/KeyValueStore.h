@@ -36,6 +36,8 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     virtual void Delete(std::string_view key) = 0;
     virtual void Flush() = 0;
+    // Every key that begins with `prefix` (pending changes included), in key order.
+    virtual std::vector<std::string> KeysWithPrefix(std::string_view prefix) = 0;
     // True for a store whose Flush only starts the write (the browser's
     // storage finishes later): its saves report their outcome through
     // SaveStatus (core/persistence/SaveStatus.h) when it is known, and a
@@ -46,6 +48,8 @@ public:
 // Changes not yet flushed: key -> new value, or nullopt for a deletion.
 class PendingChanges {
 public:
+    // `stored` (keys in order) with these changes applied, cut to `prefix`.
+    std::vector<std::string> KeysOver(const std::vector<std::string>& stored, std::string_view prefix) const;
     void Set(std::string_view key, std::string_view value) { changes_[std::string(key)] = std::string(value); }
     void Delete(std::string_view key) { changes_[std::string(key)] = std::nullopt; }
     // Null when the key has no pending change; else the change.
@@ -79,6 +83,7 @@ public:
     bool HasKey(std::string_view key) override;
     void Delete(std::string_view key) override;
     void Flush() override;
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) override;
 
     const std::string& Path() const { return path_; }
 
@@ -106,6 +111,7 @@ private:
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* keys_ = nullptr;
     PendingChanges pending_;
     static inline FaultHook faultHook_ = nullptr;
 };
@@ -119,6 +125,7 @@ public:
     bool HasKey(std::string_view key) override;
     void Delete(std::string_view key) override;
     void Flush() override;
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) override;
 
     // The flushed value of `key` (what a restart would find).
     std::optional<std::string> Flushed(std::string_view key) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,12 +94,51 @@ TEST_F(SaveBackupsTest, AFailedFlushKeepsNothingAndLeavesNothingPending) {
     EXPECT_EQ(store->Flushed("userdata"), rich);
 }
 
-TEST_F(SaveBackupsTest, AnUnreadableIndexCountsAsEmptyWithALogLine) {
-    store->Set(SaveBackups::IndexKey, "[{\"time\":");
-    EXPECT_TRUE(SaveBackups::List(*store).empty());
-    EXPECT_TRUE(PlatformLog::CapturedContains("is unreadable"));
-    SaveBackups::Keep(*store, ReadGolden("new_player.json"), "periodic", At(0));
-    EXPECT_EQ(Names(), std::vector<std::string>{"2026-12-24T10:00:00Z"});
+TEST_F(SaveBackupsTest, ADamagedOrMissingIndexIsRebuiltFromTheRowsSoEveryBackupStaysReachable) {
+    const std::string rich = ReadGolden("rich_player.json");
+    const std::string fresh = ReadGolden("new_player.json");
+    const struct {
+        const char* name;
+        std::optional<std::string> index;  // nullopt: the index row is missing
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"cut off", std::string("[{\"time\":")},
+        {"not an array", std::string("{\"time\":\"2026-12-24T10:00:00Z\"}")},
+        {"an entry of a wrong type", std::string("[7]")},
+        {"a negative size", std::string("[{\"time\":\"2026-12-24T10:00:00Z\",\"reason\":\"periodic\",\"size\":-4}]")},
+        {"an entry without a row", std::string("[{\"time\":\"2026-12-24T09:00:00Z\",\"reason\":\"periodic\",\"size\":4}]")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store = std::make_shared<MemoryKeyValueStore>();
+        PlatformLog::StartCapture();
+        SaveBackups::Keep(*store, rich, "periodic", At(0));
+        SaveBackups::Keep(*store, fresh, "import", At(0));
+        for (int i = 3; i <= 10; ++i) SaveBackups::Keep(*store, fresh, "periodic", At(0));
+        if (c.index) store->Set(SaveBackups::IndexKey, *c.index);
+        else store->Delete(SaveBackups::IndexKey);
+
+        // Listed in the order made (".10" after ".9"), each with its own size and level.
+        const auto backups = SaveBackups::List(*store);
+        ASSERT_EQ(backups.size(), 10u);
+        EXPECT_EQ(backups[0].time, "2026-12-24T10:00:00Z");
+        EXPECT_EQ(backups[0].size, rich.size());
+        EXPECT_EQ(backups[0].totalLevel, 48);
+        EXPECT_EQ(backups[0].reason, SaveBackups::FoundReason);
+        EXPECT_EQ(backups[1].time, "2026-12-24T10:00:00Z.2");
+        EXPECT_EQ(backups[9].time, "2026-12-24T10:00:00Z.10");
+        EXPECT_TRUE(PlatformLog::CapturedContains("is rebuilt from the rows"));
+        // Restorable, and rotated: the next backups write the index again
+        // and push the oldest out.
+        EXPECT_EQ(SaveBackups::Find(*store, "2026-12-24T10:00:00Z"), rich);
+        for (int i = 1; i <= 11; ++i) SaveBackups::Keep(*store, fresh, "periodic", At(i));
+        EXPECT_EQ(SaveBackups::List(*store).size(), SaveBackups::KeptCount);
+        EXPECT_EQ(store->KeysWithPrefix(SaveBackups::KeyPrefix).size(), SaveBackups::KeptCount);
+        EXPECT_FALSE(SaveBackups::Find(*store, "2026-12-24T10:00:00Z"));
+        PlatformLog::StartCapture();
+        SaveBackups::List(*store);
+        EXPECT_FALSE(PlatformLog::CapturedContains("rebuilt")) << "the index describes the rows again";
+    }
 }
 
 TEST_F(SaveBackupsTest, ReplaceRefusesWhatTheLoaderRefusesAndChangesNothing) {

@@ -28,6 +28,7 @@ public:
     bool HasKey(std::string_view key) override { return inner.HasKey(key); }
     void Delete(std::string_view key) override { inner.Delete(key); }
     void Flush() override { inner.Flush(); }
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) override { return inner.KeysWithPrefix(prefix); }
     bool FlushCompletesLater() const override { return true; }
     MemoryKeyValueStore inner;
 };

@@ -69,6 +69,24 @@ TEST_F(SqliteStoreTest, ChangesAreSeenAtOnceAndKeptAfterFlush) {
     EXPECT_FALSE(reopened.HasKey("gone"));
 }
 
+TEST_F(SqliteStoreTest, KeysWithAPrefixIncludeThePendingChangesAndTakeThePrefixLiterally) {
+    SqliteKeyValueStore store(path);
+    for (const char* key : {"b.2", "b.1", "b_x", "b%", "bb", "a.1", "b.gone"}) store.Set(key, "v");
+    store.Flush();
+    store.Set("b.3", "pending");
+    store.Delete("b.gone");
+    EXPECT_EQ(store.KeysWithPrefix("b."), (std::vector<std::string>{"b.1", "b.2", "b.3"}));
+    EXPECT_EQ(store.KeysWithPrefix("b%"), std::vector<std::string>{"b%"});
+    EXPECT_EQ(store.KeysWithPrefix("b_"), std::vector<std::string>{"b_x"});
+    EXPECT_EQ(store.KeysWithPrefix("").size(), 7u);
+    MemoryKeyValueStore memory;
+    memory.Set("b.1", "v");
+    memory.Flush();
+    memory.Set("b.2", "v");
+    memory.Set("c", "v");
+    EXPECT_EQ(memory.KeysWithPrefix("b."), (std::vector<std::string>{"b.1", "b.2"}));
+}
+
 TEST_F(SqliteStoreTest, UsesTheAgreedTableWithDurableCommits) {
     { SqliteKeyValueStore store(path); }
     EXPECT_EQ(QueryOther("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),

@@ -32,6 +32,7 @@ public:
     void Set(std::string_view key, std::string_view value) override { inner_->Set(key, value); }
     bool HasKey(std::string_view key) override { return inner_->HasKey(key); }
     void Delete(std::string_view key) override { inner_->Delete(key); }
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) override { return inner_->KeysWithPrefix(prefix); }
     void Flush() override {
         inner_->Flush();
         PersistDataDir();

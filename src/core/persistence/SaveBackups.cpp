@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
+#include <tuple>
 #include <exception>
 #include <utility>
 
@@ -36,6 +40,41 @@ std::optional<BackupInfo> FromJson(const Json& entry) {
     BackupInfo info{time->get<std::string>(), reason->get<std::string>(), size->get<std::size_t>(), std::nullopt};
     if (level != entry.end() && level->is_number_integer()) info.totalLevel = level->get<int>();
     return info;
+}
+
+// The entries of the index that describe a backup whole, by name;
+// `whole` is false when the index is missing or holds anything else.
+std::map<std::string, BackupInfo> ReadIndex(IKeyValueStore& store, bool* whole) {
+    std::map<std::string, BackupInfo> listed;
+    const std::optional<std::string> text = store.Get(IndexKey);
+    const Json index = text ? Json::parse(*text, nullptr, /*allow_exceptions=*/false) : Json();
+    *whole = index.is_array();
+    if (!index.is_array()) return listed;
+    for (const Json& entry : index) {
+        std::optional<BackupInfo> info = FromJson(entry);
+        if (!info) {
+            *whole = false;
+            continue;
+        }
+        const std::string name = info->time;
+        listed.emplace(name, std::move(*info));
+    }
+    return listed;
+}
+
+// Backups in the order they were made: by time, then by counter (".2"
+// comes before ".10").
+bool NameOrder(const std::string& a, const std::string& b) {
+    auto split = [](const std::string& name) {
+        const std::size_t dot = name.find('.');
+        long counter = 1;
+        if (dot != std::string::npos) {
+            const std::string rest = name.substr(dot + 1);
+            counter = !rest.empty() && rest.size() < 9 && std::all_of(rest.begin(), rest.end(), ::isdigit) ? std::stol(rest) : 0;
+        }
+        return std::make_tuple(name.substr(0, dot), counter, name);
+    };
+    return split(a) < split(b);
 }
 
 // Puts every key touched by a failed change back to what it held before.
@@ -101,18 +140,32 @@ std::string TimeName(DateTime now) {
 }
 
 std::vector<BackupInfo> List(IKeyValueStore& store) {
+    // The rows are the backups; the index only describes them.
     std::vector<BackupInfo> backups;
-    const std::optional<std::string> text = store.Get(IndexKey);
-    if (!text) return backups;
-    const Json index = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!index.is_array()) {
-        PlatformLog::Error(std::string("Backups: the index \"") + IndexKey + "\" is unreadable; it counts as empty");
-        return backups;
+    bool indexWhole = true;
+    std::map<std::string, BackupInfo> listed = ReadIndex(store, &indexWhole);
+    const std::vector<std::string> rows = store.KeysWithPrefix(KeyPrefix);
+    std::size_t found = 0;
+    for (const std::string& key : rows) {
+        const std::string name = key.substr(std::string_view(KeyPrefix).size());
+        if (auto it = listed.find(name); it != listed.end()) {
+            backups.push_back(std::move(it->second));
+            listed.erase(it);
+            continue;
+        }
+        // A row the index lost: described from its own text.
+        const std::string text = store.Get(key).value_or(std::string());
+        BackupInfo info{name, FoundReason, text.size(), std::nullopt};
+        int level = 0;
+        if (!Check(text, &level)) info.totalLevel = level;
+        backups.push_back(std::move(info));
+        ++found;
     }
-    for (const Json& entry : index) {
-        if (std::optional<BackupInfo> info = FromJson(entry)) backups.push_back(std::move(*info));
-        else PlatformLog::Error("Backups: an unreadable entry of the index is skipped");
-    }
+    std::sort(backups.begin(), backups.end(), [](const BackupInfo& a, const BackupInfo& b) { return NameOrder(a.time, b.time); });
+    if (!indexWhole || found > 0 || !listed.empty())
+        PlatformLog::Warning("Backups: the index \"" + std::string(IndexKey) + "\" is rebuilt from the rows: " +
+                             std::to_string(backups.size()) + " backups, " + std::to_string(found) + " of them not listed, " +
+                             std::to_string(listed.size()) + " listed without a row");
     return backups;
 }
 

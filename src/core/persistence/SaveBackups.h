@@ -5,7 +5,9 @@
 // A backup lives under "userdata.backup.<time>" (the time in UTC,
 // "2026-12-24T12:40:05Z", with ".2", ".3" .. when one second holds several);
 // the index "userdata.backups" lists them oldest first with their size and
-// total level. Every change (the copy, the index and the copies beyond the
+// total level. The rows are the backups: a row the index lost (a missing or
+// damaged index) is listed from its own text, an entry without a row is
+// dropped, and the next backup writes the index again. Every change (the copy, the index and the copies beyond the
 // newest 20 removed) is made in one flush of the store, so a crash leaves
 // either all of it or none of it, and never touches the document itself.
 #include <cstddef>
@@ -32,7 +34,11 @@ struct BackupInfo {
     std::optional<int> totalLevel;  // the sum of the skill levels; empty when the text was unreadable
 };
 
-// The backups, oldest first. An unreadable index counts as none (one log line).
+// The reason of a backup whose index entry was lost.
+inline constexpr const char* FoundReason = "found";
+
+// The backups, oldest first: every "userdata.backup.*" row. An index that
+// does not describe them all is rebuilt from the rows (one log line).
 std::vector<BackupInfo> List(IKeyValueStore& store);
 
 // The document text of a backup, or nullopt when there is none of that name.

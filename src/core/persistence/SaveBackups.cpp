@@ -43,12 +43,13 @@ std::optional<BackupInfo> FromJson(const Json& entry) {
 }
 
 // The entries of the index that describe a backup whole, by name;
-// `whole` is false when the index is missing or holds anything else.
+// `whole` is false when the index holds anything else (a missing index
+// describes no backup, and any row is then one it lost).
 std::map<std::string, BackupInfo> ReadIndex(IKeyValueStore& store, bool* whole) {
     std::map<std::string, BackupInfo> listed;
     const std::optional<std::string> text = store.Get(IndexKey);
     const Json index = text ? Json::parse(*text, nullptr, /*allow_exceptions=*/false) : Json();
-    *whole = index.is_array();
+    *whole = !text || index.is_array();
     if (!index.is_array()) return listed;
     for (const Json& entry : index) {
         std::optional<BackupInfo> info = FromJson(entry);

@@ -1,8 +1,9 @@
-// The notices over the game: a column of pills under the top bar, one per
-// notice in the list's order, each with its picture and text, drawn with the
-// notice's tweened height and alpha; the level-up banner that slides down
-// from above the top of the canvas; and, while saves fail, a red bar right
-// under the top bar that stays until a save succeeds.
+// The notices over the game, in the band left free for them under the top
+// bar: a row of pills in the list's order, each as wide as its picture and
+// text, drawn with the notice's tweened height and alpha; the level-up banner
+// that slides down from above the top of the canvas into the same band; and,
+// while saves fail, a red bar right under the top bar that stays until a save
+// succeeds.
 #include <algorithm>
 #include <vector>
 
@@ -17,15 +18,21 @@ namespace ag::draw {
 
 namespace {
 
-// Notices and the banner come to rest below the top bar's buttons and below
-// the screen's header (its level and pace, about 90 units under the bar).
-constexpr float kListTop = kTopBarHeight + 100.0f;
+// Notices rest in the band of their own under the top bar, side by side; the
+// level-up banner comes down into the same band.
+constexpr float kBandTop = kTopBarHeight;
+constexpr float kBandMargin = 8.0f;
+constexpr float kPillHeight = kNoticeBandHeight - 10.0f;
 constexpr float kPillGap = 6.0f;
-constexpr float kIconSize = 32.0f;
-constexpr float kBannerHeight = 120.0f;
+constexpr float kPillPad = 12.0f;
+constexpr float kIconSize = 28.0f;
+constexpr float kMarkWidth = 16.0f;
+constexpr float kBannerHeight = kNoticeBandHeight - 4.0f;
 constexpr float kBannerWidth = 460.0f;
 // The banner's top edge at anchored y 0 (hidden): fully above the canvas.
 constexpr float kBannerHiddenTop = -(kBannerHeight + 20.0f);
+// The band's width for the notices, in units.
+constexpr float kBandWidth = kCanvasWidth - 2 * kBandMargin;
 
 ImU32 Faded(ImU32 colour, float alpha) {
     const auto a = static_cast<float>((colour >> 24) & 0xFF) * std::clamp(alpha, 0.0f, 1.0f);
@@ -70,56 +77,107 @@ void MasteryMark(ImDrawList* dl, ImVec2 centre, float alpha) {
                           ImVec2(centre.x - s, centre.y + s * 0.6f), Faded(theme::Mastery, alpha));
 }
 
-void DrawPill(const ToastNoticeItem& item, float top) {
-    const std::optional<PillLook> look = LookOf(item);
-    const float height = item.rect.y;
-    if (!look || height <= 0.5f) return;
+// How a notice's text is set: one line of the normal font, else of the small
+// one, else two lines of the small one, whichever first fits the band.
+struct PillText {
+    FontSize font = FontSize::Normal;
+    float width = 0;  // units
+    bool wraps = false;
+};
+
+PillText FitText(const std::string& text, float room) {
+    for (FontSize font : {FontSize::Normal, FontSize::Small}) {
+        const float width = TextWidth(text, font) / Scale();
+        if (width <= room) return {font, width, false};
+    }
+    return {FontSize::Small, room, true};
+}
+
+// The notice's whole width in units: pads, picture, mark and text.
+float PillWidth(const PillLook& look, const PillText& text) {
+    return kPillPad + kIconSize + 8.0f + (look.masteryMark ? kMarkWidth : 0.0f) + text.width + kPillPad;
+}
+
+float TextRoom(const PillLook& look) {
+    return kBandWidth - 2 * kPillPad - kIconSize - 8.0f - (look.masteryMark ? kMarkWidth : 0.0f);
+}
+
+// How far the notice has grown in, 0..1.
+float Growth(const ToastNoticeItem& item) { return std::clamp(item.rect.y / ToastNoticeItem::kSize.y, 0.0f, 1.0f); }
+
+void DrawPill(const ToastNoticeItem& item, const PillLook& look, const PillText& text, float left) {
+    const float grown = Growth(item);
+    const float height = kPillHeight * grown;
+    if (height <= 0.5f) return;
     const float alpha = std::clamp(item.Alpha(), 0.0f, 1.0f);
-    const float width = item.rect.x;
-    const float left = (kCanvasWidth - width) * 0.5f;
+    const float width = PillWidth(look, text);
+    const float top = kBandTop + (kNoticeBandHeight - height) * 0.5f;
     const ImVec2 min = CanvasPoint(left, top);
     const ImVec2 max = CanvasPoint(left + width, top + height);
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const float rounding = std::min(Px(height * 0.5f), Px(ToastNoticeItem::kSize.y * 0.5f));
+    const float rounding = Px(std::min(height, kPillHeight) * 0.5f);
 
     dl->AddRectFilled(ImVec2(min.x + Px(2), min.y + Px(3)), ImVec2(max.x + Px(2), max.y + Px(3)),
                       Faded(theme::Rgba(0, 0, 0, 90), alpha), rounding);
-    dl->AddRectFilled(min, max, Faded(look->fill, alpha * 0.96f), rounding);
-    dl->AddRect(min, max, Faded(look->border, alpha), rounding, 0, std::max(1.0f, Px(1.5f)));
+    dl->AddRectFilled(min, max, Faded(look.fill, alpha * 0.96f), rounding);
+    dl->AddRect(min, max, Faded(look.border, alpha), rounding, 0, std::max(1.0f, Px(1.5f)));
 
     // While growing, the content is cut to the pill's current height.
     ImGui::PushClipRect(min, max, true);
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, std::max(alpha, 0.001f));
-    const float fullHeight = ToastNoticeItem::kSize.y;
-    const float contentTop = top + (height - fullHeight) * 0.5f;
-    float x = left + 16.0f;
-    ImGui::SetCursorScreenPos(CanvasPoint(x, contentTop + (fullHeight - kIconSize) * 0.5f));
-    Image(*look->image, Px(ImVec2(kIconSize, kIconSize)), alpha);
-    x += kIconSize + 12.0f;
-    if (look->masteryMark) {
-        MasteryMark(dl, CanvasPoint(x + 6.0f, contentTop + fullHeight * 0.5f), alpha);
-        x += 18.0f;
+    const float middle = kBandTop + kNoticeBandHeight * 0.5f;
+    float x = left + kPillPad;
+    ImGui::SetCursorScreenPos(CanvasPoint(x, middle - kIconSize * 0.5f));
+    Image(*look.image, Px(ImVec2(kIconSize, kIconSize)), alpha);
+    x += kIconSize + 8.0f;
+    if (look.masteryMark) {
+        MasteryMark(dl, CanvasPoint(x + 6.0f, middle), alpha);
+        x += kMarkWidth;
     }
-    PushFont(FontSize::Normal);
+    PushFont(text.font);
     const float lineHeight = ImGui::GetTextLineHeight();
     PopFont();
-    ImGui::SetCursorScreenPos(ImVec2(CanvasPoint(x, 0).x, CanvasPoint(0, contentTop + fullHeight * 0.5f).y - lineHeight * 0.5f));
-    WidgetText(*look->text, FontSize::Normal, look->textColour);
+    const float lines = text.wraps ? 2.0f : 1.0f;
+    ImGui::SetCursorScreenPos(ImVec2(CanvasPoint(x, 0).x, CanvasPoint(0, middle).y - lineHeight * lines * 0.5f));
+    if (text.wraps) ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(text.width));
+    WidgetText(*look.text, text.font, look.textColour);
+    if (text.wraps) ImGui::PopTextWrapPos();
     ImGui::PopStyleVar();
     ImGui::PopClipRect();
     // The newest notice of a kind wins the id: it is drawn last.
     if (RecordingWidgets() && !item.widgetKey.empty()) {
         const std::string id = "notice." + item.widgetKey;
         RecordWidgetRect(id, min, max);
-        RecordWidgetText(id, look->text->text);
+        RecordWidgetText(id, look.text->text);
     }
 }
 
-void DrawNoticeList(const ToastNotice& list, float top) {
-    for (const ToastNoticeItem* item : list.Notices()) {
-        DrawPill(*item, top);
-        // The gap grows with the pill, so a new notice pushes the others smoothly.
-        top += item->rect.y + kPillGap * std::clamp(item->rect.y / ToastNoticeItem::kSize.y, 0.0f, 1.0f);
+// The notices in one row, in the list's order, centred in the band. When the
+// row is full the oldest give way: a notice is shown whole or not at all.
+void DrawNoticeList(const ToastNotice& list) {
+    struct Placed {
+        const ToastNoticeItem* item;
+        PillLook look;
+        PillText text;
+        float width;  // with the gap after it
+    };
+    static std::vector<Placed> row;
+    row.clear();
+    float total = 0.0f;
+    const std::vector<ToastNoticeItem*> notices = list.Notices();
+    for (auto it = notices.rbegin(); it != notices.rend(); ++it) {
+        const std::optional<PillLook> look = LookOf(**it);
+        if (!look) continue;
+        const PillText text = FitText(look->text->text, TextRoom(*look));
+        const float width = PillWidth(*look, text) + kPillGap;
+        if (total + width > kBandWidth + kPillGap && !row.empty()) break;
+        row.push_back({*it, *look, text, width});
+        total += width;
+    }
+    float left = (kCanvasWidth - std::max(0.0f, total - kPillGap)) * 0.5f;
+    for (auto it = row.rbegin(); it != row.rend(); ++it) {
+        DrawPill(*it->item, it->look, it->text, left);
+        left += it->width;
     }
 }
 
@@ -127,7 +185,8 @@ void DrawNoticeList(const ToastNotice& list, float top) {
 // travel ends at the notices' resting line.
 float BannerTop(const ToastLevelUp& banner) {
     const float travel = std::clamp(banner._rect.y / ToastLevelUp::kShownY, 0.0f, 1.0f);
-    return kBannerHiddenTop + travel * (kListTop - kBannerHiddenTop);
+    const float rest = kBandTop + (kNoticeBandHeight - kBannerHeight) * 0.5f;
+    return kBannerHiddenTop + travel * (rest - kBannerHiddenTop);
 }
 
 void DrawBanner(const ToastLevelUp& banner) {
@@ -137,35 +196,37 @@ void DrawBanner(const ToastLevelUp& banner) {
     const ImVec2 min = CanvasPoint(left, top);
     const ImVec2 max = CanvasPoint(left + kBannerWidth, top + kBannerHeight);
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(ImVec2(min.x + Px(3), min.y + Px(5)), ImVec2(max.x + Px(3), max.y + Px(5)),
-                      theme::Rgba(0, 0, 0, 110), Px(18));
-    dl->AddRectFilled(min, max, theme::PanelRaised, Px(18));
-    dl->AddRectFilled(min, ImVec2(max.x, min.y + Px(6)), theme::Accent, Px(18), ImDrawFlags_RoundCornersTop);
-    dl->AddRect(min, max, theme::Accent, Px(18), 0, std::max(1.0f, Px(2.0f)));
+    const float rounding = Px(kBannerHeight * 0.5f);
+    dl->AddRectFilled(ImVec2(min.x + Px(3), min.y + Px(4)), ImVec2(max.x + Px(3), max.y + Px(4)),
+                      theme::Rgba(0, 0, 0, 110), rounding);
+    dl->AddRectFilled(min, max, theme::PanelRaised, rounding);
+    dl->AddRect(min, max, theme::Accent, rounding, 0, std::max(1.0f, Px(2.0f)));
 
-    constexpr float kIcon = 64.0f;
-    const float iconLeft = left + 24.0f;
-    const float iconTop = top + (kBannerHeight - kIcon) * 0.5f + 3.0f;
-    dl->AddCircleFilled(CanvasPoint(iconLeft + kIcon * 0.5f, iconTop + kIcon * 0.5f), Px(kIcon * 0.5f + 6.0f),
+    constexpr float kIcon = 32.0f;
+    const float iconLeft = left + 18.0f;
+    const float middle = top + kBannerHeight * 0.5f;
+    dl->AddCircleFilled(CanvasPoint(iconLeft + kIcon * 0.5f, middle), Px(kIcon * 0.5f + 3.0f),
                         theme::Rgba(0x2A, 0x22, 0x14), 32);
-    ImGui::SetCursorScreenPos(CanvasPoint(iconLeft, iconTop));
+    ImGui::SetCursorScreenPos(CanvasPoint(iconLeft, middle - kIcon * 0.5f));
     Image(banner._skillIcon, Px(ImVec2(kIcon, kIcon)));
 
-    const float textLeft = iconLeft + kIcon + 20.0f;
-    const float textWidth = left + kBannerWidth - 20.0f - textLeft;
-    PushFont(FontSize::Large);
+    // The line in the large font when it fits, else in the normal one.
+    const float textLeft = iconLeft + kIcon + 14.0f;
+    const float textWidth = left + kBannerWidth - 18.0f - textLeft;
+    const FontSize font = TextWidth(banner._text.text, FontSize::Large) <= Px(textWidth) ? FontSize::Large : FontSize::Normal;
+    PushFont(font);
     const float lineHeight = ImGui::GetTextLineHeight();
     PopFont();
-    ImGui::SetCursorScreenPos(ImVec2(CanvasPoint(textLeft, 0).x, CanvasPoint(0, top + kBannerHeight * 0.5f + 3.0f).y - lineHeight * 0.5f));
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(textWidth));
-    WidgetText(banner._text, FontSize::Large, theme::Accent);
-    ImGui::PopTextWrapPos();
+    ImGui::SetCursorScreenPos(ImVec2(CanvasPoint(textLeft, 0).x, CanvasPoint(0, middle).y - lineHeight * 0.5f));
+    ImGui::PushClipRect(min, max, true);
+    WidgetText(banner._text, font, theme::Accent);
+    ImGui::PopClipRect();
     RecordWidgetRect("notice.levelup", min, max);
     RecordWidgetText("notice.levelup", banner._text.text);
 }
 
-// The bar's height follows its wrapped text; returns the bar's bottom edge.
-float DrawSaveFailure(const SaveFailureNotice& notice) {
+// The bar's height follows its wrapped text.
+void DrawSaveFailure(const SaveFailureNotice& notice) {
     constexpr float kMargin = 8.0f;
     constexpr float kPad = 12.0f;
     const float top = kTopBarHeight + 4.0f;
@@ -187,7 +248,6 @@ float DrawSaveFailure(const SaveFailureNotice& notice) {
     PopFont();
     RecordWidgetRect(SaveFailureNotice::kWidgetId, min, max);
     RecordWidgetText(SaveFailureNotice::kWidgetId, notice.text);
-    return top + height;
 }
 
 }  // namespace
@@ -211,12 +271,11 @@ void DrawNotices(GameObject& canvas) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin("##notices", nullptr, flags);
     ImGui::PopStyleVar();
-    // The notices make way for the banner while it is down, moving with it.
-    float listTop = kListTop;
-    if (saveFailureShown) listTop = std::max(listTop, DrawSaveFailure(*saveFailure) + kPillGap);
-    if (bannerShown) listTop = std::max(listTop, BannerTop(*banner) + kBannerHeight + kPillGap * 2);
-    if (anyNotice) DrawNoticeList(*list, listTop);
+    // The banner comes down over the notices' band; the failing-save bar
+    // stays over both until a save succeeds.
+    if (anyNotice) DrawNoticeList(*list);
     if (bannerShown) DrawBanner(*banner);
+    if (saveFailureShown) DrawSaveFailure(*saveFailure);
     ImGui::End();
 }
 

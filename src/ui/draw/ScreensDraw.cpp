@@ -231,7 +231,7 @@ void DrawPlayerSummary(PlayerSummary& summary, float width) {
 
 void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
     const float width = kCanvasWidth - kPad * 2;
-    MoveTo(origin, kPad, kTopBarHeight + kPad);
+    MoveTo(origin, kPad, kTopBarHeight + kNoticeBandHeight);
     BeginPanel("lobby.card", Px(ImVec2(width, 0)), theme::Panel);
     const ImVec2 top = ImGui::GetCursorScreenPos();
     TaskBadge(lobby._imageTask, 96.0f);
@@ -278,10 +278,11 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
 void DrawSkillArea(SkillUIView& holder, ImVec2 origin) {
     SkillTaskUIView* screen = holder.ActiveScreen();
     if (!screen) return;
-    MoveTo(origin, 0, kTopBarHeight);
+    const float top = kTopBarHeight + kNoticeBandHeight - 10.0f;
+    MoveTo(origin, 0, top);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, Px(ImVec2(kPad, 10)));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
-    ImGui::BeginChild("screen.content", Px(ImVec2(kCanvasWidth, kCanvasHeight - kTopBarHeight)), false,
+    ImGui::BeginChild("screen.content", Px(ImVec2(kCanvasWidth, kCanvasHeight - top)), false,
                       ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar);
     if (!DrawRegistered(*screen)) {
         BeginPanel("screen.none", ImVec2(0, Px(120)), theme::Panel);

@@ -25,6 +25,9 @@ inline constexpr float kCanvasHeight = 960.0f;
 // The fixed bands of the canvas, in logical units.
 inline constexpr float kTopBarHeight = 96.0f;
 inline constexpr float kBottomMenuHeight = 200.0f;
+// Under the top bar, a band of its own for the notices: they never cover a
+// control or a value of the screen below.
+inline constexpr float kNoticeBandHeight = 52.0f;
 
 float Scale();  // pixels per logical unit
 inline float Px(float logical) { return logical * Scale(); }

@@ -1,0 +1,65 @@
+// Notices while a task runs, on the screens a player visits meanwhile: each
+// notice shows its whole text and covers no control or value of the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EndToEndFixture.h"
+#include "ui/draw/UiDraw.h"
+
+namespace ag {
+namespace {
+
+using NoticeBandEndToEnd = test::EndToEndSessionTest;
+
+bool Overlap(const draw::WidgetRect& a, const draw::WidgetRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Steps until a notice `id` has grown in, then holds every notice against
+// every other widget drawn; returns the notice's rectangle.
+draw::WidgetRect CheckNotice(GameSession& session, const std::string& id, const std::string& screen) {
+    draw::UiAutomation& ui = draw::UiAutomation::Instance();
+    const double until = session.FrameTime() + 8.0;
+    while (!ui.IsVisible(id) && session.FrameTime() < until) session.Frame();
+    EXPECT_TRUE(ui.IsVisible(id)) << screen << ": no " << id;
+    for (int i = 0; i < 36; ++i) session.Frame();  // grown in, not yet fading
+    std::vector<std::string> notices, others;
+    for (const std::string& shown : ui.VisibleIds()) (shown.starts_with("notice.") ? notices : others).push_back(shown);
+    for (const std::string& notice : notices)
+        for (const std::string& other : others)
+            EXPECT_FALSE(Overlap(*ui.RectOf(notice), *ui.RectOf(other))) << screen << ": " << notice << " covers " << other;
+    return ui.RectOf(id).value_or(draw::WidgetRect{});
+}
+
+TEST_F(NoticeBandEndToEnd, NoticesFitTheirTextAndCoverNoWidgetOnAnyScreenVisitedWhileCutting) {
+    Boot();
+    ASSERT_TRUE(WaitVisible("menu.woodcutting", 5.0));
+    ClickWidget("menu.woodcutting");
+    ASSERT_TRUE(WaitVisible("woodcutting.tree.NormalTree"));
+    ClickWidget("woodcutting.tree.NormalTree");
+    CheckNotice(session, "notice.reward.NormalLogs", "woodcutting");
+
+    for (const char* screen : {"top.shop", "top.inventory"}) {
+        ClickAfterQuiet(screen);
+        CheckNotice(session, "notice.reward.NormalLogs", screen);
+    }
+    ClickAfterQuiet("top.lobby");
+    ASSERT_TRUE(WaitVisible("menu.firemaking"));
+    CheckNotice(session, "notice.reward.NormalLogs", "lobby");
+
+    // The longest announcement of the screen: it was cut by a fixed width.
+    ClickAfterQuiet("menu.firemaking");
+    ASSERT_TRUE(WaitVisible("firemaking.bonfire"));
+    ClickAfterQuiet("firemaking.bonfire");
+    const draw::WidgetRect rect = CheckNotice(session, "notice.announce", "firemaking");
+    const float canvasLeft = draw::CurrentCanvasLayout().origin.x;
+    EXPECT_GT(rect.max.x - rect.min.x, draw::Px(360.0f)) << "as wide as its text";
+    EXPECT_GE(rect.min.x, canvasLeft);
+    EXPECT_LE(rect.max.x, canvasLeft + draw::Px(draw::kCanvasWidth));
+    Shot("notice-band.png");
+}
+
+}  // namespace
+}  // namespace ag

@@ -303,11 +303,17 @@ void BattleManager::RewardMonster(const std::string& monsterKey, int32_t count, 
             return;
         }
         // The record reports only what the inventory took.
-        if (inventory && inventory->AddItem(type, amount) && reward) reward->rewardList.Set(type, amount);
+        if (inventory && inventory->AddItem(type, amount) && reward) reward->rewardList.Add(type, amount);
     };
 
-    const int32_t coins = GameUtils::RandomRange(record->MinCoins, record->MaxCoins);
-    if (coins >= 1) grant(ItemType::Gold, int64_t{coins} * count);
+    // One coin roll per kill, as each live kill rolls its own. (One roll for all the kills of a
+    // catch-up paid a whole period at a single roll's luck.)
+    int64_t gold = 0;
+    for (int32_t kill = 0; kill < count; ++kill) {
+        const int32_t coins = GameUtils::RandomRange(record->MinCoins, record->MaxCoins);
+        if (coins >= 1) gold += coins;
+    }
+    if (gold >= 1) grant(ItemType::Gold, gold);
 
     ItemType bones{};
     if (ParseItem(record->BonesName, bones)) grant(bones, count);
@@ -470,13 +476,13 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
 
     if (kills >= 1) {
         reward.monsterKey = key;
-        reward.monsterKillCount = kills;
+        reward.monsterKillCount = SaturateToInt32(int64_t{reward.monsterKillCount} + kills);
         RewardMonster(key, kills, true, &reward);
     }
     SkillManager::Instance().GetBattleAttackEXP(static_cast<float>(dealt), &reward);
     SkillManager::Instance().GetBattleHitpointsEXP(static_cast<float>(taken), &reward);
     if (eaten >= 1) {
-        reward.consumeList.Set(foodType, eaten);
+        reward.consumeList.Add(foodType, eaten);
         ItemManager::Instance().UseEquippedFoodOffline(eaten);
     }
 

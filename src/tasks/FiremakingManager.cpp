@@ -129,14 +129,14 @@ bool FiremakingManager::HoldsLog(const Contents_Firemaking& log, ItemType& logTy
 void FiremakingManager::ConsumeLog(ItemType itemType, int32_t repeatCount, DataOfflineReward* reward) {
     if (!Inventory().IsMoreThan(itemType, repeatCount)) return;
     ItemManager::Instance().ConsumeItem(itemType, -int64_t{repeatCount});
-    if (reward) reward->consumeList.Set(itemType, repeatCount);
+    if (reward) reward->consumeList.Add(itemType, repeatCount);
 }
 
 void FiremakingManager::AddGold(int64_t gold, DataOfflineReward* reward) {
     // The front door refuses (and logs) a gain of 0; the record lists only gold that arrived.
     const bool accepted = gold > 0 && Inventory().CanAddNewItem(ItemType::Gold, gold);
     ItemManager::Instance().AddItem(ItemType::Gold, gold);
-    if (reward && accepted) reward->rewardList.Set(ItemType::Gold, gold);
+    if (reward && accepted) reward->rewardList.Add(ItemType::Gold, gold);
 }
 
 void FiremakingManager::GetReward(const Contents_Firemaking& log, int32_t count, DataOfflineReward* reward) {
@@ -145,7 +145,7 @@ void FiremakingManager::GetReward(const Contents_Firemaking& log, int32_t count,
         if (GameUtils::RandomBoolFromPercent(GetCoalChance(log))) {
             const bool accepted = Inventory().CanAddNewItem(ItemType::CoalOre, 1);
             ItemManager::Instance().AddItem(ItemType::CoalOre, 1);
-            if (reward && accepted) reward->rewardList.Set(ItemType::CoalOre, int32_t{1});
+            if (reward && accepted) reward->rewardList.Add(ItemType::CoalOre, 1);
         }
         AddGold(RoundHalfEven(GetBurnTime(log) * price), reward);
         return;
@@ -159,7 +159,7 @@ void FiremakingManager::GetReward(const Contents_Firemaking& log, int32_t count,
     if (coal > 0) {
         const bool accepted = Inventory().CanAddNewItem(ItemType::CoalOre, coal);
         ItemManager::Instance().AddItem(ItemType::CoalOre, coal);
-        if (reward && accepted) reward->rewardList.Set(ItemType::CoalOre, coal);
+        if (reward && accepted) reward->rewardList.Add(ItemType::CoalOre, coal);
     }
     AddGold(RoundHalfEven(GetBurnTime(log) * price * static_cast<float>(count)), reward);
 }

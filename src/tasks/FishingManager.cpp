@@ -268,7 +268,7 @@ void FishingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& re
             inventoryFull = true;
             break;
         }
-        if (inventory.AddItem(type, amount)) reward.rewardList.Set(type, amount);
+        if (inventory.AddItem(type, amount)) reward.rewardList.Add(type, amount);
     }
 
     // Experience for every cast, whether or not its items fitted. It is granted before the

@@ -257,7 +257,7 @@ void MiningManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& rew
     // Only what the inventory took is entered in the record.
     bool refused = false;
     if (hasOre) {
-        if (ores > 0 && inventory.AddItem(ore, ores)) reward.rewardList.Set(ore, ores);
+        if (ores > 0 && inventory.AddItem(ore, ores)) reward.rewardList.Add(ore, ores);
         else if (ores > 0) refused = true;
     }
 
@@ -278,7 +278,7 @@ void MiningManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& rew
         else it->second += hits;
     }
     for (const auto& [type, count] : specials) {
-        if (inventory.AddItem(type, count)) reward.rewardList.Set(type, count);
+        if (inventory.AddItem(type, count)) reward.rewardList.Add(type, count);
         else refused = true;
     }
 

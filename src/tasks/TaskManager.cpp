@@ -1,6 +1,8 @@
 #include "tasks/TaskManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 
@@ -15,12 +17,33 @@
 #include "util/Format.h"
 #include "audio/SoundManager.h"
 #include "util/GameUtils.h"
+#include "util/IntegerMath.h"
 
 namespace ag {
 namespace {
 
 ITaskSkillManager* SkillingManager(SkillType type) {
     return TaskSkillRegistry::IsSkilling(type) ? TaskSkillRegistry::Find(type) : nullptr;
+}
+
+// The time of one catch-up step.
+constexpr double kCatchUpStep = 600.0;
+
+// One experience entry per skill, in the order of the skills' first grants: the experience of
+// all steps, the level before the first and after the last.
+void MergeSkillEntries(DataOfflineReward& reward) {
+    std::vector<DataOfflineReward::Skill> merged;
+    for (const DataOfflineReward::Skill& entry : reward.skillList) {
+        auto same = std::find_if(merged.begin(), merged.end(),
+                                 [&](const DataOfflineReward::Skill& m) { return m.skillType == entry.skillType; });
+        if (same == merged.end()) {
+            merged.push_back(entry);
+            continue;
+        }
+        same->exp = SaturateToInt32(int64_t{same->exp} + entry.exp);
+        same->currentLevel = entry.currentLevel;
+    }
+    reward.skillList = std::move(merged);
 }
 
 }  // namespace
@@ -151,11 +174,19 @@ void TaskManager::TryGetOfflineReward(float totalSec) {
     reward->awaySec = measuredAwaySec_;
     GameUtils::Log(Format("TryGetOfflineReward {0} {1:F2}", EnumHelper<SkillType>::GetEnumString(type), totalSec));
 
-    if (TaskSkillRegistry::IsFight(type)) {
-        if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->TryGetOfflineReward(totalSec, *reward);
-    } else if (ITaskSkillManager* manager = SkillingManager(type)) {
-        manager->TryGetOfflineReward(totalSec, *reward);
+    // Long absences are caught up in equal steps of at most ten minutes, each with the levels,
+    // mastery and statuses that the steps before reached, as live play reaches them on the way.
+    // (In one step, 18 hours paid at the rates of the moment of leaving.)
+    const int32_t steps = std::max(1, static_cast<int32_t>(std::ceil(static_cast<double>(totalSec) / kCatchUpStep)));
+    const float step = totalSec / static_cast<float>(steps);
+    for (int32_t i = 0; i < steps && TaskType() == type; ++i) {
+        if (TaskSkillRegistry::IsFight(type)) {
+            if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->TryGetOfflineReward(step, *reward);
+        } else if (ITaskSkillManager* manager = SkillingManager(type)) {
+            manager->TryGetOfflineReward(step, *reward);
+        }
     }
+    MergeSkillEntries(*reward);
 
     if (!reward->IsEmpty()) MessageBroker::Default().Publish(OfflineRewardReady{reward});
 }

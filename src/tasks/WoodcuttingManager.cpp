@@ -159,7 +159,7 @@ void WoodcuttingManager::GrantTree(const Contents_Woodcutting& data, int32_t rep
         if (fromOffline) {
             // The record shows only what arrived (a cut shorter than the absence shows 0 logs).
             const bool added = logs > 0 && inventory.AddItem(logType, logs);
-            if (reward && (added || logs == 0)) reward->rewardList.Set(logType, logs);
+            if (reward && (added || logs == 0)) reward->rewardList.Add(logType, logs);
         } else {
             ItemManager::Instance().AddItem(logType, logs);
         }

@@ -26,16 +26,18 @@ namespace {
 struct TaskCase {
     SkillType skill;
     const char* key;
-    int32_t level;                               // of the task's skill (and the fight's four)
+    int32_t level;  // of the task's skill (and the fight's four); below the top, where experience stops
     std::vector<std::pair<ItemType, int64_t>> given;  // materials held at the start
 };
 
 const TaskCase kTasks[] = {
-    {SkillType::Woodcutting, "OakTree", 99, {}},
-    {SkillType::Fishing, "RawShrimp", 99, {}},
-    {SkillType::Mining, "CopperOre", 99, {}},
-    {SkillType::Firemaking, "OakLogs", 99, {{ItemType::OakLogs, 100000}}},
-    {SkillType::Smithing, "BronzeBar", 99, {{ItemType::CopperOre, 100000}, {ItemType::TinOre, 100000}}},
+    {SkillType::Woodcutting, "OakTree", 90, {}},
+    {SkillType::Fishing, "RawShrimp", 90, {}},
+    {SkillType::Mining, "CopperOre", 90, {}},
+    {SkillType::Firemaking, "OakLogs", 90, {{ItemType::OakLogs, 100000}}},
+    {SkillType::Smithing, "BronzeBar", 90, {{ItemType::CopperOre, 100000}, {ItemType::TinOre, 100000}}},
+    {SkillType::Cooking, "Shrimp", 90, {{ItemType::RawShrimp, 100000}}},
+    {SkillType::Attack, "Golbin", 90, {}},
 };
 
 struct Gains {
@@ -105,7 +107,7 @@ Gains Away(const TaskCase& task, float seconds, float returnEvery, uint64_t seed
 }
 
 // Every gain of a kind that an hour makes often enough to measure agrees within 10 %.
-void ExpectAgreement(const Gains& live, const Gains& away, const std::string& what) {
+void ExpectAgreement(const Gains& live, const Gains& away, const std::string& what, int64_t fewest = 300) {
     SCOPED_TRACE(what);
     for (const auto& [skill, exp] : live.exp) {
         if (exp < 200 && away.exp.at(skill) < 200) continue;
@@ -115,8 +117,9 @@ void ExpectAgreement(const Gains& live, const Gains& away, const std::string& wh
     }
     for (const auto& [item, count] : live.items) {
         const int64_t other = away.items.at(item);
-        // Items the task uses up count too (negative gains); rare finds are left to chance.
-        if (std::abs(count) < 100 && std::abs(other) < 100) continue;
+        // Items the task uses up count too (negative gains); rare finds and drops that come in
+        // stacks vary too much in an hour to hold to 10 %.
+        if (std::abs(count) < fewest && std::abs(other) < fewest) continue;
         const double ratio = static_cast<double>(other) / static_cast<double>(count == 0 ? 1 : count);
         EXPECT_NEAR(ratio, 1.0, 0.1) << EnumHelper<ItemType>::GetEnumString(item) << " live " << count << " away "
                                      << other;
@@ -133,6 +136,13 @@ TEST_P(LiveAwayAgreement, AnHourAwayPaysWhatAnHourLivePays) {
     const Gains live = Live(task, kHour, 11);
     ExpectAgreement(live, Away(task, kHour, kHour, 12), "one return");
     ExpectAgreement(live, Away(task, kHour, 10.0f, 13), "returns of 10 s");
+}
+
+TEST_P(LiveAwayAgreement, EighteenHoursAwayPayWhatEighteenHoursLivePay) {
+    const TaskCase& task = GetParam();
+    constexpr float kLongest = 18 * kHour;  // the longest catch-up
+    const Gains live = Live(task, kLongest, 21);
+    ExpectAgreement(live, Away(task, kLongest, kLongest, 22), "one return", 1000);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<TaskCase>& info) { return info.param.key; }

@@ -203,17 +203,19 @@ TEST_F(TaskManagerTest, EveryFrameGoesToTheCurrentTaskAndIdleRegenerationOutside
 }
 
 TEST_F(TaskManagerTest, CreationCatchesUpOnTheTimeAwayClampedTo18Hours) {
+    // The time is caught up in equal steps of at most ten minutes.
     struct Case {
         double secondsAgo;
-        float simulated;
+        std::size_t steps;
+        float step;
     };
-    for (const Case& c : {Case{7200, 7200.0f}, Case{20 * 3600, 64800.0f}, Case{0, 0.0f}}) {
+    for (const Case& c : {Case{7200, 12, 600.0f}, Case{20 * 3600, 108, 600.0f}, Case{900, 2, 450.0f}, Case{0, 1, 0.0f}}) {
         test::ResetGame();
         SetUp();
         woodcutting.offline.clear();
         LeaveTask(SkillType::Woodcutting, "NormalTree", c.secondsAgo);
         TaskManager::Instance();
-        EXPECT_EQ(woodcutting.offline, (std::vector<float>{c.simulated})) << c.secondsAgo;
+        EXPECT_EQ(woodcutting.offline, std::vector<float>(c.steps, c.step)) << c.secondsAgo;
         EXPECT_EQ(Task().LatestFocusTime.Value(), clock->Now());
     }
 }

@@ -232,7 +232,11 @@ const char* const kChangedRules = R"(
   Hitpoints) carries its fraction from hit to hit instead of flooring each hit.
 - The offline fight draws each attack's hit and damage as a live attack does (the average damage
   rounded up killed 11-54 % more monsters), and each new monster's attack and regeneration timers
-  start at its spawn, as live.
+  start at its spawn, as live. Each kill of a catch-up rolls its own coins (one roll paid every
+  kill of the period).
+- A catch-up runs in equal steps of at most ten minutes, each with the levels, mastery and
+  statuses the steps before reached (in one step 18 hours paid at the rates of the moment of
+  leaving). The reward view lists one experience line per skill, summed over the steps.
 )";
 
 std::string ReadFile(const std::string& path) {

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "Game.h"
+#include "LongRun.h"
 #include "combat/BattleManager.h"
 #include "core/GameManager.h"
 #include "core/Messages.h"
@@ -45,6 +47,7 @@
 namespace {
 
 using namespace ag;
+using ag::balance::StartGame;
 
 constexpr float kHour = 3600.0f;
 constexpr int kAreas = 2;
@@ -89,22 +92,6 @@ std::string PlayerDocument(const Player& player) {
     const std::string combat = SkillJson(player.combatLevel);
     return R"({"Skillset":{"Skills":{"Attack":)" + combat + R"(,"Strength":)" + combat +
            R"(,"Defence":)" + combat + R"(,"Hitpoints":)" + SkillJson(player.hitpointsLevel) + "}}}";
-}
-
-// Tears any running game down and starts a new one on `document`.
-void StartGame(const std::string& document) {
-    GameObject::DestroyAll();
-    Tweens::KillAll();
-    MessageBroker::Default().Reset();
-    FrameScheduler::Instance().Reset();
-    TimeUtil::Reset();
-    Clock::Set(std::make_shared<ManualClock>());
-    RandomSource::Seed(1);
-    auto store = std::make_shared<MemoryKeyValueStore>();
-    store->Set(UserDataManager::StorageKey, document);
-    store->Flush();
-    UserDataManager::SetStore(store);
-    GameManager::CreateRoot();
 }
 
 // `seconds` of the offline fight of `player` against `monster`, from a fresh game.
@@ -267,7 +254,9 @@ int main(int argc, char** argv) {
         std::cerr << "design data: " << error << "\n";
         return 1;
     }
-    const std::string table = Table() + kChangedRules;
+    // The charts go next to the file written (docs/), named from it as `balance-*.png`.
+    const std::string folder = out.empty() ? std::string() : out.substr(0, out.find_last_of('/') == std::string::npos ? 0 : out.find_last_of('/'));
+    const std::string table = Table() + kChangedRules + ag::balance::LongRunSection(out.empty() ? std::string() : (folder.empty() ? "." : folder), ".");
     GameObject::DestroyAll();
     UserDataManager::SetStore(nullptr);
 

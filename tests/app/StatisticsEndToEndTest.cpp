@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "EndToEndFixture.h"
+#include "core/persistence/GameSettings.h"
 #include "core/persistence/GameStatistics.h"
+#include "skills/SkillManager.h"
+#include "items/ItemManager.h"
 #include "ui/UICanvas.h"
+#include "util/LocalizeFormat.h"
 #include "ui/UIViewManager.h"
 #include "ui/views/woodcutting/UIViewWoodcutting.h"
 #include "ui/widgets/SkillGoal.h"
@@ -60,6 +64,44 @@ TEST_F(StatisticsEndToEnd, AFewCutsShowInThePopupAndAreKept) {
     EXPECT_EQ(GameStatistics::Current().actions, after.actions);
     EXPECT_EQ(GameStatistics::Current().itemsGained, after.itemsGained);
     session.Shutdown();
+}
+
+// At the largest text size: the popup follows the counts while it is open, and
+// the highest level's long value is shown whole inside the list.
+TEST_F(StatisticsEndToEnd, TheOpenPopupFollowsTheCountsAndShowsTheHighestLevelWhole) {
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    GameSettings::Current().textSize = GameSettings::MaxTextSize;
+    ASSERT_TRUE(WaitVisible(session, "top.settings", 5.0));
+    SkillManager::Instance().AddExp(SkillType::Woodcutting, 5000);
+    ClickAfterQuiet(session, "top.settings");
+    ASSERT_TRUE(WaitVisible(session, "settings.stats"));
+    ClickAfterQuiet(session, "settings.stats");
+    ASSERT_TRUE(WaitVisible(session, "statistics.rows"));
+    StepFor(session, 0.5);
+
+    draw::UiAutomation& ui = draw::UiAutomation::Instance();
+    const std::string highest = "statistics.value." + LocalizeFormat("Stats_HighestLevel");
+    const auto list = ui.RectOf("statistics.rows");
+    const auto value = ui.RectOf(highest);
+    ASSERT_TRUE(list && value) << highest;
+    EXPECT_GE(value->min.x, list->min.x);
+    EXPECT_LE(value->max.x, list->max.x) << "the value runs past the list's edge";
+    EXPECT_NE(ui.TextOf(highest).value_or(""), LocalizeFormat("Stats_None"));
+
+    const std::string played = "statistics.value." + LocalizeFormat("Stats_TimePlayed");
+    const std::string before = ui.TextOf(played).value_or("");
+    ItemManager::Instance().AddItem(ItemType::NormalLogs, 7);
+    StepFor(session, 2.2);
+    EXPECT_NE(ui.TextOf(played).value_or(""), before) << "the time played stood still";
+    auto* view = UIViewManager::GetView<UIViewStatistics>(UIViewStatistics::kViewName);
+    ASSERT_NE(view, nullptr);
+    bool logs = false;
+    for (const auto& row : view->rows) logs = logs || (row.name.find("Logs") != std::string::npos && row.value == "7");
+    EXPECT_TRUE(logs) << "the gained logs are not listed";
+    Shot(session, "statistics-live.png");
+    session.Shutdown();
+    GameSettings::Current().textSize = 100;
 }
 
 }  // namespace

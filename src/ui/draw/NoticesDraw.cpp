@@ -210,10 +210,12 @@ void DrawBanner(const ToastLevelUp& banner) {
     ImGui::SetCursorScreenPos(CanvasPoint(iconLeft, middle - kIcon * 0.5f));
     Image(banner._skillIcon, Px(ImVec2(kIcon, kIcon)));
 
-    // The line in the large font when it fits, else in the normal one.
+    // The line in the largest font it fits in.
     const float textLeft = iconLeft + kIcon + 14.0f;
     const float textWidth = left + kBannerWidth - 18.0f - textLeft;
-    const FontSize font = TextWidth(banner._text.text, FontSize::Large) <= Px(textWidth) ? FontSize::Large : FontSize::Normal;
+    FontSize font = FontSize::Small;
+    for (FontSize larger : {FontSize::Normal, FontSize::Large})
+        if (TextWidth(banner._text.text, larger) <= Px(textWidth)) font = larger;
     PushFont(font);
     const float lineHeight = ImGui::GetTextLineHeight();
     PopFont();

@@ -10,6 +10,7 @@
 #include "util/GameUtils.h"
 #include "util/LocalizeFormat.h"
 #include "util/NumberText.h"
+#include "util/TimeUtil.h"
 
 namespace ag {
 
@@ -48,8 +49,20 @@ void UIViewStatistics::Awake() {
 }
 
 void UIViewStatistics::Show(bool instantAction, const ViewArgs* args) {
-    Refresh();
+    refresh_.Dispose();
+    // The shared second ticks at once (the first rows) and then every second.
+    refresh_ = TimeUtil::IntervalRemainTime().Subscribe([this](const std::int64_t&) { Refresh(); });
     UIViewBase::Show(instantAction, args);
+}
+
+void UIViewStatistics::Hide(bool instantAction) {
+    refresh_.Dispose();
+    UIViewBase::Hide(instantAction);
+}
+
+void UIViewStatistics::OnDestroy() {
+    refresh_.Dispose();
+    UIViewBase::OnDestroy();
 }
 
 void UIViewStatistics::Refresh() {

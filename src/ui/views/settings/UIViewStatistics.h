@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Disposable.h"
 #include "ui/UIViewBase.h"
 
 namespace ag {
@@ -21,11 +22,17 @@ public:
     };
 
     void Awake() override;
+    // Shows the live counts, refreshed every second while shown.
     void Show(bool instantAction, const ViewArgs* args) override;
+    void Hide(bool instantAction) override;
+    void OnDestroy() override;
     // Rebuilds the rows from the live counts.
     void Refresh();
 
     std::vector<Row> rows;
+
+private:
+    Subscription refresh_;
 };
 
 }  // namespace ag

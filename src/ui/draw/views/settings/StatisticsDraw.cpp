@@ -1,4 +1,7 @@
 // The statistics popup: a scrolling list of names with their values on the right.
+#include <algorithm>
+#include <string>
+
 #include "ui/draw/DrawRegistry.h"
 #include "ui/draw/UiDraw.h"
 #include "ui/views/settings/UIViewStatistics.h"
@@ -22,12 +25,19 @@ void DrawStatistics(UIViewStatistics& view) {
             continue;
         }
         const float left = ImGui::GetCursorPosX();
-        Text("  " + row.name, theme::Text);
+        const std::string name = "  " + row.name;
+        Text(name, theme::Text);
         if (row.value.empty()) continue;
-        ImGui::SameLine();
+        // A value with no room beside its name goes on the next line, at the right.
         const float valueWidth = ImGui::CalcTextSize(row.value.c_str()).x;
-        ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), left + width - valueWidth));
+        const float nameWidth = ImGui::CalcTextSize(name.c_str()).x;
+        if (nameWidth + ImGui::GetStyle().ItemSpacing.x + valueWidth <= width) ImGui::SameLine();
+        const float indent = ImGui::CalcTextSize("  ").x;
+        ImGui::SetCursorPosX(std::max(left + indent, left + width - valueWidth));
+        ImGui::PushTextWrapPos(left + width);
         Text(row.value, theme::Proficiency);
+        ImGui::PopTextWrapPos();
+        if (RecordingWidgets()) RecordWidget("statistics.value." + row.name, row.value);
     }
     ImGui::EndChild();
     RecordWidget("statistics.rows");

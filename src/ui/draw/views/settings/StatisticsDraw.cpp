@@ -27,6 +27,7 @@ void DrawStatistics(UIViewStatistics& view) {
         const float left = ImGui::GetCursorPosX();
         const std::string name = "  " + row.name;
         Text(name, theme::Text);
+        if (RecordingWidgets()) RecordWidget("statistics.name." + row.name, row.name);
         if (row.value.empty()) continue;
         // A value with no room beside its name goes on the next line, at the right.
         const float valueWidth = ImGui::CalcTextSize(row.value.c_str()).x;

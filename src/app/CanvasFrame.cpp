@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "app/CanvasRenderer.h"
+#include "platform/FrameScheduler.h"
 #include "platform/Log.h"
 #include "ui/draw/Fonts.h"
+#include "ui/draw/PixelMotion.h"
 #include "ui/draw/UiDraw.h"
 
 namespace ag {
@@ -46,6 +48,7 @@ void UpdateCanvasLayoutAndFonts(float width, float height, float density, float 
 
 void BuildCanvasFrame(const std::function<void()>& content) {
     ImGui::NewFrame();
+    draw::motion::BeginFrame(FrameScheduler::Instance().FrameTime());
     // The ground around and under the canvas is the clear colour of the
     // render step; no layer is drawn for it.
     const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();

@@ -10,7 +10,7 @@ FramePacer::FramePacer(double movingFps, double staticFps)
 double FramePacer::Interval(const FrameDemand& demand, double now) const {
     if (demand.input || demand.automationBusy || now - lastInput_ < kFullRateAfterInput) return 0.0;
     if (demand.animating || demand.progressMoving) return 1.0 / movingFps_;
-    return 1.0 / staticFps_;
+    return std::clamp(demand.changeAt - lastDraw_, 1.0 / movingFps_, 1.0 / staticFps_);
 }
 
 double FramePacer::DueIn(const FrameDemand& demand, double now) const {

@@ -3,12 +3,15 @@
 // picture may have changed, at the rate that change needs:
 //   - input (or the UI automation pressing), and for half a second after it:
 //     every frame (the display's rate), so a press answers at once;
-//   - while a tween runs (notices, fades, the menu) or the current task's bar
-//     moves: `movingFps` (30 by default);
+//   - while a tween runs (notices, fades, the menu): `movingFps` (30 by default);
+//   - when the last frame's picture changes by itself (a bar fills its next
+//     pixel): then, at most at `movingFps`;
 //   - otherwise (a static screen, a popup at rest): `staticFps` (4), enough for
 //     the one-second countdowns.
 // Times are seconds on any clock that only goes forward: wall time in a
 // window, frame time in stepped runs.
+#include <limits>
+
 namespace ag {
 
 struct FrameDemand {
@@ -16,6 +19,8 @@ struct FrameDemand {
     bool automationBusy = false;
     bool animating = false;
     bool progressMoving = false;
+    // When the last frame's picture changes by itself, on the pacer's clock.
+    double changeAt = std::numeric_limits<double>::infinity();
 };
 
 class FramePacer {

@@ -39,6 +39,7 @@
 #include "platform/Tween.h"
 #include "tasks/TaskManager.h"
 #include "ui/draw/DeveloperPanel.h"
+#include "ui/draw/PixelMotion.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
 #include "ui/screens/BottomUIView.h"
@@ -279,10 +280,12 @@ bool GameSession::Step(bool draw) {
     if (draw && window_) {
         demand.automationBusy = draw::UiAutomation::Instance().Busy() || draw::UiAutomation::Instance().HasScreenshotRequest();
         demand.animating = Tweens::RunningCount() > 0;
-        const TaskManager* tasks = TaskManager::Existing();
-        demand.progressMoving = options_.drawEveryFrame || (tasks && static_cast<int32_t>(tasks->TaskType()) != 0);
+        demand.changeAt = nextChangeAt_;
         const double now = stepped ? FrameTime() : MonotonicSecondsWithSuspend();
-        if (options_.drawEveryFrame || pacer_.ShouldDraw(demand, now)) DrawIfVisible();
+        if (options_.drawEveryFrame || pacer_.ShouldDraw(demand, now)) {
+            DrawIfVisible();
+            nextChangeAt_ = now + draw::motion::NextChangeIn();
+        }
     }
     if (GameManager::Instance()) lastFrameGameTime_ = GameUtils::GetGameTime();
     return true;

@@ -95,6 +95,8 @@ private:
     FramePacer pacer_;
     // Frames drawn since Boot (the pacing's benchmarks read it).
     long long drawnFrames_ = 0;
+    // When the last drawn frame's picture changes by itself (the pacer's clock).
+    double nextChangeAt_ = 0;
     // A paused window draws the frame after one with input too.
     bool settleFrameDue_ = false;
     bool realTime_ = false;

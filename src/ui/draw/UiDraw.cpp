@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "ui/draw/Fonts.h"
+#include "ui/draw/PixelMotion.h"
 #include "util/LocalizeFormat.h"
 #include "ui/draw/TextureCache.h"
 #include "ui/draw/UiAutomation.h"
@@ -276,8 +278,12 @@ void ProgressBar(float fraction, ImVec2 size, ImU32 fill) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float rounding = std::min(size.y * 0.5f, Px(6));
     dl->AddRectFilled(min, max, theme::ProgressBack, rounding);
+    // Filled in whole pixels, so the picture changes only when a pixel fills;
+    // the frame that fills the next one is drawn when it is due.
+    const ImGuiID window = ImGui::GetCurrentWindow()->ID;
+    motion::TrackBar((static_cast<std::uint64_t>(window) << 32) ^ ImHashData(&min, sizeof min), fraction, size.x);
     if (fraction > 0.0f) {
-        const float width = std::max(size.x * fraction, std::min(size.x, rounding * 2));
+        const float width = std::max(std::floor(size.x * fraction), std::min(size.x, rounding * 2));
         dl->AddRectFilled(min, ImVec2(min.x + width, max.y), fill, rounding);
     }
 }

@@ -185,13 +185,23 @@ void CanvasRenderer::Render(const ImDrawData& data, int width, int height, bool 
         }
         DrawRects(data, rects);
     }
-    // The whole kept frame goes to the window, whose buffer holds nothing
-    // of the frame before once it was swapped.
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+void CanvasRenderer::CopyToWindow(const std::vector<PixelRect>& rects) const {
+    const Gl& gl = *gl_;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    for (const PixelRect& r : rects) {
+        const int y0 = gl.height - r.y1, y1 = gl.height - r.y0;
+        glBlitFramebuffer(r.x0, y0, r.x1, y1, r.x0, y0, r.x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void CanvasRenderer::CopyWholeToWindow() const { CopyToWindow({PixelRect{0, 0, gl_->width, gl_->height}}); }
 
 void CanvasRenderer::DrawRects(const ImDrawData& data, const std::vector<PixelRect>& rects) {
     Gl& gl = *gl_;

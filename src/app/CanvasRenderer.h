@@ -2,11 +2,13 @@
 // Renders ImGui's draw data with OpenGL 3 (desktop) or OpenGL ES 3 (WebGL 2)
 // into a colour buffer of its own the size of the drawable, which keeps the
 // last frame: each frame only its damage (FrameDamage) is cleared and drawn
-// again, then the whole buffer is copied to the window. The renderer owns
+// again; the window then copies the whole buffer, or only the damage where
+// it can present part of a frame, to its own. The renderer owns
 // every piece of GL state it uses and sets it without asking the driver, so
 // a frame makes no synchronous state query (a round trip to the GPU process
 // in a browser).
 #include <memory>
+#include <vector>
 
 #include "app/FrameDamage.h"
 
@@ -36,10 +38,14 @@ public:
     // sets it as the atlas's texture id; the next frame is drawn whole.
     void UploadFonts(ImFontAtlas& atlas);
 
-    // Draws `data` into the kept frame (only its damage unless `full`, the
-    // size changed or the safety interval passed) and copies it to the
-    // window's framebuffer.
+    // Draws `data` into the kept frame: only its damage unless `full`, the
+    // size changed or the safety interval passed.
     void Render(const ImDrawData& data, int pixelWidth, int pixelHeight, bool full);
+    // The rectangles the last Render drew (none: nothing changed).
+    const std::vector<PixelRect>& Damage() const { return damage_.Rects(); }
+    // Copies the kept frame (or the rectangles of it) to the window's framebuffer.
+    void CopyWholeToWindow() const;
+    void CopyToWindow(const std::vector<PixelRect>& rects) const;
     // Binds the kept frame for glReadPixels (a screenshot).
     void BindForReading() const;
 

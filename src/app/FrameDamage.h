@@ -40,6 +40,9 @@ public:
     // The clip rectangle of each draw command, in pixels, as drawn.
     const std::vector<PixelRect>& CommandClips() const { return commandClips_; }
 
+    // The rectangles the last Update returned.
+    const std::vector<PixelRect>& Rects() const { return rects_; }
+
     // The next Update damages everything (a new font atlas, a lost frame).
     void Forget() { tiles_.clear(); }
 

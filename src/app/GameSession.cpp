@@ -4,6 +4,7 @@
 #include <SDL.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -279,9 +280,11 @@ bool GameSession::Step(bool draw) {
     FrameScheduler::Instance().Tick(dt);
     if (draw && window_) {
         demand.automationBusy = draw::UiAutomation::Instance().Busy() || draw::UiAutomation::Instance().HasScreenshotRequest();
-        demand.animating = Tweens::RunningCount() > 0;
-        demand.changeAt = nextChangeAt_;
         const double now = stepped ? FrameTime() : MonotonicSecondsWithSuspend();
+        // A tween waiting out its delay (a notice's fade-out) moves nothing yet.
+        const double tweenMovesIn = Tweens::NextMoveIn();
+        demand.animating = tweenMovesIn == 0.0;
+        demand.changeAt = std::min(nextChangeAt_, now + tweenMovesIn);
         if (options_.drawEveryFrame || pacer_.ShouldDraw(demand, now)) {
             DrawIfVisible();
             nextChangeAt_ = now + draw::motion::NextChangeIn();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/CanvasFrame.h"
 #include "platform/GameObject.h"
@@ -36,6 +37,29 @@ void KeepGraphicsDriversLoaded() {
     for (const char* lib : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libglapi.so.0"})
         dlopen(lib, RTLD_NOW | RTLD_NODELETE);
 #endif
+}
+
+extern "C" {
+// From libGL's GLX, declared here without the X headers and their macros.
+void* glXGetCurrentDisplay();
+unsigned long glXGetCurrentDrawable();
+const char* glXQueryExtensionsString(void* display, int screen);
+}
+
+// A frame is shown in part only with a software renderer on X11, where
+// every shown pixel is copied by the CPU and a frame that changed in a few
+// places is best shown in those (Mesa's GLX_MESA_copy_sub_buffer). A GPU
+// shows a whole frame for next to nothing, in step with the display.
+void (*FindCopySubBuffer(bool offscreen))(void*, unsigned long, int, int, int, int) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (offscreen || !driver || std::strcmp(driver, "x11") != 0) return nullptr;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer || (!std::strstr(renderer, "llvmpipe") && !std::strstr(renderer, "softpipe"))) return nullptr;
+    void* display = glXGetCurrentDisplay();
+    const char* extensions = display ? glXQueryExtensionsString(display, 0) : nullptr;
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    return reinterpret_cast<void (*)(void*, unsigned long, int, int, int, int)>(
+        SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 
 SDL_Window* CreateWindow(int width, int height, bool coreProfile) {
@@ -95,6 +119,9 @@ bool GameWindow::Open(bool offscreen) {
     vsync_ = !offscreen && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync_) SDL_GL_SetSwapInterval(0);
 
+    copySubBuffer_ = FindCopySubBuffer(offscreen);
+    presentWhole_ = true;
+
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -149,6 +176,7 @@ WindowNotices GameWindow::PollEvents() {
             case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
             case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
             case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+            case SDL_WINDOWEVENT_EXPOSED: presentWhole_ = true; break;
             // An offscreen window never holds the focus; only a real one counts.
             case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = !offscreen_; break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
@@ -233,8 +261,25 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     bool written = true;
     if (screenshotPath) written = WriteScreenshot(*screenshotPath) && written;
     if (auto requested = automation.TakeScreenshotRequest()) written = WriteScreenshot(*requested) && written;
-    SDL_GL_SwapWindow(window_);
+    Present(whole);
     return written;
+}
+
+void GameWindow::Present(bool whole) {
+    const std::vector<PixelRect>& damage = renderer_->Damage();
+    const int height = PixelHeight();
+    whole = whole || presentWhole_ || !copySubBuffer_ ||
+            (damage.size() == 1 && damage.front() == PixelRect{0, 0, PixelWidth(), height});
+    if (!whole) {
+        renderer_->CopyToWindow(damage);
+        void* display = glXGetCurrentDisplay();
+        const unsigned long drawable = glXGetCurrentDrawable();
+        for (const PixelRect& r : damage) copySubBuffer_(display, drawable, r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+        return;
+    }
+    renderer_->CopyWholeToWindow();
+    SDL_GL_SwapWindow(window_);
+    presentWhole_ = false;
 }
 
 bool GameWindow::WriteScreenshot(const std::string& path) {

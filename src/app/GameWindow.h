@@ -87,12 +87,18 @@ public:
 private:
     void UpdateLayoutAndFonts();
     bool WriteScreenshot(const std::string& path);
+    // Shows the rendered frame: its damage only where the window can, else whole.
+    void Present(bool whole);
 
 #ifdef __EMSCRIPTEN__
     GLFWwindow* window_ = nullptr;
 #else
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
+    // Copies a rectangle of the back buffer to the window (null: unavailable).
+    void (*copySubBuffer_)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    // The window's pixels were lost (uncovered) or never shown: the next frame is shown whole.
+    bool presentWhole_ = true;
 #endif
     bool offscreen_ = false;
     bool vsync_ = false;

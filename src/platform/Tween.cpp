@@ -1,6 +1,7 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -231,5 +232,12 @@ void Tweens::KillAll() {
 }
 
 int Tweens::RunningCount() { return static_cast<int>(TheRunner().running.size()); }
+
+double Tweens::NextMoveIn() {
+    double next = std::numeric_limits<double>::infinity();
+    for (const StatePtr& s : TheRunner().running)
+        if (s->active) next = std::min(next, std::max(0.0, static_cast<double>(s->delay) - s->elapsed));
+    return next;
+}
 
 }  // namespace ag

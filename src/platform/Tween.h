@@ -74,6 +74,9 @@ public:
     // Stops every tween without running completions.
     static void KillAll();
     static int RunningCount();
+    // Seconds of frame time until a running tween moves: 0 while one moves,
+    // the shortest delay left while all wait, infinity when none runs.
+    static double NextMoveIn();
 
 private:
     static inline bool instant_ = false;

@@ -43,6 +43,32 @@ TEST(FramePacer, InputDrawsAtOnceAndAtFullRateForHalfASecond) {
     EXPECT_LT(pacer.DueIn({}, 0.70), 0.25);
 }
 
+TEST(FramePacer, APictureThatChangesByItselfIsDrawnWhenItChangesAtMostAtTheMovingRate) {
+    struct Case {
+        const char* name;
+        double changeAfter;  // seconds after each drawn frame
+        int low, high;       // frames drawn in 10 s at 60 ticks a second
+    };
+    const Case cases[] = {
+        {"a pixel every 0.1 s", 0.1, 99, 101},
+        {"faster than the moving rate", 0.001, 299, 301},
+        {"slower than the static rate", 2.0, 39, 41},
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer;
+        FrameDemand demand;
+        int drawn = 0;
+        for (int tick = 0; tick < 600; ++tick) {
+            const double t = tick / 60.0;
+            if (!pacer.ShouldDraw(demand, t)) continue;
+            ++drawn;
+            demand.changeAt = t + c.changeAfter;
+        }
+        EXPECT_GE(drawn, c.low) << c.name;
+        EXPECT_LE(drawn, c.high) << c.name;
+    }
+}
+
 TEST(FramePacer, InvalidateDrawsTheNextFrame) {
     FramePacer pacer;
     EXPECT_TRUE(pacer.ShouldDraw({}, 0.0));

@@ -169,6 +169,25 @@ TEST_F(WindowEndToEnd, APausedWindowDrawsOnlyWhenAnEventArrives) {
     session.Shutdown();
 }
 
+TEST_F(WindowEndToEnd, ARunningTaskDrawsAsOftenAsWhatIsOnScreenMoves) {
+    GameSession session;
+    ASSERT_NO_FATAL_FAILURE(StartCuttingTheFirstTree(session));
+    const auto drawnPerSecond = [&session](double seconds) {
+        const long long before = session.DrawnFrames();
+        StepFor(session, seconds);
+        return static_cast<double>(session.DrawnFrames() - before) / seconds;
+    };
+    StepFor(session, 1.0);  // past the full rate after the click
+    // The tree's bar fills a pixel every few milliseconds: the moving rate.
+    EXPECT_GT(drawnPerSecond(3.0), 25.0);
+    ClickAfterQuiet(session, "top.lobby");
+    StepFor(session, 1.0);
+    // The lobby shows no bar of the task: the static rate, and the moving
+    // rate only while a notice of the logs grows and fades (a second of three).
+    EXPECT_LT(drawnPerSecond(6.0), 16.0);
+    session.Shutdown();
+}
+
 TEST_F(WindowEndToEnd, ScreensToComeOpenAndLockedSkillsOnlyAnnounce) {
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/FrameScheduler.h"
@@ -133,6 +134,18 @@ TEST_F(TweenTest, TweensStartedOrKilledFromCallbacksAreSafe) {
     Frames(2, 0.25f);
     EXPECT_EQ(later, 0);
     EXPECT_EQ(Tweens::RunningCount(), 0);
+}
+
+TEST_F(TweenTest, NextMoveInTellsWhenAWaitingTweenStartsMoving) {
+    EXPECT_TRUE(std::isinf(Tweens::NextMoveIn()));
+    Tweens::Float(0, 1, 0.5f, [](float) {}).SetDelay(2.0f);
+    Tweens::Float(0, 1, 0.5f, [](float) {}).SetDelay(3.0f);
+    Frames(1, 0.5f);
+    EXPECT_DOUBLE_EQ(Tweens::NextMoveIn(), 1.5);  // the sooner of the two delays
+    Frames(7, 0.25f);
+    EXPECT_EQ(Tweens::NextMoveIn(), 0.0);  // the first one moves
+    Frames(8, 0.5f);
+    EXPECT_TRUE(std::isinf(Tweens::NextMoveIn()));
 }
 
 TEST_F(TweenTest, SuspendedSchedulerHoldsTweensAndResetKeepsThemRunning) {

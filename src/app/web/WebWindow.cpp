@@ -279,6 +279,8 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     // A picture is taken of a frame drawn whole.
     const bool whole = screenshotPath || automation.HasScreenshotRequest();
     RenderCanvasFrame(*renderer_, PixelWidth(), PixelHeight(), whole);
+    // The page's drawing buffer starts empty each animation frame.
+    renderer_->CopyWholeToWindow();
     automation.EndFrame();
 
     bool written = true;

@@ -12,6 +12,7 @@ struct BarSeen {
     float fraction = 0.0f;
     double time = 0.0;
     long long frame = 0;
+    double due = std::numeric_limits<double>::infinity();  // when it fills its next pixel
 };
 
 struct Report {
@@ -49,21 +50,26 @@ void TrackBar(std::uint64_t key, float fraction, float pixels) {
     BarSeen& seen = r.bars[key];
     const bool known = seen.frame > 0;
     seen.frame = r.frame;
-    if (known && r.time <= seen.time) return;  // the same moment drawn again
+    if (known && r.time <= seen.time) {
+        // The same moment drawn again (a screenshot): the same report.
+        ChangeIn(seen.due - r.time);
+        return;
+    }
+    double due = std::numeric_limits<double>::infinity();
     if (!known) {
         // A bar on its way: its pace is learnt from the next frame.
-        if (fraction > 0.0f && fraction < 1.0f) ChangeIn(0.0);
-    } else if (pixels >= 1.0f) {
-        if (fraction < seen.fraction) {
-            ChangeIn(0.0);
-        } else if (fraction > seen.fraction) {
-            const double rate = (fraction - seen.fraction) / (r.time - seen.time);
-            const double nextPixel = (std::floor(static_cast<double>(fraction) * pixels) + 1.0) / pixels;
-            ChangeIn((nextPixel - fraction) / rate);
-        }
+        if (fraction > 0.0f && fraction < 1.0f) due = r.time;
+    } else if (fraction < seen.fraction) {
+        due = r.time;
+    } else if (fraction > seen.fraction && pixels >= 1.0f) {
+        const double rate = (fraction - seen.fraction) / (r.time - seen.time);
+        const double nextPixel = (static_cast<double>(std::floor(fraction * pixels)) + 1.0) / pixels;
+        due = r.time + (nextPixel - fraction) / rate;
     }
+    ChangeIn(due - r.time);
     seen.fraction = fraction;
     seen.time = r.time;
+    seen.due = due;
 }
 
 }  // namespace ag::draw::motion

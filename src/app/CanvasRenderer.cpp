@@ -187,6 +187,13 @@ void CanvasRenderer::Render(const ImDrawData& data, int width, int height, bool 
     }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+#ifndef __EMSCRIPTEN__
+    // Mesa's software renderer was seen to let the next frame's drawing into
+    // the kept buffer overtake this one's, leaving tiles of an older frame in
+    // it; waiting for the frame to be done keeps the buffer exact. (It costs
+    // a wait, not work; a browser keeps the order itself.)
+    glFinish();
+#endif
 }
 
 void CanvasRenderer::CopyToWindow(const std::vector<PixelRect>& rects) const {

@@ -8,7 +8,4 @@ namespace ag {
 
 int RunGame(const CommandLine& options);
 
-// Composes the lobby scene: the root and the managers its views request first.
-void RegisterLobbyScene();
-
 }  // namespace ag

@@ -37,6 +37,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "ui/Composition.h"
 #include "platform/Tween.h"
 #include "tasks/TaskManager.h"
 #include "ui/draw/DeveloperPanel.h"

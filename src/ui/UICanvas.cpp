@@ -8,16 +8,6 @@ GameObject* Get() {
     return nullptr;
 }
 
-GameObject* Build() {
-    if (GameObject* existing = Get()) return existing;
-    GameObject* canvas = GameObject::CreateRoot(kName);
-    ListenToRuleMessages(*canvas);
-    BuildScreenParts(*canvas);
-    BuildNoticeParts(*canvas);
-    canvas->StartComponents();
-    return canvas;
-}
-
 void Destroy() { GameObject::Destroy(Get()); }
 
 }  // namespace ag::UICanvas

@@ -12,7 +12,7 @@ namespace UICanvas {
 
 inline constexpr const char* kName = "Canvas - UI";
 
-// Builds the canvas (once; later calls return the existing one).
+// Builds the canvas (once; later calls return the existing one), in ui/Composition.cpp.
 GameObject* Build();
 // The canvas, or null before Build and after Destroy.
 GameObject* Get();
@@ -21,9 +21,9 @@ void Destroy();
 
 }  // namespace UICanvas
 
-// The parts of the canvas; each is defined next to the views it composes.
+// The parts of the canvas (ui/Composition.cpp, but for the listeners).
 void BuildScreenParts(GameObject& canvas);       // top bar, lobby, skill screens, bottom menu
-void BuildNoticeParts(GameObject& canvas);       // notice list and level-up banner
+void BuildNoticeParts(GameObject& canvas);       // notice list, level-up banner, save failures
 void ListenToRuleMessages(GameObject& canvas);   // rule messages that open views (ui/RuleListeners.cpp)
 
 }  // namespace ag

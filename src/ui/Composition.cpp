@@ -1,14 +1,25 @@
-// The screen parts of the canvas: the top band and bar, the lobby panel, the
-// skill screens and the bottom menu, each an object with its components.
+// What exists when the game starts, in the order it is made (ui/Composition.h
+// tells the order; the parts of the canvas are built here).
+#include "ui/Composition.h"
+
+#include "core/GameManager.h"
+#include "core/SceneTitle.h"
+#include "core/persistence/SaveBackups.h"
 #include "data/Activities.h"
 #include "data/EnumHelper.h"
+#include "debug/SROptions.h"
+#include "platform/Log.h"
+#include "tasks/TaskManager.h"
 #include "ui/UICanvas.h"
 #include "ui/ViewRegistration.h"
+#include "ui/notices/SaveFailureNotice.h"
+#include "ui/notices/ToastLevelUp.h"
+#include "ui/notices/ToastNotice.h"
 #include "ui/screens/BottomUIView.h"
-#include "ui/views/lobby/LobbyUIView.h"
 #include "ui/screens/NavigationButtons.h"
 #include "ui/screens/SkillUIView.h"
 #include "ui/screens/TopUIView.h"
+#include "ui/views/lobby/LobbyUIView.h"
 #include "ui/widgets/PlayerSummary.h"
 
 namespace ag {
@@ -67,6 +78,7 @@ void BuildBottomMenu(GameObject& canvas) {
 
 }  // namespace
 
+// The top band and bar, the lobby panel, the skill screens and the bottom menu.
 void BuildScreenParts(GameObject& canvas) {
     GameObject::Create("TopBG", &canvas)->AddComponent<TopBG>();
     BuildTopBar(canvas);
@@ -75,6 +87,46 @@ void BuildScreenParts(GameObject& canvas) {
     PlayerSummary::Build(*lobby);
     BuildSkillScreens(canvas);
     BuildBottomMenu(canvas);
+}
+
+// The notice list under the top bar, the level-up banner above the top, the
+// notice of failing saves.
+void BuildNoticeParts(GameObject& canvas) {
+    ToastNoticeItem::RegisterTemplate();
+
+    GameObject* notices = GameObject::Create("ToastNotice", &canvas);
+    auto* list = notices->AddComponent<ToastNotice>();
+    list->_contents = GameObject::Create("Contents", notices);
+
+    GameObject* banner = GameObject::Create("ToastLevelUp", &canvas);
+    banner->AddComponent<ToastLevelUp>();
+
+    GameObject::Create("SaveFailureNotice", &canvas)->AddComponent<SaveFailureNotice>();
+}
+
+GameObject* UICanvas::Build() {
+    if (GameObject* existing = Get()) return existing;
+    GameObject* canvas = GameObject::CreateRoot(kName);
+    ListenToRuleMessages(*canvas);
+    BuildScreenParts(*canvas);
+    BuildNoticeParts(*canvas);
+    canvas->StartComponents();
+    return canvas;
+}
+
+void RegisterLobbyScene() {
+    SROptions::OnStartup();
+    SceneLoad::RegisterScene("SceneLobby", [] {
+        GameManager::CreateRoot();
+        PlatformLog::Info("SceneLobby: root created, managers initialized");
+        // The document as loaded, before the catch-up on the time away changes it.
+        SaveBackups::KeepStored("offline");
+        // The lobby's views ask for the managers whose values they show; the
+        // task manager is among the first, and creating it catches up on the
+        // time away (its offline reward view needs the canvas).
+        UICanvas::Build();
+        TaskManager::Instance();
+    });
 }
 
 }  // namespace ag

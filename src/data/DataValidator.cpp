@@ -25,7 +25,7 @@ using design_json::Json;
 // an enumeration take the enumeration's size.
 std::size_t ExpectedCount(std::string_view schema) {
     static const std::map<std::string_view, std::size_t> counts = {
-        {"Item", EnumHelper<ItemType>::Count()}, {"Equipment", 131},
+        {"Item", EnumHelper<ItemType>::Count()}, {"Equipment", 139},
         {"Chest", 3},            {"Monster", 42},
         {"Combat_Area", 12},     {"Shop_Item", 269},
         {"Status", EnumHelper<StatusType>::Count()}, {"Apply_Status", 96},

@@ -51,6 +51,10 @@ double ExpectedExtra(const Contents_Fishing& data, int32_t masteryLevel) {
     return extra;
 }
 
+bool IsJunk(const Contents_Fishing& spot, const std::string& name) {
+    return std::find(spot.JunkReward.begin(), spot.JunkReward.end(), name) != spot.JunkReward.end();
+}
+
 // The name at a drawn index; empty when the draw found no entry.
 std::string NameAt(const std::vector<std::string>& names, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return std::string();
@@ -203,7 +207,10 @@ void FishingManager::OnTaskUpdate(float deltaTime) {
 
     nextItem_ = GetRandomReward(*spot);
     nextItemSpot_ = spot->Name;
-    if (!CanStore(nextItem_)) StopTaskForFullInventory(SkillType::Fishing);
+    // Junk that finds no room is thrown back at the next catch; only a fish or a find that
+    // cannot be kept ends the task. (Ten slots filled with junk ended live fishing within
+    // minutes.)
+    if (!CanStore(nextItem_) && !IsJunk(*spot, nextItem_.name)) StopTaskForFullInventory(SkillType::Fishing);
 }
 
 void FishingManager::GetReward(bool fromOffline) {
@@ -265,6 +272,7 @@ void FishingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& re
         ItemType type{};
         if (amount <= 0 || !GameStaticUtils::TryParseEnum(name, type)) continue;
         if (!inventory.CanAddNewItem(type, amount)) {
+            if (IsJunk(*spot, name)) continue;  // thrown back, as live
             inventoryFull = true;
             break;
         }

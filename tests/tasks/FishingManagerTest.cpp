@@ -185,12 +185,12 @@ TEST_F(FishingTest, TheAdditionalSpecialItemComesWithItsCatch) {
     EXPECT_EQ(Manager().NextAdditionalItem().name, "");
 }
 
-TEST_F(FishingTest, TheTaskStopsBeforeACatchThatDoesNotFit) {
+TEST_F(FishingTest, TheTaskStopsBeforeAFindThatDoesNotFitButThrowsJunkBack) {
     Script({0.5});
     StartSpot("RawShrimp");
     FillInventory(1);
-    // The catch of this cast (the fish) takes the last slot; the next one is junk.
-    Script({0.5, 0.99, 0.1, 0.99, 0.8, 0.1});
+    // The catch of this cast (the fish) takes the last slot; the next one is a Sapphire.
+    Script({0.5, 0.99, 0.1, 0.99, 0.95, 0.1, 0.9});
     FinishCast();
     EXPECT_EQ(Held(ItemType::RawShrimp), 1);
     EXPECT_EQ(SkillExp(), 10);
@@ -199,6 +199,21 @@ TEST_F(FishingTest, TheTaskStopsBeforeACatchThatDoesNotFit) {
     ASSERT_EQ(announcements.size(), 1u);
     EXPECT_EQ(announcements[0].msg, "Announce_InventoryLack");
     EXPECT_EQ(announcements[0].skillType, SkillType::Fishing);
+}
+
+TEST_F(FishingTest, JunkWithoutRoomIsThrownBackAndFishingGoesOn) {
+    Script({0.5});
+    StartSpot("RawShrimp");
+    FillInventory(1);
+    // The fish takes the last slot; the next catch is an old boot, then fish again.
+    Script({0.5, 0.99, 0.1, 0.99, 0.8, 0.1, 0.5, 0.99, 0.1}, ScriptedRandom::WhenExhausted::RepeatLast);
+    FinishCast();
+    EXPECT_TRUE(IsFishing());
+    FinishCast();  // the boot finds no room and goes back
+    EXPECT_TRUE(IsFishing());
+    EXPECT_EQ(Held(ItemType::OldBoot), 0);
+    EXPECT_EQ(SkillExp(), 20);
+    EXPECT_TRUE(announcements.empty());
 }
 
 TEST_F(FishingTest, AChangeOfSpotDropsTheCatchDrawnAtTheOldSpot) {

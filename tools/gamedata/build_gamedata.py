@@ -30,7 +30,7 @@ TEXT_FILE = os.path.join(ROOT, "resources", "localization", "english.json")
 
 # Schemas with one record per member of an enumeration take the enumeration's size.
 EXPECTED_COUNTS = {
-    "Item": len(enums.ITEMS), "Equipment": 131, "Chest": 3, "Monster": 42, "Combat_Area": 12, "Shop_Item": 269,
+    "Item": len(enums.ITEMS), "Equipment": 139, "Chest": 3, "Monster": 42, "Combat_Area": 12, "Shop_Item": 269,
     "Status": len(enums.STATUSES), "Apply_Status": 96, "Skill": len(enums.SKILLS), "SkillLevel": 99,
     "MasteryLevel": 99,
     "Mastery_Unlocks": 49, "Pool_Checkpoints": 35, "Contents_Woodcutting": 9, "Contents_Fishing": 23,

@@ -117,6 +117,11 @@ UNREACHABLE_RINGS = {
 }
 
 
+# Arrows fill the ammunition slot. The fights are melee only, so their ranged strength shows on
+# the equipment screen but changes no fight.
+AMMUNITION_TIERS = ["Bronze", "Iron", "Steel", "Mithril", "Adamant", "Rune", "Ice", "Dragon"]
+
+
 def equipment():
     out = {}
     for tier in TIER_ORDER:
@@ -136,4 +141,7 @@ def equipment():
         out[name] = _record(name, "Cape", stats, level=99)
     for name, stats in UNREACHABLE_RINGS.items():
         out[name] = _record(name, "Ring", stats, level=60)
+    for tier in AMMUNITION_TIERS:
+        name = tier + "Arrows"
+        out[name] = _record(name, "Ammunition", {"RangeStrength": round(TIER_POWER[tier] * BASE_FACTOR)})
     return out

@@ -93,7 +93,7 @@ def _prices():
         price.setdefault(name, max(1, int(round(cost / count))))
     # Ice pieces (monster loot only): by the bars a rune piece of the same kind uses.
     for name in EQUIPMENT:
-        if name.startswith("Ice"):
+        if name.startswith("Ice") and not name.endswith("Arrows"):
             rune = "Rune" + name[3:]
             price[name] = int(round(price.get(rune, 2000) * 1.5))
     price.update(SPECIAL_EQUIPMENT_PRICE)

@@ -92,17 +92,19 @@ WEB_PORT ?= 8080
 bootstrap-web:
 	scripts/bootstrap-web
 
+# The same CMakeLists.txt as the desktop's, configured with emcmake: the
+# same layer libraries, src/app/web in place of src/app/desktop.
 build-web/CMakeCache.txt: | bootstrap-web
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S src/app/web -B build-web -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
 
 web: bootstrap-web build-web/CMakeCache.txt
-	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(WEB_JOBS)
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(WEB_JOBS) --target ashgrove
 
-# Serves the page on 127.0.0.1 and plays it in Debian's Chromium (headless):
-# the lobby, woodcutting by taps, logs kept over a reload; screenshots land
-# in build-web/screenshots/.
+# Serves the page on 127.0.0.1 and plays each case of tools/web-test/cases/
+# in Debian's Chromium (headless) as a phone; screenshots land in
+# build-web/screenshots/. WEB_CASES=WORD plays only the cases named so.
 test-web: web
-	node tools/web-test/test-web.mjs build-web
+	node tools/web-test/test-web.mjs build-web $(WEB_CASES)
 
 serve-web: web
 	@echo "serve-web: open http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"

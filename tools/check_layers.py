@@ -34,7 +34,15 @@ def read_layers(path, problems):
 
 # Layers that may include the window's and sound's libraries.
 WINDOW_LAYERS = {"app", "ui/draw", "audio/backend"}
-WINDOW_HEADER = re.compile(r"^(SDL2?/|SDL[_.]|imgui|backends/|GL/|EGL/|KHR/)")
+WINDOW_HEADER = re.compile(r"^(SDL2?/|SDL[_.]|imgui|backends/|GL/|GLES\d?/|GLFW/|EGL/|KHR/|emscripten)")
+# One platform's headers and sources: only that platform's folders may
+# include them, so everything else builds unchanged for the desktop and the
+# page (the app reaches a platform through app/Platform.h).
+PLATFORMS = {
+    "desktop": (("app/desktop/", "audio/backend/"),
+                re.compile(r"^(SDL2?/|SDL[_.]|imgui_impl_sdl|app/desktop/|audio/backend/)")),
+    "web": (("app/web/",), re.compile(r"^(emscripten|GLFW/|imgui_impl_glfw|app/web/)")),
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -78,6 +86,9 @@ def check(layers, src):
                     header = m.group(2)
                     if WINDOW_HEADER.match(header) and layer not in WINDOW_LAYERS:
                         problems.append(f"src/{rel}:{number}: {layer} includes {header} (only app, ui/draw and audio/backend may)")
+                    for platform, (folders, pattern) in PLATFORMS.items():
+                        if pattern.match(header) and not rel.startswith(folders):
+                            problems.append(f"src/{rel}:{number}: includes {header} of the {platform} platform")
                     target = layer_of(layers, header) if m.group(1) == '"' else None
                     if target and target not in allowed:
                         problems.append(f"src/{rel}:{number}: {layer} includes {header} of the higher layer {target}")
@@ -113,6 +124,10 @@ def main():
     with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
         cmake = f.read()
     problems += check_links(layers, "CMakeLists.txt", cmake)
+    cmake_dir = os.path.join(root, "cmake")
+    for name in sorted(os.listdir(cmake_dir)) if os.path.isdir(cmake_dir) else []:
+        with open(os.path.join(cmake_dir, name), encoding="utf-8") as f:
+            problems += check_links(layers, "cmake/" + name, f.read())
     for word in ("LINK_INTERFACE_MULTIPLICITY", "LINK_GROUP"):
         if word in cmake:
             problems.append(f"CMakeLists.txt: uses {word}; layers link only the layers below them")

@@ -1,10 +1,6 @@
 #include "app/CanvasFrame.h"
 
-#ifdef __EMSCRIPTEN__
-#include <GLES3/gl3.h>
-#else
 #include <GL/gl.h>
-#endif
 #include <imgui.h>
 #include <stb/stb_image_write.h>
 

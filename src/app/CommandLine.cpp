@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+#include "util/DecimalText.h"
+
 namespace ag {
 namespace {
 
@@ -107,7 +109,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         cl.fps = static_cast<int>(*value);
     }
     if (quit->count()) {
-        const std::optional<double> value = WholeNumber<double>(quitText);
+        const std::optional<double> value = ReadDecimal(quitText);
         if (!value || !std::isfinite(*value)) return fail("--quit-after: \"" + quitText + "\" is not a number of seconds");
         if (*value < 0) return fail("--quit-after: \"" + quitText + "\" is negative; expected 0 seconds or more");
         cl.quitAfter = *value;

@@ -1,9 +1,5 @@
 #include "app/GameSession.h"
 
-#ifndef __EMSCRIPTEN__
-#include <SDL.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -13,17 +9,12 @@
 #include <exception>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "app/DataFolderLock.h"
 #include "app/GameRun.h"
 #include "app/GameWindow.h"
 #include "audio/SoundManager.h"
-#ifdef __EMSCRIPTEN__
-#include "app/web/WebAudioBackend.h"
-#include "app/web/WebStore.h"
-#else
-#include "audio/backend/SdlMixerBackend.h"
-#endif
 #include "core/GameManager.h"
 #include "core/persistence/GameSettings.h"
 #include "core/persistence/GameStatistics.h"
@@ -72,17 +63,6 @@ std::string StoreFailureLine(const std::string& path, const KeyValueStoreError& 
            "; the file was left as it is (" + e.what() + ")";
 }
 
-std::shared_ptr<IKeyValueStore> MakeStore(const std::string& path) {
-    auto store = std::make_shared<SqliteKeyValueStore>(path);
-#ifdef __EMSCRIPTEN__
-    // In the browser the file lives in memory until it is written back to
-    // the page's persistent storage after each flush.
-    return std::make_shared<web::PersistingStore>(store);
-#else
-    return store;
-#endif
-}
-
 // Opens the player's store; returns the failure line, or empty. Only a
 // damaged file (not a database, or failing its integrity check) is moved
 // aside, never deleted, with its write-ahead log, and a new store is
@@ -91,9 +71,9 @@ std::shared_ptr<IKeyValueStore> MakeStore(const std::string& path) {
 // read-only file or folder, a full disk) ends the start and leaves the file
 // as it was, so a player is never started over by mistake. `notice` gets
 // the line for the log about a file moved aside.
-std::string OpenStore(const std::string& path, std::string* notice) {
+std::string OpenStore(const PlatformParts& platform, const std::string& path, std::string* notice) {
     try {
-        UserDataManager::SetStore(MakeStore(path));
+        UserDataManager::SetStore(platform.store(path));
         return {};
     } catch (const KeyValueStoreError& e) {
         if (e.Fault() != StoreFault::Damaged) return StoreFailureLine(path, e);
@@ -113,7 +93,7 @@ std::string OpenStore(const std::string& path, std::string* notice) {
                   " and a new store was started";
     }
     try {
-        UserDataManager::SetStore(MakeStore(path));
+        UserDataManager::SetStore(platform.store(path));
         return {};
     } catch (const KeyValueStoreError& e) {
         return StoreFailureLine(path, e);
@@ -125,19 +105,16 @@ constexpr double kWindowFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
-GameSession::GameSession() = default;
+GameSession::GameSession() : GameSession(NativePlatform()) {}
+
+GameSession::GameSession(PlatformParts platform) : platform_(std::move(platform)) {}
 
 GameSession::~GameSession() { Shutdown(); }
 
 bool GameSession::FailStart(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     // A player who started the window sees no terminal: the same words in a dialog.
-#ifdef __EMSCRIPTEN__
-    if (!options_.headless) web::ShowFailure(line);
-#else
-    if (!options_.headless && !options_.offscreen)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ashgrove", line.c_str(), nullptr);
-#endif
+    if (!options_.headless && !options_.offscreen) platform_.failureDialog(line);
     exitCode_ = 1;
     return false;
 }
@@ -164,7 +141,7 @@ bool GameSession::Boot(const CommandLine& options) {
     Clock::Now();
 
     std::string storeNotice;
-    if (std::string failure = OpenStore(dir + "/prefs.sqlite3", &storeNotice); !failure.empty())
+    if (std::string failure = OpenStore(platform_, dir + "/prefs.sqlite3", &storeNotice); !failure.empty())
         return FailStart(failure);
     storeOpen_ = true;
     // One file per run; the last five runs are kept.
@@ -183,18 +160,14 @@ bool GameSession::Boot(const CommandLine& options) {
     std::signal(SIGTERM, RequestStop);
 
     if (!options.headless) {
-        window_ = std::make_unique<GameWindow>();
+        window_ = platform_.window();
         if (!window_->Open(options.offscreen)) {
             window_.reset();
             exitCode_ = 1;
             return false;
         }
         // Sound comes with the window; without a device the game plays silently.
-#ifdef __EMSCRIPTEN__
-        audio_ = web::WebAudioBackend::Open();
-#else
-        audio_ = SdlMixerBackend::Open();
-#endif
+        audio_ = platform_.audio();
         SoundManager::SetBackend(audio_);
     }
 
@@ -401,7 +374,7 @@ void GameSession::Shutdown() {
         PlatformLog::Error("Shutdown: failed on an exception of an unknown type");
         exitCode_ = 1;
     }
-    // The sound device goes before the window (and SDL) it came with.
+    // The sound device goes before the window it came with.
     SoundManager::SetBackend(nullptr);
     audio_.reset();
     if (window_) window_->Close();

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameGap.h"
 #include "app/FramePacer.h"
+#include "app/Platform.h"
 #include "core/SceneTitle.h"
 #include "platform/DateTime.h"
 #include "platform/Disposable.h"
@@ -24,7 +25,9 @@ class IAudioBackend;
 
 class GameSession {
 public:
+    // A session on this program's platform, or on the parts given.
     GameSession();
+    explicit GameSession(PlatformParts platform);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -85,6 +88,7 @@ private:
     // Backups of the live document every 10 minutes of play.
     Subscription backupTimer_;
 
+    PlatformParts platform_;
     CommandLine options_;
     std::unique_ptr<DataFolderLock> folderLock_;
     std::unique_ptr<GameWindow> window_;

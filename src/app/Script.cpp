@@ -1,12 +1,13 @@
 #include "app/Script.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "util/DecimalText.h"
 
 namespace ag {
 namespace {
@@ -64,12 +65,10 @@ std::string SplitWords(std::string_view line, std::vector<Word>& words) {
 }
 
 // A number of seconds: finite and not negative, the whole word.
+// A number of seconds: finite and not negative, the whole word.
 std::optional<double> Seconds(const std::string& word) {
-    double value = 0;
-    const char* first = word.data();
-    const char* last = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || !std::isfinite(value) || value < 0) return std::nullopt;
+    const std::optional<double> value = ReadDecimal(word);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 

@@ -1,178 +1,79 @@
-// Plays the browser build in Debian's Chromium, headless, as a phone would:
-// serves the build folder on 127.0.0.1, waits for the title to pass, taps
-// Woodcutting in the bottom menu, clicks the first tree, waits for logs,
-// reloads the page and checks the logs are still in the bank. Screenshots go
-// to <build>/screenshots/. The page publishes its state on window.ashgrove
-// (ready, screen, task, logs, saves, widgets: id -> centre in CSS pixels).
-//   node tools/web-test/test-web.mjs build-web
-import { createServer } from "node:http";
-import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+// Plays the browser build in Debian's Chromium, headless, as a phone would.
+// Each file in cases/ is one case: it exports `name` and a default async
+// function that gets the case's tools (see CaseTools below). Every case runs
+// in a browser context of its own (its own storage), so cases never see each
+// other's players; pages of one context are tabs on one store.
+//   node tools/web-test/test-web.mjs build-web [WORD...]   # only cases whose file name holds a WORD
+// Screenshots go to <build>/screenshots/<case>-<name>.png.
+import { mkdirSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, normalize, resolve, sep } from "node:path";
-import puppeteer from "puppeteer-core";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { PHONE, launch, serve } from "./harness.mjs";
 
+const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(process.argv[2] || "build-web");
+const words = process.argv.slice(3);
 const shots = join(root, "screenshots");
 mkdirSync(shots, { recursive: true });
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".png": "image/png",
-};
-
-// A static server for the build folder only.
-function serve() {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
-    const file = normalize(join(root, path === "/" ? "index.html" : path));
-    if (!file.startsWith(root + sep)) { res.writeHead(403).end(); return; }
-    try {
-      if (!statSync(file).isFile()) throw new Error("not a file");
-      res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
-      res.end(readFileSync(file));
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try { return execFileSync("which", [name], { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH (set CHROMIUM to its path)");
-}
-
 let passed = 0, failed = 0;
-function check(name, ok, detail = "") {
+function report(name, ok, detail) {
   if (ok) { passed++; console.log(`ok   ${name}`); } else { failed++; console.log(`FAIL ${name}${detail ? ": " + detail : ""}`); }
   return ok;
 }
 
-const state = (page) => page.evaluate(() => (window.ashgrove ? JSON.parse(JSON.stringify(window.ashgrove)) : null));
-
-async function waitFor(page, what, predicate, seconds) {
-  const until = Date.now() + seconds * 1000;
-  let last = null;
-  while (Date.now() < until) {
-    last = await state(page);
-    if (last && predicate(last)) return last;
-    await new Promise((r) => setTimeout(r, 200));
+// What a case gets: its browser context, the page's address, pages that
+// collect their errors, checks and screenshots named after the case.
+class CaseTools {
+  constructor(file, context, url) {
+    this.name = file.replace(/\.mjs$/, "");
+    this.context = context;
+    this.url = url;
+    this.repo = resolve(here, "../..");
+    this.errors = [];
   }
-  throw new Error(`timed out after ${seconds} s waiting for ${what}; last state: ${JSON.stringify(last && { ...last, widgets: Object.keys(last.widgets || {}).length })}`);
+  check(name, ok, detail = "") { return report(`${this.name}: ${name}`, ok, detail); }
+  // A new tab in this case's context, with the viewport given, at `query`
+  // (e.g. "?developer"), or blank when `query` is null.
+  async newPage(viewport = PHONE, query = "") {
+    const page = await this.context.newPage();
+    page.on("pageerror", (e) => this.errors.push(String(e)));
+    page.on("console", (m) => { if (m.type() === "error") this.errors.push(m.text()); });
+    await page.setViewport(viewport);
+    if (query !== null) await page.goto(this.url + query, { waitUntil: "load" });
+    return page;
+  }
+  shot(page, name) { return page.screenshot({ path: join(shots, `${this.name}-${name}.png`) }); }
 }
 
-// The widget's centre in page coordinates.
-async function widgetPoint(page, id) {
-  const s = await waitFor(page, `widget ${id}`, (st) => st.widgets && st.widgets[id], 20);
-  const box = await (await page.$("#canvas")).boundingBox();
-  const [x, y] = s.widgets[id];
-  return { x: box.x + x, y: box.y + y };
-}
-
-const server = await serve();
+const files = readdirSync(join(here, "cases")).filter((f) => f.endsWith(".mjs")).sort()
+  .filter((f) => words.length === 0 || words.some((w) => f.includes(w)));
+const server = await serve(root, join(resolve(here, "../.."), "tests", "scripts"));
 const url = `http://127.0.0.1:${server.address().port}/`;
 const profile = mkdtempSync(join(tmpdir(), "ashgrove-web-"));
-const args = [
-  "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
-  "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-  "--disable-quic", "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
-const errors = [];
+const browser = await launch(profile);
 try {
-  const page = await browser.newPage();
-  page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-  // A phone: portrait, twice the density, touch.
-  await page.setViewport({ width: 390, height: 780, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-
-  const t0 = Date.now();
-  await page.goto(url, { waitUntil: "load" });
-  check("the page has its title", (await page.title()) === "Ashgrove");
-  await waitFor(page, "the lobby", (s) => s.ready && s.widgets && s.widgets["menu.woodcutting"], 60);
-  console.log(`     lobby after ${((Date.now() - t0) / 1000).toFixed(1)} s`);
-  check("the title passes to the lobby", true);
-  check("the loading bar is gone", await page.$eval("#loading", (e) => e.hidden));
-  const canvas = await page.$("#canvas");
-  const box = await canvas.boundingBox();
-  check("the canvas fills the page", Math.round(box.width) === 390 && Math.round(box.height) === 780,
-        JSON.stringify(box));
-  await new Promise((r) => setTimeout(r, 500));
-  await page.screenshot({ path: join(shots, "lobby.png") });
-
-  // A finger drags the bottom menu's handle down (the menu closes) and up.
-  const drag = async (from, dy) => {
-    await page.touchscreen.touchStart(from.x, from.y);
-    for (let i = 1; i <= 10; i++) {
-      await page.touchscreen.touchMove(from.x, from.y + (dy * i) / 10);
-      await new Promise((r) => setTimeout(r, 30));
+  for (const file of files) {
+    const started = Date.now();
+    const context = await browser.createBrowserContext();
+    const tools = new CaseTools(file, context, url);
+    try {
+      const play = (await import(pathToFileURL(join(here, "cases", file)))).default;
+      await play(tools);
+      tools.check("no errors on the page", tools.errors.length === 0, tools.errors.join(" | "));
+    } catch (e) {
+      tools.check("the case completes", false, e.message);
+      if (tools.errors.length) console.log("     page errors: " + tools.errors.join(" | "));
+    } finally {
+      await context.close();
     }
-    await page.touchscreen.touchEnd();
-  };
-  await drag(await widgetPoint(page, "menu.slider"), 200);
-  await waitFor(page, "the menu to close", (s) => s.widgets && !s.widgets["menu.woodcutting"], 10);
-  check("a finger drags the bottom menu closed", true);
-  await drag(await widgetPoint(page, "menu.slider"), -200);
-  await waitFor(page, "the menu to open", (s) => s.widgets && s.widgets["menu.woodcutting"], 10);
-  check("and open again", true);
-  await new Promise((r) => setTimeout(r, 1000));
-
-  // A finger on the bottom menu, the mouse on the tree.
-  const menu = await widgetPoint(page, "menu.woodcutting");
-  await page.touchscreen.tap(menu.x, menu.y);
-  const tree = await widgetPoint(page, "woodcutting.tree.NormalTree");
-  check("a tap on Woodcutting opens its screen", true);
-  await page.mouse.click(tree.x, tree.y);
-  const cutting = await waitFor(page, "the task", (s) => s.task === "Woodcutting", 10);
-  check("a click on the first tree starts cutting", cutting.task === "Woodcutting");
-  // Sound starts with the first gesture (the page has Web Audio in Chromium).
-  check("the sound starts on the first tap", cutting.audio === "running", `audio ${cutting.audio}`);
-  const first = await waitFor(page, "logs", (s) => s.logs >= 1, 15);
-  check("logs arrive", first.logs >= 1, `logs ${first.logs}`);
-  await new Promise((r) => setTimeout(r, 700));
-  await page.screenshot({ path: join(shots, "woodcutting.png") });
-
-  // A hidden page is the game's pause: it saves at once and stops drawing.
-  const before = await state(page);
-  const setHidden = (hidden) => page.evaluate((h) => {
-    Object.defineProperty(document, "hidden", { value: h, configurable: true });
-    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
-  }, hidden);
-  await setHidden(true);
-  const hidden = await waitFor(page, "the pause", (s) => s.paused && s.saves > before.saves, 10);
-  await new Promise((r) => setTimeout(r, 1000));
-  const stillHidden = await state(page);
-  check("a hidden page pauses, saves and draws nothing", stillHidden.paused && stillHidden.drawnFrames === hidden.drawnFrames,
-        `frames ${hidden.drawnFrames} -> ${stillHidden.drawnFrames}`);
-  await setHidden(false);
-  await waitFor(page, "the return", (s) => !s.paused, 10);
-  check("a visible page plays on", true);
-  const saved = await waitFor(page, "a save after the return", (s) => s.saves > hidden.saves, 20);
-  const kept = saved.logs;
-  await page.reload({ waitUntil: "load" });
-  const back = await waitFor(page, "the lobby after the reload", (s) => s.ready && s.widgets && Object.keys(s.widgets).length > 0, 60);
-  check("a reload keeps the logs", back.logs >= kept, `before ${kept}, after ${back.logs}`);
-  check("a reload keeps cutting", back.task === "Woodcutting", `task ${back.task}`);
-  await page.screenshot({ path: join(shots, "reloaded.png") });
-
-  // The developer panel opens with ?developer, as with --developer.
-  await page.goto(url + "?developer", { waitUntil: "load" });
-  await waitFor(page, "the developer panel", (s) => s.ready && s.widgets && s.widgets["dev.close"], 60);
-  check("?developer opens the developer panel", true);
-  check("no errors on the page", errors.length === 0, errors.join(" | "));
-} catch (e) {
-  check("the run completes", false, e.message);
-  if (errors.length) console.log("page errors: " + errors.join(" | "));
+    console.log(`     ${tools.name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  }
 } finally {
   await browser.close();
   server.close();
   rmSync(profile, { recursive: true, force: true });
 }
 console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+process.exit(failed === 0 && files.length > 0 ? 0 : 1);

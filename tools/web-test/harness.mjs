@@ -1,0 +1,106 @@
+// What the cases of the browser test share: a static server for the build
+// folder (and the repository's play scripts under /tests/scripts/), the
+// browser, phone viewports, and waiting for the state the page publishes on
+// window.ashgrove (ready, screen, task, logs, saves, drawnFrames, paused,
+// widgets: id -> centre in CSS pixels; script: the play script's progress).
+import { createServer } from "node:http";
+import { execFileSync } from "node:child_process";
+import { readFileSync, statSync } from "node:fs";
+import { extname, join, normalize, sep } from "node:path";
+import puppeteer from "puppeteer-core";
+
+// A phone held upright and the same phone turned: touch only, three device
+// pixels to the CSS pixel.
+export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const LANDSCAPE = { ...PHONE, width: 844, height: 390 };
+
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".png": "image/png", ".txt": "text/plain; charset=utf-8",
+  ".json": "application/json", ".webmanifest": "application/manifest+json",
+};
+
+// Serves `root` at / and `scripts` at /tests/scripts/, nothing outside them.
+export function serve(root, scripts) {
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
+    const [base, rel] = path.startsWith("/tests/scripts/") ? [scripts, path.slice("/tests/scripts/".length)]
+                                                           : [root, path === "/" ? "index.html" : path];
+    const file = normalize(join(base, rel));
+    if (!file.startsWith(base + sep)) { res.writeHead(403).end(); return; }
+    try {
+      if (!statSync(file).isFile()) throw new Error("not a file");
+      res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
+      res.end(readFileSync(file));
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try { return execFileSync("which", [name], { encoding: "utf8" }).trim(); } catch { /* next */ }
+  }
+  throw new Error("no chromium on PATH (set CHROMIUM to its path)");
+}
+
+export function launch(profile) {
+  const args = [
+    "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+    "--disable-quic", "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+  ];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export const state = (page) => page.evaluate(() => (window.ashgrove ? JSON.parse(JSON.stringify(window.ashgrove)) : null));
+
+export async function waitFor(page, what, predicate, seconds) {
+  const until = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < until) {
+    last = await state(page);
+    if (last && predicate(last)) return last;
+    await sleep(200);
+  }
+  throw new Error(`timed out after ${seconds} s waiting for ${what}; last state: ${JSON.stringify(last && { ...last, widgets: Object.keys(last.widgets || {}).length })}`);
+}
+
+export const waitForLobby = (page, seconds = 60) =>
+  waitFor(page, "the lobby", (s) => s.ready && s.widgets && s.widgets["menu.woodcutting"], seconds);
+
+// The widget's centre in page coordinates.
+export async function widgetPoint(page, id) {
+  const s = await waitFor(page, `widget ${id}`, (st) => st.widgets && st.widgets[id], 20);
+  const box = await (await page.$("#canvas")).boundingBox();
+  const [x, y] = s.widgets[id];
+  return { x: box.x + x, y: box.y + y };
+}
+
+export async function tap(page, id) {
+  const p = await widgetPoint(page, id);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// A finger drags from `from` by `dy` CSS pixels in ten steps.
+export async function drag(page, from, dy) {
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= 10; i++) {
+    await page.touchscreen.touchMove(from.x, from.y + (dy * i) / 10);
+    await sleep(30);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+// The page as hidden (another app in front) or visible again.
+export const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, "hidden", { value: h, configurable: true });
+  Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, hidden);

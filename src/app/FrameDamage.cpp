@@ -3,7 +3,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -18,9 +17,14 @@ std::uint64_t Fold(std::uint64_t hash, std::uint64_t value) {
     return hash ^ (hash >> 29);
 }
 
-std::uint64_t Pair(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) | (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(b)) << 32);
+// The float's bits (the page's C++ library has no std::bit_cast).
+std::uint32_t Bits(float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
 }
+
+std::uint64_t Pair(float a, float b) { return Bits(a) | (static_cast<std::uint64_t>(Bits(b)) << 32); }
 
 std::uint64_t VertexPrint(const ImDrawVert& v) {
     return Fold(Fold(Fold(kSeed, Pair(v.pos.x, v.pos.y)), Pair(v.uv.x, v.uv.y)), v.col);

@@ -76,7 +76,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     // takes none.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        for (std::string_view flag : {"--headless", "--offscreen"})
+        for (std::string_view flag : {"--headless", "--offscreen", "--list-backups", "--developer", "--verbose", "--list-widgets"})
             if (arg.size() > flag.size() && arg.substr(0, flag.size()) == flag && arg[flag.size()] == '=') {
                 result.message = "ashgrove: " + std::string(flag) + " takes no value";
                 result.exitCode = 2;

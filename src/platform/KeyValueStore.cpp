@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -320,6 +321,51 @@ std::vector<std::string> SqliteKeyValueStore::KeysWithPrefix(std::string_view pr
     }
     if (rc != SQLITE_DONE) Throw("listing the keys of the store failed");
     return pending_.KeysOver(stored, prefix);
+}
+
+std::optional<std::string> SqliteKeyValueStore::ReadOnlyGet(const std::string& path, std::string_view key) {
+    // A read-only connection needs the write-ahead log's index beside the
+    // file; without a writable folder, a file whose log was checkpointed
+    // (every closed game's) is read as it stands.
+    std::error_code ec;
+    const bool logLeft = std::filesystem::file_size(path + "-wal", ec) > 0 && !ec;
+    std::string lastError;
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        if (std::string_view(mode) == "immutable=1" && logLeft) break;
+        sqlite3* db = nullptr;
+        std::string uri = "file:";
+        for (char c : path) {
+            if (c == '?' || c == '#' || c == '%') {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+                uri += escaped;
+            } else {
+                uri += c;
+            }
+        }
+        uri += std::string("?") + mode;
+        int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        std::optional<std::string> value;
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(statement);
+            if (rc == SQLITE_ROW) {
+                const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+                value = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+                rc = SQLITE_OK;
+            } else if (rc == SQLITE_DONE) {
+                rc = SQLITE_OK;
+            }
+        }
+        lastError = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        if (rc == SQLITE_OK) return value;
+    }
+    throw KeyValueStoreError("cannot read the store " + path + ": " + lastError, StoreFault::ReadOnly);
 }
 
 // ---- MemoryKeyValueStore ----

@@ -87,6 +87,11 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    // The value of `key` in the database at `path`, read without writing
+    // anything (for a file or folder that can only be read). Throws
+    // KeyValueStoreError when the file cannot be read.
+    static std::optional<std::string> ReadOnlyGet(const std::string& path, std::string_view key);
+
     // Tests make faults that cannot be made for real on their machine: while
     // set, every statement the store runs first asks the hook, and a result
     // other than 0 (an SQLite result code such as SQLITE_FULL) fails the

@@ -56,6 +56,7 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--data-dir", ""},   {"--seed", "18446744073709551616"}, {"--seed", "1.5"}, {"--seed", "x"},
         {"--quit-after", "1e400"}, {"--quit-after", "inf"}, {"--quit-after", "abc"}, {"--fps", "1e3"},
         {"--fps", "99999999999999999999"}, {"--headless=yes"}, {"--headless=true"}, {"--offscreen=1"},
+        {"--list-backups=yes"}, {"--list-backups=no"}, {"--verbose=0"}, {"--developer=false"},
     };
     for (const auto& args : cases) {
         ParseResult r = Parse(args);

@@ -1,13 +1,16 @@
 // The save actions of the real binary: export, import, backups and restore,
 // on the store of a temporary data folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "StoreFaults.h"
 #include "app/BinaryRun.h"
 #include "app/DataFolderLock.h"
 
@@ -169,6 +172,100 @@ TEST_F(SaveActions, ExportWithoutADocumentOrToAnUnwritableFileFails) {
     BinaryRun unwritable = Run("a", "--export-save " + (root / "no-such-folder" / "x.json").string());
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(Lines(unwritable.output), 1) << unwritable.output;
+}
+
+TEST_F(SaveActions, EveryFailedExportIsAnErrorAndTheStoreIsNeverATarget) {
+    Play("a");
+    const std::string before = Export("a");
+    fs::create_directories(root / "folder");
+    const fs::path store = root / "a" / "prefs.sqlite3";
+    const struct {
+        const char* name;
+        std::string args;
+    } cases[] = {
+        {"a folder (the rename fails)", "--export-save " + (root / "folder").string()},
+        {"the store", "--export-save " + store.string()},
+        {"the store by another path", "--export-save " + (root / "a" / "." / "prefs.sqlite3").string()},
+        {"the lock file", "--export-save " + (root / "a" / "prefs.sqlite3.lock").string()},
+        {"the write-ahead log", "--export-save " + (root / "a" / "prefs.sqlite3-wal").string()},
+        {"a device", "--export-save /dev/null"},
+    };
+    for (const auto& c : cases) {
+        const BinaryRun run = Run("a", c.args);
+        EXPECT_EQ(run.status, 1) << c.name << ": " << run.output;
+        EXPECT_EQ(Lines(run.output), 1) << c.name << ": " << run.output;
+    }
+    EXPECT_TRUE(fs::is_empty(root / "folder"));
+    EXPECT_TRUE(fs::exists("/dev/null") && !fs::is_regular_file("/dev/null"));
+
+    // The standard output full or closed (its error line goes nowhere).
+    for (const char* output : {">/dev/full", ">&-"}) {
+        const std::string command = std::string(ASHGROVE_BINARY) + " --data-dir " + (root / "a").string() +
+                                    " --export-save - " + output + " 2>/dev/null";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << output << ": " << raw;
+    }
+
+    // A disk that fills: the write or its flush fails, no cut-off file stays.
+    ag::test::SmallFileSystem disk(root / "small", 64);
+    if (disk.Mounted()) {
+        disk.Fill();
+        const BinaryRun full = Run("a", "--export-save " + (root / "small" / "x.json").string());
+        EXPECT_EQ(full.status, 1) << full.output;
+        EXPECT_NE(full.output.find("No space left"), std::string::npos) << full.output;
+        EXPECT_FALSE(fs::exists(root / "small" / "x.json"));
+        EXPECT_FALSE(fs::exists(root / "small" / "x.json.partial"));
+    }
+    EXPECT_EQ(Export("a"), before) << "the store is as it was";
+}
+
+TEST_F(SaveActions, ExportingNeverCreatesAStoreAndReadsAReadOnlyOne) {
+    for (const std::string folder : {"absent", "empty"}) {
+        if (folder == "empty") fs::create_directories(root / folder);
+        const BinaryRun run = Run(folder, "--export-save " + (root / "x.json").string());
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("no player document"), std::string::npos) << run.output;
+        EXPECT_EQ(fs::exists(root / folder), folder == "empty");
+        if (folder == "empty") {
+            EXPECT_TRUE(fs::is_empty(root / folder));
+        }
+        EXPECT_EQ(Run(folder, "--list-backups").status, 1);
+    }
+
+    Play("a");
+    const std::string before = Export("a");
+    ag::test::ReadOnlyPath readOnly(root / "a");
+    ag::test::ReadOnlyPath readOnlyStore(root / "a" / "prefs.sqlite3");
+    if (!readOnly.Made() || !readOnlyStore.Made()) GTEST_SKIP() << "no read-only files here";
+    const BinaryRun run = Run("a", "--export-save " + (root / "ro.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadFile(root / "ro.json"), before);
+}
+
+TEST_F(SaveActions, AnImportOfAnythingButASmallRegularFileIsRefusedBeforeReading) {
+    Play("a");
+    const std::string before = Export("a");
+    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0600), 0);
+    { std::ofstream big(root / "big.json"); }
+    fs::resize_file(root / "big.json", 9u << 20);
+    const struct {
+        fs::path file;
+        const char* named;
+    } cases[] = {
+        {root / "fifo", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {root, "not a regular file"},
+        {root / "big.json", "bytes long"},
+    };
+    for (const auto& c : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        const BinaryRun run = Run("a", "--import-save " + c.file.string());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.file;
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+        EXPECT_EQ(Lines(run.output), 1) << run.output;
+    }
+    EXPECT_EQ(Export("a"), before);
 }
 
 TEST_F(SaveActions, AFolderInUseByARunningGameIsRefused) {

@@ -1,6 +1,8 @@
 // The player's statistics counted from the game's messages and kept in the store.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -81,6 +83,32 @@ TEST_F(GameStatisticsTest, AnUnreadableRecordStartsAgainWithALogLine) {
     };
     for (const auto& c : cases) EXPECT_EQ(StatisticsRecord::FromText(c.text), c.expected) << c.text;
     EXPECT_TRUE(PlatformLog::CapturedContains("unreadable"));
+    PlatformLog::StopCapture();
+}
+
+TEST_F(GameStatisticsTest, StoredValuesBeyondTheirTypeSaturateAndNegativeOnesAreRefused) {
+    PlatformLog::StartCapture();
+    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+    constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
+    const StatisticsRecord r = StatisticsRecord::FromText(
+        R"({"goldEarned":1e300,"goldSpent":18446744073709551615,"highestLevel":3e9,"deaths":9223372036854775807,)"
+        R"("secondsPlayed":-5,"actions":{"Mining":1e19,"Fishing":-2,"Cooking":12.9}})");
+    EXPECT_EQ(r.goldEarned, kMax64);
+    EXPECT_EQ(r.goldSpent, kMax64);
+    EXPECT_EQ(r.highestLevel, kMax32);
+    EXPECT_EQ(r.deaths, kMax64);
+    EXPECT_EQ(r.secondsPlayed, 0);
+    EXPECT_EQ(r.actions, (std::map<std::string, int64_t>{{"Mining", kMax64}, {"Cooking", 12}}));
+    EXPECT_TRUE(PlatformLog::CapturedContains("\"secondsPlayed\" is negative"));
+    EXPECT_TRUE(PlatformLog::CapturedContains("\"actions.Fishing\" is negative"));
+
+    // Counters at the largest value stay there.
+    store->Set(GameStatistics::StorageKey, R"({"deaths":9223372036854775807,"actions":{"Mining":9223372036854775807}})");
+    GameStatistics::Start(store);
+    MessageBroker::Default().Publish(CombatDefeated(""));
+    MessageBroker::Default().Publish(SkillExpGained(SkillType::Mining, 1));
+    EXPECT_EQ(GameStatistics::Current().deaths, kMax64);
+    EXPECT_EQ(GameStatistics::Current().actions.at("Mining"), kMax64);
     PlatformLog::StopCapture();
 }
 

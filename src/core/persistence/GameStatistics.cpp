@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <limits>
+#include <type_traits>
 
 #include "core/Messages.h"
 #include "core/persistence/DataOfflineReward.h"
@@ -23,6 +24,36 @@ int64_t Add(int64_t a, int64_t b) {
     return a + b;
 }
 
+// A stored count as `T`: a value beyond the type's largest is held at the
+// largest (a count that grew that far keeps counting from there); a
+// negative or non-numeric one is refused with a log line and leaves `out`.
+template <class T>
+void ReadNumber(const Json& value, const std::string& name, T& out) {
+    if (!value.is_number()) {
+        PlatformLog::Warning("Statistics: \"" + name + "\" is not a number; it is left out");
+        return;
+    }
+    if (value.is_number_unsigned()) {
+        const uint64_t n = value.get<uint64_t>();
+        out = n > static_cast<uint64_t>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max() : static_cast<T>(n);
+        return;
+    }
+    const double n = value.is_number_integer() ? static_cast<double>(value.get<int64_t>()) : value.get<double>();
+    if (!(n >= 0)) {
+        PlatformLog::Warning("Statistics: \"" + name + "\" is negative (" + value.dump() + "); it is left out");
+        return;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        out = static_cast<T>(n);
+    } else if (value.is_number_integer()) {
+        const int64_t whole = value.get<int64_t>();
+        out = whole > static_cast<int64_t>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max() : static_cast<T>(whole);
+    } else {
+        // 2^63 is the first double beyond every int64_t.
+        out = n >= static_cast<double>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max() : static_cast<T>(n);
+    }
+}
+
 void ReadCounts(const Json& root, const char* name, std::map<std::string, int64_t>& out) {
     auto it = root.find(name);
     if (it == root.end()) return;
@@ -30,8 +61,11 @@ void ReadCounts(const Json& root, const char* name, std::map<std::string, int64_
         PlatformLog::Warning(std::string("Statistics: \"") + name + "\" is unreadable; it starts again from nothing");
         return;
     }
-    for (const auto& [key, value] : it->items())
-        if (value.is_number_integer() && value.get<int64_t>() >= 0) out[key] = value.get<int64_t>();
+    for (const auto& [key, value] : it->items()) {
+        int64_t count = -1;
+        ReadNumber(value, std::string(name) + "." + key, count);
+        if (count >= 0) out[key] = count;
+    }
 }
 
 }  // namespace
@@ -44,9 +78,7 @@ StatisticsRecord StatisticsRecord::FromText(const std::string& text) {
         return r;
     }
     auto number = [&root](const char* name, auto& out) {
-        auto it = root.find(name);
-        if (it != root.end() && it->is_number() && it->template get<double>() >= 0)
-            out = it->template get<std::remove_reference_t<decltype(out)>>();
+        if (auto it = root.find(name); it != root.end()) ReadNumber(*it, name, out);
     };
     number("secondsPlayed", r.secondsPlayed);
     number("secondsCaughtUp", r.secondsCaughtUp);
@@ -97,7 +129,8 @@ void GameStatistics::Start(std::shared_ptr<IKeyValueStore> store) {
     frames.Interval(SaveIntervalSeconds).Subscribe([](const int64_t&) { Save(); }).AddTo(self.subscriptions_);
     bus.Receive<SkillExpGained>()
         .Subscribe([&r](const SkillExpGained& m) {
-            ++r.actions[EnumHelper<SkillType>::GetEnumString(m.skillType)];
+            int64_t& n = r.actions[EnumHelper<SkillType>::GetEnumString(m.skillType)];
+            n = Add(n, 1);
         })
         .AddTo(self.subscriptions_);
     bus.Receive<AddItemMsg>()
@@ -122,7 +155,7 @@ void GameStatistics::Start(std::shared_ptr<IKeyValueStore> store) {
             n = Add(n, m.count);
         })
         .AddTo(self.subscriptions_);
-    bus.Receive<CombatDefeated>().Subscribe([&r](const CombatDefeated&) { ++r.deaths; }).AddTo(self.subscriptions_);
+    bus.Receive<CombatDefeated>().Subscribe([&r](const CombatDefeated&) { r.deaths = Add(r.deaths, 1); }).AddTo(self.subscriptions_);
     bus.Receive<SkillLevelUpdate>()
         .Subscribe([&r](const SkillLevelUpdate& m) {
             if (m.level <= r.highestLevel) return;

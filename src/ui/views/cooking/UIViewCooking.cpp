@@ -24,6 +24,7 @@
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextSelectCookingRecipe.h"
 #include "ui/widgets/TextSkillMastery.h"
+#include "ui/widgets/CardParts.h"
 #include "util/Format.h"
 
 namespace ag {
@@ -193,17 +194,9 @@ UIItemCooking* UIItemCooking::Create(GameObject& object, CookingTabType tab) {
     page->imageCookingMultiple = AddChild<ImageCookingBonus>(object, "ChanceDouble");
     page->imageCookingNoUse = AddChild<ImageCookingBonus>(object, "ChanceNoUse");
     page->_uiItemCookingStack = AddChild<UIItemCookingStack>(object, "CookingStack");
-    page->_textSkillMastery = AddChild<TextSkillMastery>(object, "TextSkillMastery");
-    page->_textSkillMastery->_skillType = kSkill;
-    page->_textSkillMastery->_localize = true;
-    page->_sliderSkillMastery = AddChild<SliderSkillMastery>(object, "SliderSkillMastery");
-    page->_sliderSkillMastery->_skillType = kSkill;
-    page->_sliderTask = AddChild<SliderTask>(object, "SliderTask");
-    page->_sliderTask->_skillType = kSkill;
-    page->_sliderTask->_forceWithTarget = true;
-    page->_uiExp = AddChild<ImageEXP>(object, "EXP");
-    page->_uiMasteryExp = AddChild<ImageEXP>(object, "MasteryEXP");
-    page->_uiProficiencyExp = AddChild<ImageEXP>(object, "ProficiencyEXP");
+    card_parts::AddMastery(object, kSkill, page->_textSkillMastery, page->_sliderSkillMastery);
+    page->_sliderTask = card_parts::AddTaskBar(object, kSkill);
+    card_parts::AddGains(object, page->_uiExp, page->_uiMasteryExp, page->_uiProficiencyExp);
     page->_buttonSelectRecipe.id = "cooking." + CookingTabId(tab) + ".recipe";
     return page;
 }

@@ -13,6 +13,7 @@
 #include "ui/widgets/ImageItem.h"
 #include "ui/widgets/SliderSkillMastery.h"
 #include "ui/widgets/TextSkillMastery.h"
+#include "ui/widgets/CardParts.h"
 #include "util/Format.h"
 
 namespace ag {
@@ -30,11 +31,7 @@ UIItemSelectCookingRecipe* UIItemSelectCookingRecipe::Create(GameObject& object)
         item->gameObject()->SetActive(false);
         row->_imageItems.push_back(item);
     }
-    row->_textSkillMastery = GameObject::Create("TextSkillMastery", &object)->AddComponent<TextSkillMastery>();
-    row->_textSkillMastery->_skillType = kSkill;
-    row->_textSkillMastery->_localize = true;
-    row->_sliderSkillMastery = GameObject::Create("SliderSkillMastery", &object)->AddComponent<SliderSkillMastery>();
-    row->_sliderSkillMastery->_skillType = kSkill;
+    card_parts::AddMastery(object, kSkill, row->_textSkillMastery, row->_sliderSkillMastery);
     return row;
 }
 

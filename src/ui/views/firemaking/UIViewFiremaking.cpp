@@ -20,6 +20,7 @@
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextFiremakingCampfire.h"
 #include "ui/widgets/TextSkillMastery.h"
+#include "ui/widgets/CardParts.h"
 #include "util/Format.h"
 #include "util/GameUtils.h"
 
@@ -37,21 +38,13 @@ UIViewFiremaking* UIViewFiremaking::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFiremaking>();
     screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Firemaking,
                                              TaskRecordRate<Contents_Firemaking, FiremakingManager>(SkillType::Firemaking));
-    screen->_uiExp = AddChild<ImageEXP>(object, "EXP");
-    screen->_uiMasteryExp = AddChild<ImageEXP>(object, "MasteryEXP");
-    screen->_uiProficiencyExp = AddChild<ImageEXP>(object, "ProficiencyEXP");
+    card_parts::AddGains(object, screen->_uiExp, screen->_uiMasteryExp, screen->_uiProficiencyExp);
     screen->_imageTime = AddChild<ImageSecond>(object, "Time");
 
     screen->_goLogDetails = GameObject::Create("LogDetails", &object);
     screen->_goLogDetails->SetActive(false);
-    screen->_textSkillMastery = AddChild<TextSkillMastery>(*screen->_goLogDetails, "TextSkillMastery");
-    screen->_textSkillMastery->_skillType = kSkill;
-    screen->_textSkillMastery->_localize = true;
-    screen->_sliderSkillMastery = AddChild<SliderSkillMastery>(*screen->_goLogDetails, "SliderSkillMastery");
-    screen->_sliderSkillMastery->_skillType = kSkill;
-    screen->_sliderTask = AddChild<SliderTask>(*screen->_goLogDetails, "SliderTask");
-    screen->_sliderTask->_skillType = kSkill;
-    screen->_sliderTask->_forceWithTarget = true;
+    card_parts::AddMastery(*screen->_goLogDetails, kSkill, screen->_textSkillMastery, screen->_sliderSkillMastery);
+    screen->_sliderTask = card_parts::AddTaskBar(*screen->_goLogDetails, kSkill);
 
     GameObject* bonfire = GameObject::Create("Bonfire", &object);
     screen->_textCampfire = AddChild<TextFiremakingCampfire>(*bonfire, "TextFiremakingCampfire");

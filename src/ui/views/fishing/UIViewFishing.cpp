@@ -20,6 +20,7 @@
 #include "ui/widgets/SliderSkillMastery.h"
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextSkillMastery.h"
+#include "ui/widgets/CardParts.h"
 #include "util/Format.h"
 
 namespace ag {
@@ -80,14 +81,8 @@ UIItemFishing* UIItemFishing::Create(GameObject& object) {
     page->_uiStrength = AddChild<ImageEXP>(object, "StrengthEXP");
     page->_uiMastery = AddChild<ImageEXP>(object, "MasteryEXP");
     page->_uiProficiency = AddChild<ImageEXP>(object, "ProficiencyEXP");
-    page->_textSkillMastery = AddChild<TextSkillMastery>(object, "TextSkillMastery");
-    page->_textSkillMastery->_skillType = kSkill;
-    page->_textSkillMastery->_localize = true;
-    page->_sliderSkillMastery = AddChild<SliderSkillMastery>(object, "SliderSkillMastery");
-    page->_sliderSkillMastery->_skillType = kSkill;
-    page->_sliderTask = AddChild<SliderTask>(object, "SliderTask");
-    page->_sliderTask->_skillType = kSkill;
-    page->_sliderTask->_forceWithTarget = true;
+    card_parts::AddMastery(object, kSkill, page->_textSkillMastery, page->_sliderSkillMastery);
+    page->_sliderTask = card_parts::AddTaskBar(object, kSkill);
     page->_btnFish.id = "fishing.fish";
     page->_btnStop.id = "fishing.detail.stop";
     page->fishClick_ = StreamExtensions::OnClickSoundAsObservable(page->_btnFish).Subscribe([page](const Unit&) {

@@ -17,6 +17,7 @@
 #include "ui/widgets/SliderSkillMastery.h"
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextSkillMastery.h"
+#include "ui/widgets/CardParts.h"
 #include "util/Format.h"
 
 namespace ag {
@@ -31,19 +32,11 @@ constexpr SkillType kSkill = SkillType::Mining;
 
 UIItemMining* UIItemMining::Create(GameObject& object) {
     auto* card = object.AddComponent<UIItemMining>();
-    card->_imageSkill = AddChild<ImageEXP>(object, "EXP");
-    card->_imageMastery = AddChild<ImageEXP>(object, "MasteryEXP");
-    card->_imageProficiency = AddChild<ImageEXP>(object, "ProficiencyEXP");
+    card_parts::AddGains(object, card->_imageSkill, card->_imageMastery, card->_imageProficiency);
     card->_imageTime = AddChild<ImageSecond>(object, "Second");
-    card->_sliderTask = AddChild<SliderTask>(object, "SliderTask");
-    card->_sliderTask->_skillType = kSkill;
-    card->_sliderTask->_forceWithTarget = true;
+    card->_sliderTask = card_parts::AddTaskBar(object, kSkill);
     card->_sliderHP = AddChild<SliderCustom>(object, "SliderHP");
-    card->_textSkillMastery = AddChild<TextSkillMastery>(object, "TextSkillMastery");
-    card->_textSkillMastery->_skillType = kSkill;
-    card->_textSkillMastery->_localize = true;
-    card->_sliderSkillMastery = AddChild<SliderSkillMastery>(object, "SliderSkillMastery");
-    card->_sliderSkillMastery->_skillType = kSkill;
+    card_parts::AddMastery(object, kSkill, card->_textSkillMastery, card->_sliderSkillMastery);
     return card;
 }
 

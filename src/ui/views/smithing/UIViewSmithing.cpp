@@ -22,6 +22,7 @@
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextSkillMastery.h"
 #include "ui/widgets/TextSmithingChance.h"
+#include "ui/widgets/CardParts.h"
 #include "util/Format.h"
 
 namespace ag {
@@ -97,21 +98,13 @@ UIViewSmithing* UIViewSmithing::Build(GameObject& object) {
     screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Smithing,
                                              TaskRecordRate<Contents_Smithing, SmithingManager>(SkillType::Smithing));
     instance_ = screen;
-    screen->_uiExp = AddChild<ImageEXP>(object, "EXP");
-    screen->_uiMasteryExp = AddChild<ImageEXP>(object, "MasteryEXP");
-    screen->_uiProficiencyExp = AddChild<ImageEXP>(object, "ProficiencyEXP");
+    card_parts::AddGains(object, screen->_uiExp, screen->_uiMasteryExp, screen->_uiProficiencyExp);
 
     screen->_goDetails = GameObject::Create("Details", &object);
     screen->_goDetails->SetActive(false);
     GameObject& details = *screen->_goDetails;
-    screen->_textSkillMastery = AddChild<TextSkillMastery>(details, "TextSkillMastery");
-    screen->_textSkillMastery->_skillType = kSkill;
-    screen->_textSkillMastery->_localize = true;
-    screen->_sliderSkillMastery = AddChild<SliderSkillMastery>(details, "SliderSkillMastery");
-    screen->_sliderSkillMastery->_skillType = kSkill;
-    screen->_sliderTask = AddChild<SliderTask>(details, "SliderTask");
-    screen->_sliderTask->_skillType = kSkill;
-    screen->_sliderTask->_forceWithTarget = true;
+    card_parts::AddMastery(details, kSkill, screen->_textSkillMastery, screen->_sliderSkillMastery);
+    screen->_sliderTask = card_parts::AddTaskBar(details, kSkill);
     screen->_textDoubleChance = AddChild<TextSmithingDoubleChance>(details, "TextDoubleChance");
     screen->_textIngredientsSkipChance = AddChild<TextSmithingIngredientChance>(details, "TextSkipChance");
 

@@ -20,6 +20,7 @@
 #include "ui/widgets/SliderTask.h"
 #include "ui/widgets/TextSkillMastery.h"
 #include "ui/widgets/UITextShopItem.h"
+#include "ui/widgets/CardParts.h"
 #include "util/Format.h"
 
 namespace ag {
@@ -39,11 +40,7 @@ bool IsWoodcuttingTask(const DataTask& task) {
 
 UIItemWoodcutting* UIItemWoodcutting::Create(GameObject& object) {
     auto* card = object.AddComponent<UIItemWoodcutting>();
-    card->_textSkillMastery = AddChild<TextSkillMastery>(object, "TextSkillMastery");
-    card->_textSkillMastery->_skillType = kSkill;
-    card->_textSkillMastery->_localize = true;
-    card->_sliderSkillMastery = AddChild<SliderSkillMastery>(object, "SliderSkillMastery");
-    card->_sliderSkillMastery->_skillType = kSkill;
+    card_parts::AddMastery(object, kSkill, card->_textSkillMastery, card->_sliderSkillMastery);
     return card;
 }
 

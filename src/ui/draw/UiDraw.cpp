@@ -484,15 +484,21 @@ bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const ImVec2 box = Px(ImVec2(width, height));
     Frame(min, box, highlight, !button.interactable);
-    const float pic = height * 0.7f;
+    // Without a picture the label alone is centred; either stays inside the pill.
+    const float pic = picture ? height * 0.7f : 0.0f;
+    const float picRoom = picture ? Px(pic + 8) : 0.0f;
     const ImVec2 textSize = ImGui::CalcTextSize(label.data(), label.data() + label.size());
-    const float contentW = Px(pic + 8) + textSize.x;
+    const float contentW = picRoom + textSize.x;
     const float left = min.x + std::max(Px(8), (box.x - contentW) * 0.5f);
-    ImGui::SetCursorScreenPos(ImVec2(left, min.y + (box.y - Px(pic)) * 0.5f));
-    Image(picture, Px(ImVec2(pic, pic)));
-    ImGui::GetWindowDrawList()->AddText(ImVec2(left + Px(pic + 8), min.y + (box.y - textSize.y) * 0.5f),
-                                        highlight ? theme::Text : theme::TextDim, label.data(),
-                                        label.data() + label.size());
+    if (picture) {
+        ImGui::SetCursorScreenPos(ImVec2(left, min.y + (box.y - Px(pic)) * 0.5f));
+        Image(picture, Px(ImVec2(pic, pic)));
+    }
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->PushClipRect(min, Add(min, box), true);
+    dl->AddText(ImVec2(left + picRoom, min.y + (box.y - textSize.y) * 0.5f), highlight ? theme::Text : theme::TextDim,
+                label.data(), label.data() + label.size());
+    dl->PopClipRect();
     ImGui::SetCursorScreenPos(min);
     RecordWidgetText(button.id, label);
     return ClickArea(button, box);

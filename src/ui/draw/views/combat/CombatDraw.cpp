@@ -325,13 +325,19 @@ void DrawEquipmentPage(UIViewCombat& screen, float width) {
     for (ButtonEquipmentPreset* preset : page.presets) {
         if (!preset->shown) continue;
         MoveTo(top, x, 2);
-        PillButton(preset->_btnSelf, std::nullopt, preset->_textName.text, 54, 44, preset->_goOn);
-        x += 54 + kGap;
+        const float presetWidth = std::max(54.0f, TextWidth(preset->_textName.text, FontSize::Normal) / Scale() + 24);
+        PillButton(preset->_btnSelf, std::nullopt, preset->_textName.text, presetWidth, 44, preset->_goOn);
+        x += presetWidth + kGap;
     }
     UICombatEquipment& equipment = *page.equipment;
+    // The stats button takes the rest of the row, its label set smaller when it
+    // does not fit there.
     const std::string info = LocalizeFormat("Text_CombatEquipInfo");
-    PushFont(FontSize::Normal);
-    const float infoWidth = std::min(220.0f, ImGui::CalcTextSize(info.c_str()).x / Scale() + 32);
+    const float room = width - x - kGap;
+    const bool fits = TextWidth(info, FontSize::Normal) / Scale() + 32 <= room;
+    const FontSize infoFont = fits ? FontSize::Normal : FontSize::Small;
+    PushFont(infoFont);
+    const float infoWidth = std::min(room, TextWidth(info, infoFont) / Scale() + 32);
     MoveTo(top, width - infoWidth, 2);
     Button(equipment._btnEquipInfo, info, Px(ImVec2(infoWidth, 44)));
     PopFont();

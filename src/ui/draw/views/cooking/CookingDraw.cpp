@@ -53,10 +53,18 @@ void DrawHeader(UIItemCooking& page, float width) {
     const float buttonWidth = 104.0f;
     const float textWidth = width - left - buttonWidth - 16.0f;
     MoveTo(origin, left, 12);
-    PushFont(FontSize::Large);
-    if (page._textRecipeName)
-        ClippedText(page._textRecipeName->_textCurrent.text, textWidth, page.recipe ? theme::Text : theme::TextDim);
-    PopFont();
+    if (page._textRecipeName) {
+        // The largest font the name fits in; two lines of the small one at the least.
+        const std::string& name = page._textRecipeName->_textCurrent.text;
+        FontSize font = FontSize::Small;
+        for (FontSize larger : {FontSize::Normal, FontSize::Large})
+            if (TextWidth(name, larger) <= Px(textWidth)) font = larger;
+        PushFont(font);
+        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(textWidth));
+        Text(name, page.recipe ? theme::Text : theme::TextDim);
+        ImGui::PopTextWrapPos();
+        PopFont();
+    }
     if (page.hpShown) {
         MoveTo(origin, left, 48);
         WidgetText(page._uiHP, FontSize::Normal, theme::Good);

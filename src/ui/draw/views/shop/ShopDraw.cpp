@@ -37,9 +37,29 @@ void DrawOwnership(const UIItemShop& row, ImVec2 origin, float width) {
     PopFont();
 }
 
-void DrawRow(UIItemShop& row, float width) {
+// The description's top and the room it has, in units.
+float DescTop() {
+    PushFont(FontSize::Normal);
+    const float nameHeight = ImGui::GetTextLineHeight() / Scale();
+    PopFont();
+    return 10.0f + nameHeight + 2.0f;
+}
+float DescWidth(float width) { return width - (30.0f + kPicture) - 12.0f; }
+
+// One height for the page's rows: enough for the longest description, whole.
+float RowHeight(const UIViewShopScroller& page, float width) {
+    PushFont(FontSize::Small);
+    float tallest = 0.0f;
+    for (const auto& row : page.rows)
+        tallest = std::max(tallest, ImGui::CalcTextSize(row->_textDesc.text.c_str(), nullptr, false, Px(DescWidth(width))).y);
+    PopFont();
+    const float content = DescTop() + tallest / Scale() + 8.0f + kBuyHeight + 10.0f + kGap;
+    return std::max(kRowHeight, std::ceil(content));
+}
+
+void DrawRow(UIItemShop& row, float width, float rowHeight) {
     const ImVec2 origin = ImGui::GetCursorScreenPos();
-    const ImVec2 end = At(origin, width, kRowHeight - kGap);
+    const ImVec2 end = At(origin, width, rowHeight - kGap);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(origin, end, theme::Panel, Px(12));
     dl->AddRect(origin, end, theme::PanelBorder, Px(12), 0, Px(1.0f));
@@ -52,22 +72,17 @@ void DrawRow(UIItemShop& row, float width) {
     const bool marked = row._goOwned || row._goNotowned;
     MoveTo(origin, textLeft, 10.0f);
     ClippedText(row._textName.text, width - textLeft - (marked ? 120.0f : 12.0f), theme::Text);
-    MoveTo(origin, textLeft, 40.0f);
+    MoveTo(origin, textLeft, DescTop());
     PushFont(FontSize::Small);
-    // At most two lines of description.
-    const float descWidth = width - textLeft - 12.0f;
-    const ImVec2 descMin = At(origin, textLeft, 40.0f);
-    ImGui::PushClipRect(descMin, ImVec2(descMin.x + Px(descWidth), descMin.y + 2.0f * ImGui::GetTextLineHeight() + 2.0f),
-                        true);
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(descWidth));
+    // The whole description: the page's rows are as tall as its longest one.
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(DescWidth(width)));
     Text(row._textDesc.text, theme::TextDim);
     ImGui::PopTextWrapPos();
-    ImGui::PopClipRect();
     PopFont();
     DrawOwnership(row, origin, width);
 
     // The requirements along the bottom, the buy button on the right.
-    const float bottom = kRowHeight - kGap - 10.0f - kBuyHeight;
+    const float bottom = rowHeight - kGap - 10.0f - kBuyHeight;
     MoveTo(origin, 12.0f, bottom);
     ImGui::BeginGroup();
     float used = 0.0f;
@@ -98,7 +113,7 @@ void DrawRow(UIItemShop& row, float width) {
                                         Px(2.0f));
 
     ImGui::SetCursorScreenPos(origin);
-    ImGui::Dummy(Px(ImVec2(width, kRowHeight - kGap)));
+    ImGui::Dummy(Px(ImVec2(width, rowHeight - kGap)));
 }
 
 // A sideways drag over the page moves the pages; letting go snaps them to the
@@ -134,7 +149,8 @@ void DrawPage(UIViewShop& screen, UIViewShopScroller& page) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("shop.page", ImVec2(width, 0), false, ImGuiWindowFlags_NoScrollbar);
     const float rowWidth = ImGui::GetContentRegionAvail().x / Scale();
-    const float step = Px(kRowHeight);
+    const float rowHeight = RowHeight(page, rowWidth);
+    const float step = Px(rowHeight);
     if (page.scrollToRow) {
         // The row comes into view, as high up as the list allows.
         ImGui::SetScrollY(static_cast<float>(*page.scrollToRow) * step);
@@ -150,7 +166,7 @@ void DrawPage(UIViewShop& screen, UIViewShopScroller& page) {
     for (int i = first; i < last; ++i) {
         ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + static_cast<float>(i) * step));
         ImGui::PushID(i);
-        DrawRow(*page.rows[static_cast<std::size_t>(i)], rowWidth);
+        DrawRow(*page.rows[static_cast<std::size_t>(i)], rowWidth, rowHeight);
         ImGui::PopID();
     }
     ImGui::SetCursorScreenPos(start);

@@ -39,9 +39,9 @@ void UiAutomation::SetActive(bool active) {
     if (!active) Reset();
 }
 
-void UiAutomation::Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver) {
+void UiAutomation::Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver, bool cut) {
     if (!active_ || id.empty() || max.x <= min.x || max.y <= min.y) return;
-    current_[std::string(id)] = WidgetRect{min, max};
+    current_[std::string(id)] = WidgetRect{min, max, cut};
     if (pressing_ && pointerOver && held_ && id == clickTarget_) {
         const ImVec2 at = held_->pos;
         if (at.x >= min.x && at.x < max.x && at.y >= min.y && at.y < max.y) clickReached_ = true;

@@ -21,6 +21,8 @@ namespace ag::draw {
 struct WidgetRect {
     ImVec2 min;
     ImVec2 max;
+    // Part of the widget lies outside the box or list that clips it.
+    bool cut = false;
     ImVec2 Centre() const { return ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f); }
 };
 
@@ -33,7 +35,7 @@ public:
     bool Active() const { return active_; }
     // `pointerOver`: the window drawing it is the one under the pointer, so a
     // press inside the rectangle reaches the widget.
-    void Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver = true);
+    void Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver = true, bool cut = false);
     // The text the widget `id` shows (a button's label, a count), kept
     // without colour tags; the rectangle is recorded apart.
     void RecordText(std::string_view id, std::string_view text);

@@ -163,9 +163,12 @@ void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 clipMin = dl->GetClipRectMin();
     const ImVec2 clipMax = dl->GetClipRectMax();
+    const bool cut = min.x < clipMin.x - 0.5f || min.y < clipMin.y - 0.5f || max.x > clipMax.x + 0.5f ||
+                     max.y > clipMax.y + 0.5f;
     min = ImVec2(std::max(min.x, clipMin.x), std::max(min.y, clipMin.y));
     max = ImVec2(std::min(max.x, clipMax.x), std::min(max.y, clipMax.y));
-    UiAutomation::Instance().Record(id, min, max, ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
+    UiAutomation::Instance().Record(id, min, max, ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem),
+                                    cut);
 }
 
 void RecordWidget(std::string_view id, std::string_view text) {

@@ -63,6 +63,8 @@ void DrawHeader(UIItemCooking& page, float width) {
         ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(textWidth));
         Text(name, page.recipe ? theme::Text : theme::TextDim);
         ImGui::PopTextWrapPos();
+        if (RecordingWidgets() && page._buttonSelectRecipe.id.ends_with(".recipe"))
+            RecordWidget(page._buttonSelectRecipe.id.substr(0, page._buttonSelectRecipe.id.size() - 7) + ".name", name);
         PopFont();
     }
     if (page.hpShown) {

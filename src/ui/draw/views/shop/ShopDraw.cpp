@@ -78,6 +78,8 @@ void DrawRow(UIItemShop& row, float width, float rowHeight) {
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(DescWidth(width)));
     Text(row._textDesc.text, theme::TextDim);
     ImGui::PopTextWrapPos();
+    if (RecordingWidgets() && row._btnPurchase.id.starts_with("shop.buy."))
+        RecordWidget("shop.desc." + row._btnPurchase.id.substr(9), row._textDesc.text);
     PopFont();
     DrawOwnership(row, origin, width);
 

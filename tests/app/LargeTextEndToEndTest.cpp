@@ -1,0 +1,68 @@
+// At the largest text size the texts that used to be cut are shown whole and
+// the widgets of a row keep apart: the shop's descriptions, the cooking
+// page's recipe line, the equipment page's presets and stats button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EndToEndFixture.h"
+#include "core/persistence/GameSettings.h"
+#include "util/LocalizeFormat.h"
+
+namespace ag {
+namespace {
+
+class LargeTextEndToEnd : public test::EndToEndSessionTest {
+protected:
+    void TearDown() override {
+        EndToEndSessionTest::TearDown();
+        GameSettings::Current().textSize = 100;
+    }
+    static bool Apart(const std::string& a, const std::string& b) {
+        const auto ra = draw::UiAutomation::Instance().RectOf(a), rb = draw::UiAutomation::Instance().RectOf(b);
+        if (!ra || !rb) return false;
+        return ra->max.x <= rb->min.x || rb->max.x <= ra->min.x || ra->max.y <= rb->min.y || rb->max.y <= ra->min.y;
+    }
+    static bool Whole(const std::string& id) {
+        const auto rect = draw::UiAutomation::Instance().RectOf(id);
+        return rect && !rect->cut;
+    }
+};
+
+TEST_F(LargeTextEndToEnd, TextsOnceCutAreWholeAndRowsKeepApart) {
+    Boot();
+    GameSettings::Current().textSize = GameSettings::MaxTextSize;
+    ASSERT_TRUE(WaitVisible("menu.cooking", 5.0));
+
+    ClickAfterQuiet("top.shop");
+    ASSERT_TRUE(WaitVisible("shop.tabs.2"));
+    ClickAfterQuiet("shop.tabs.2");
+    StepFor(0.6);
+    ASSERT_TRUE(Visible("shop.desc.WoodcuttingSkillcape"));
+    EXPECT_TRUE(Whole("shop.desc.WoodcuttingSkillcape")) << "the skillcape's description is cut";
+    EXPECT_TRUE(Apart("shop.desc.WoodcuttingSkillcape", "shop.buy.WoodcuttingSkillcape"));
+    Shot("large-text-shop.png");
+
+    ClickAfterQuiet("top.lobby");
+    ASSERT_TRUE(WaitVisible("menu.cooking"));
+    ClickAfterQuiet("menu.cooking");
+    ASSERT_TRUE(WaitVisible("cooking.CookingFire.name"));
+    EXPECT_EQ(draw::UiAutomation::Instance().TextOf("cooking.CookingFire.name"), LocalizeFormat("Text_SelectRecipetoCook"));
+    EXPECT_TRUE(Whole("cooking.CookingFire.name"));
+    EXPECT_TRUE(Apart("cooking.CookingFire.name", "cooking.CookingFire.recipe"));
+    Shot("large-text-cooking.png");
+
+    ClickAfterQuiet("top.lobby");
+    ASSERT_TRUE(WaitVisible("menu.attack"));
+    ClickAfterQuiet("menu.attack");
+    ASSERT_TRUE(WaitVisible("combat.tabs.2"));
+    ClickAfterQuiet("combat.tabs.2");
+    ASSERT_TRUE(WaitVisible("combat.preset.0"));
+    StepFor(0.6);
+    EXPECT_EQ(draw::UiAutomation::Instance().TextOf("combat.preset.0"), "1");
+    EXPECT_TRUE(Apart("combat.preset.0", "combat.equipinfo"));
+    Shot("large-text-equipment.png");
+}
+
+}  // namespace
+}  // namespace ag

@@ -174,15 +174,29 @@ void SkillManager::GetEXP(const Contents_Mining& data, float second) {
     GrantLive(SkillType::Mining, data.Name, second, data.XP);
 }
 
+// The experience of one burn: with the lit bonfire's bonus (not the burned log's) when warmed.
+static int32_t BurnExp(const Contents_Firemaking& data, bool warmed) {
+    if (!warmed) return data.XP;
+    const std::string bonfireKey = Task().CurrentBonfireInfo.Value().value_or(std::string());
+    if (const Contents_Firemaking* bonfire = GameData::Get<Contents_Firemaking>(bonfireKey))
+        return TruncateToInt32(static_cast<float>(data.XP) * (1.0f + bonfire->BonfireBonus));
+    return data.XP;
+}
+
 void SkillManager::GetEXP(const Contents_Firemaking& data, float second, bool isBonFire) {
-    int32_t exp = data.XP;
-    if (isBonFire) {
-        const std::string bonfireKey = Task().CurrentBonfireInfo.Value().value_or(std::string());
-        // The bonus is the lit bonfire's, not the burned log's.
-        if (const Contents_Firemaking* bonfire = GameData::Get<Contents_Firemaking>(bonfireKey))
-            exp = TruncateToInt32(static_cast<float>(data.XP) * (1.0f + bonfire->BonfireBonus));
-    }
-    GrantLive(SkillType::Firemaking, data.Name, second, exp);
+    GrantLive(SkillType::Firemaking, data.Name, second, BurnExp(data, isBonFire));
+}
+
+// (The catch-up once paid no bonfire bonus at all.)
+void SkillManager::GetEXP(const Contents_Firemaking& data, float second, int32_t count, int32_t bonfireCount,
+                          DataOfflineReward* reward) {
+    const int32_t warmed = std::clamp(bonfireCount, 0, std::max(count, 0));
+    const int32_t prevLevel = GetSkillLevel(SkillType::Firemaking);
+    const int32_t exp =
+        SaturateToInt32(int64_t{Times(count - warmed, data.XP)} + Times(warmed, BurnExp(data, true)));
+    AddExp(SkillType::Firemaking, exp);
+    GrantMastery(SkillType::Firemaking, GetMasteryEXPExact(SkillType::Firemaking, data.Name, second) * std::max(count, 0));
+    AppendSkillEntry(reward, SkillType::Firemaking, exp, prevLevel, GetSkillLevel(SkillType::Firemaking));
 }
 
 void SkillManager::GetEXP(const Contents_Smithing& data, float second) {

@@ -61,6 +61,9 @@ public:
     void GetEXP(const Contents_Fishing& data, float second, int32_t count, DataOfflineReward* reward);
     void GetEXP(const Contents_Mining& data, float second, int32_t count, DataOfflineReward* reward);
     void GetEXP(const Contents_Firemaking& data, float second, int32_t count, DataOfflineReward* reward);
+    // The same where the first `bonfireCount` burns get the lit bonfire's bonus, as live.
+    void GetEXP(const Contents_Firemaking& data, float second, int32_t count, int32_t bonfireCount,
+                DataOfflineReward* reward);
     void GetEXP(const Contents_Smithing& data, float second, int32_t count, DataOfflineReward* reward);
     void GetEXP(const Contents_Cooking& data, float second, int32_t count, DataOfflineReward* reward);
     // Cooks as the live form pays them: the cooking experience bonus on each, failures paying

@@ -27,14 +27,6 @@ namespace {
 
 constexpr const char* kChooseALog = "Announce_ChooseALog";
 
-// The nearest integer, halves going to the even neighbour (the default rounding mode).
-int64_t RoundHalfEven(float value) {
-    const double rounded = std::nearbyint(static_cast<double>(value));
-    if (rounded > -9.2e18 && rounded < 9.2e18) return static_cast<int64_t>(rounded);
-    if (rounded > 0) return INT64_MAX;
-    return rounded < 0 ? INT64_MIN : 0;  // NaN gives 0
-}
-
 const std::string& TextOf(const std::optional<std::string>& value) {
     static const std::string empty;
     return value ? *value : empty;
@@ -147,7 +139,7 @@ void FiremakingManager::GetReward(const Contents_Firemaking& log, int32_t count,
             ItemManager::Instance().AddItem(ItemType::CoalOre, 1);
             if (reward && accepted) reward->rewardList.Add(ItemType::CoalOre, 1);
         }
-        AddGold(RoundHalfEven(GetBurnTime(log) * price), reward);
+        AddGold(TakeWholeGold(static_cast<double>(GetBurnTime(log) * price)), reward);
         return;
     }
 
@@ -161,7 +153,18 @@ void FiremakingManager::GetReward(const Contents_Firemaking& log, int32_t count,
         ItemManager::Instance().AddItem(ItemType::CoalOre, coal);
         if (reward && accepted) reward->rewardList.Add(ItemType::CoalOre, coal);
     }
-    AddGold(RoundHalfEven(GetBurnTime(log) * price * static_cast<float>(count)), reward);
+    AddGold(TakeWholeGold(static_cast<double>(GetBurnTime(log) * price) * static_cast<double>(count)), reward);
+}
+
+// The gold of burning is a fraction of a coin per second; what falls below a whole coin is kept
+// for the next burn. (Rounded per burn, a 2-second log at a price of 0.2 paid nothing live
+// while the catch-up paid the total.)
+int64_t FiremakingManager::TakeWholeGold(double gold) {
+    if (!(gold > 0.0)) return 0;
+    goldCarry_ += gold;
+    const double whole = std::floor(std::min(goldCarry_, 9.0e18));
+    goldCarry_ -= whole;
+    return static_cast<int64_t>(whole);
 }
 
 void FiremakingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward& reward) {
@@ -187,8 +190,12 @@ void FiremakingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward&
     if (burns > 0) {
         ConsumeLog(logType, burns, &reward);
         GetReward(*log, burns, &reward);
-        SkillManager::Instance().GetEXP(*log, second, burns, &reward);
+        // The burns made while the bonfire still burns get its bonus, as live burns do.
+        const double bonfireLeft = std::max(0.0f, BonfireTime.Value());
+        const int32_t warmed = static_cast<int32_t>(std::min<double>(burns, std::floor(bonfireLeft / second)));
+        SkillManager::Instance().GetEXP(*log, second, burns, warmed, &reward);
     }
+    AdvanceBonfireClock(offlineSec);
     // Ended after the grant, so the mastery goes to this log and not to an emptied task key.
     if (ranOut) TaskManager::Instance().SetTaskNone();
 }

@@ -72,9 +72,12 @@ private:
     void AdvanceBonfireClock(float deltaTime);
     void AnnounceChooseALog();
     void AddGold(int64_t gold, DataOfflineReward* reward);
+    // Adds `gold` to the coins carried between burns and takes the whole coins out.
+    int64_t TakeWholeGold(double gold);
 
     std::shared_ptr<DataTask> task_;
     std::shared_ptr<DataInventory> inventory_;
+    double goldCarry_ = 0;
 };
 
 }  // namespace ag

@@ -88,14 +88,15 @@ TEST_F(FiremakingTest, BurnTimeShrinksWithMasteryAndStatus) {
     EXPECT_FLOAT_EQ(Manager().GetCoalChance(Log("OakLogs")), 0.12f);
 }
 
-TEST_F(FiremakingTest, TheGoldOfOneBurnRoundsHalvesToEven) {
+TEST_F(FiremakingTest, TheGoldOfBurnsCarriesItsFractionOfACoin) {
     SetStatus(StatusType::FiremakingIntervalPercentage, -0.5f);
     SetStatus(StatusType::FiremakingGetPricePercentage, 1.0f);
     struct Case {
         const char* log;
         int32_t gold;
     };
-    for (const Case c : {Case{"WillowLogs", 8}, Case{"TeakLogs", 6}}) {  // 7.5 s and 6.5 s
+    // 7.5 s pays 7 and keeps the half; 6.5 s and the half make 7.
+    for (const Case c : {Case{"WillowLogs", 7}, Case{"TeakLogs", 7}}) {
         SCOPED_TRACE(c.log);
         Script({0.99});  // no coal
         DataOfflineReward reward(static_cast<int32_t>(SkillType::Firemaking), 0.0f);
@@ -149,6 +150,17 @@ TEST_F(FiremakingTest, ABurningBonfireRaisesTheSkillExperienceOfBurns) {
     EXPECT_FLOAT_EQ(Manager().BonfireTime.Value(), 600.0f);
     EXPECT_FLOAT_EQ(Manager().MaxBonfireTime.Value(), 600.0f);
     EXPECT_EQ(SkillExp(), static_cast<int32_t>(12 * (1.0f + 0.5f)));
+}
+
+TEST_F(FiremakingTest, OfflineBurnsWhileTheBonfireLastsGetItsBonus) {
+    Inventory().AddItem(ItemType::NormalLogs, 20);
+    Task().SetSelectedWood("NormalLogs");
+    Manager().TryStartBonfire();
+    Burn("NormalLogs");
+    Manager().BonfireTime.SetValue(25.0f);  // two of the 10-s burns fall within it
+    Script({0.99}, ScriptedRandom::WhenExhausted::RepeatLast);
+    const DataOfflineReward reward = Offline(100.0f);
+    EXPECT_EQ(reward.skillList.at(0).exp, 2 * 18 + 8 * 12);
 }
 
 TEST_F(FiremakingTest, WithoutABonfireTheCountStaysAtZero) {

@@ -197,6 +197,7 @@ std::string Table() {
 const char* const kChangedRules = R"(
 ## Rules changed so that live play and the catch-up agree
 
+- Fishing junk that finds no free slot is thrown back instead of ending the task, live and away.
 - Offline fishing shares the casts among fish, junk and special catches by their chances divided by
   the chances' sum, and among the items of a list by their weights divided by the list's sum (the
   weights once multiplied the casts directly, a hundred times too many junk and special items). The
@@ -210,7 +211,10 @@ const char* const kChangedRules = R"(
   return doubled and saved its materials) or truncated (short returns never found anything).
 - Mining's special finds are drawn per swing, not per ore; the catch-up mines the live rock, so its
   hit points and respawn wait carry over. Woodcutting's expected special items count the item's own
-  amount. Firemaking's expected coal includes the coal status.
+  amount. Firemaking's expected coal includes the coal status, and the burns made while a bonfire
+  still burns get its experience bonus away as live.
+- The gold of burning (a fraction of a coin per second) carries what falls below a whole coin to
+  the next burn, live and away (rounded per burn, short burns at a low price paid nothing live).
 - Offline cooking draws doubles and perfect dishes per cook as live cooks do, pays failed cooks their
   failure experience and applies the cooking experience status.
 - Mastery experience, its status bonus and the proficiency drawn from it are summed as fractions and

@@ -32,8 +32,19 @@ constexpr float kRounding = 10.0f;
 
 // The recipe header: picture (or the empty frame), name, healing value, the
 // current-task mark and the button that opens the recipe list.
+// A font's line height in units.
+float LineHeight(FontSize font) {
+    PushFont(font);
+    const float height = ImGui::GetTextLineHeight() / Scale();
+    PopFont();
+    return height;
+}
+
 void DrawHeader(UIItemCooking& page, float width) {
-    const float height = kRecipePicture + 20.0f;
+    // As tall as the picture, or as the lines beside it at a large text size.
+    const float lines = 12.0f + LineHeight(FontSize::Large) + 2.0f + (page.hpShown ? LineHeight(FontSize::Normal) : 0.0f) +
+                        (page._goCurrentCooking ? LineHeight(FontSize::Small) : 0.0f) + 8.0f;
+    const float height = std::max(kRecipePicture + 20.0f, lines);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(origin, At(origin, width, height), theme::PanelRaised, Px(kRounding));
@@ -50,7 +61,7 @@ void DrawHeader(UIItemCooking& page, float width) {
     }
 
     const float left = kRecipePicture + 22.0f;
-    const float buttonWidth = 104.0f;
+    const float buttonWidth = std::max(104.0f, TextWidth(page._textSelectRecipe.text, FontSize::Normal) / Scale() + 24.0f);
     const float textWidth = width - left - buttonWidth - 16.0f;
     MoveTo(origin, left, 12);
     if (page._textRecipeName) {
@@ -67,12 +78,15 @@ void DrawHeader(UIItemCooking& page, float width) {
             RecordWidget(page._buttonSelectRecipe.id.substr(0, page._buttonSelectRecipe.id.size() - 7) + ".name", name);
         PopFont();
     }
+    // The lines below the name follow one another by their own heights.
+    float y = 12.0f + ImGui::GetItemRectSize().y / Scale() + 2.0f;
     if (page.hpShown) {
-        MoveTo(origin, left, 48);
+        MoveTo(origin, left, y);
         WidgetText(page._uiHP, FontSize::Normal, theme::Good);
+        y += ImGui::GetItemRectSize().y / Scale();
     }
     if (page._goCurrentCooking) {
-        MoveTo(origin, left, 76);
+        MoveTo(origin, left, y);
         WidgetText(page._textCurrentCooking, FontSize::Small, theme::Accent);
     }
     MoveTo(origin, width - buttonWidth - 10.0f, (height - 44.0f) * 0.5f);

@@ -109,8 +109,10 @@ void DrawSelection(UIViewInventory& view, float width) {
     MoveTo(start, textLeft, 0.0f);
     PushFont(FontSize::Large);
     ClippedText(view._textSelectedName.text, textWidth, theme::Text);
+    // The description starts under the name, however large the text is set.
+    const float nameHeight = ImGui::GetTextLineHeight() / Scale();
     PopFont();
-    MoveTo(start, textLeft, 36.0f);
+    MoveTo(start, textLeft, std::max(36.0f, nameHeight + 2.0f));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(textWidth));
     PushFont(FontSize::Small);
     Text(view._textSelectedDesc.text, theme::TextDim);

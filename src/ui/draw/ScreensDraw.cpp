@@ -248,8 +248,10 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
             ClippedText(lobby._textRest, width - textX - 30, theme::Accent);
             RecordWidget("lobby.task", lobby._textRest);
         }
+        // The suggestion goes under the resting line, however large the text is set.
+        const float restHeight = ImGui::GetTextLineHeight() / Scale();
         PopFont();
-        MoveTo(top, textX, 44.0f);
+        MoveTo(top, textX, std::max(44.0f, 8.0f + restHeight + 4.0f));
         if (lobby._textRecommendTaskShown) ClippedText(lobby._textRecommendTask, width - textX - 30, theme::Text);
     }
     ImGui::SetCursorScreenPos(top);

@@ -249,8 +249,11 @@ void BattleManager::UpdateAttack(Status& attacker, Status& defender, float delta
     defender.HP.SetValue(before - damage);
     const bool lethal = defender.HP.Value() <= 0;
     const float counted = lethal ? before : damage;
+    // Hitpoints train on the damage dealt as well as on the damage taken. (On the damage taken
+    // alone, a fighter who wins easily gained almost none: Hitpoints 99 lay thousands of hours
+    // beyond the other combat skills.)
     if (attackerIsPlayer) SkillManager::Instance().GetBattleAttackEXP(counted, nullptr);
-    else SkillManager::Instance().GetBattleHitpointsEXP(counted, nullptr);
+    SkillManager::Instance().GetBattleHitpointsEXP(counted, nullptr);
 
     if (lethal)
         GameUtils::Log(Format("#Battle# [공격] {0} -> {1} / Damage: {2} ({3} 사망)", attacker.Owner, defender.Owner,
@@ -480,7 +483,7 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
         RewardMonster(key, kills, true, &reward);
     }
     SkillManager::Instance().GetBattleAttackEXP(static_cast<float>(dealt), &reward);
-    SkillManager::Instance().GetBattleHitpointsEXP(static_cast<float>(taken), &reward);
+    SkillManager::Instance().GetBattleHitpointsEXP(static_cast<float>(dealt + taken), &reward);
     if (eaten >= 1) {
         reward.consumeList.Add(foodType, eaten);
         ItemManager::Instance().UseEquippedFoodOffline(eaten);

@@ -191,7 +191,7 @@ TEST_F(BattleTest, LethalHitCountsTheRemainingHpRewardsAndTheMonsterDoesNotStrik
     EXPECT_EQ(draws->Remaining(), 0u);
     EXPECT_EQ(golbin.Status.HP.Value(), -18.0f);  // left as it was until the next spawn
     EXPECT_EQ(Exp(SkillType::Attack), 4);         // 12 counted: floor(12 x 0.4)
-    EXPECT_EQ(Exp(SkillType::Hitpoints), 0);
+    EXPECT_EQ(Exp(SkillType::Hitpoints), 1);      // floor(12 x 0.133): the damage dealt trains it too
     EXPECT_EQ(Player().HP.Value(), 100.0f);
     EXPECT_EQ(Player().AttackTime.Value(), 3.0f);  // 2 - (0.5 - 1.5): the overshoot lengthens the next wait
     EXPECT_EQ(Held(ItemType::Gold), 5);
@@ -324,7 +324,7 @@ TEST_P(OfflineFoodTest, ThreeKillsWithTheirRewardsExperienceAndFood) {
     EXPECT_EQ(reward.skillList[0].skillType, static_cast<int32_t>(SkillType::Attack));
     EXPECT_EQ(reward.skillList[0].exp, 14);
     EXPECT_EQ(reward.skillList[1].skillType, static_cast<int32_t>(SkillType::Hitpoints));
-    EXPECT_EQ(reward.skillList[1].exp, 7);
+    EXPECT_EQ(reward.skillList[1].exp, 12);  // floor((36 dealt + 60 taken) x 0.133)
 
     EXPECT_EQ(reward.consumeList.Get(ItemType::Shrimp), c.eaten);
     EXPECT_EQ(FoodLeft(), 5 - c.eaten);
@@ -361,10 +361,11 @@ TEST_F(BattleTest, OfflineDeathMidWayStopsTheFightButKeepsRegeneratingAndRewards
     EXPECT_EQ(Held(ItemType::Gold), 10);
     EXPECT_EQ(Held(ItemType::Bones), 2);
     EXPECT_EQ(Held(ItemType::TinOre), 6);
-    // The task ended at the death, so the damage dealt trains nothing.
+    // The task ended at the death, so the damage dealt trains no fighting style; Hitpoints train
+    // on the damage dealt and taken.
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].skillType, static_cast<int32_t>(SkillType::Hitpoints));
-    EXPECT_EQ(reward.skillList[0].exp, 13);  // floor(105 x 0.133)
+    EXPECT_EQ(reward.skillList[0].exp, 17);  // floor((dealt + 105 taken) x 0.133)
     EXPECT_EQ(Exp(SkillType::Attack), 0);
     EXPECT_EQ(TaskSkill(), 0);
     EXPECT_FALSE(IsWorn(EquipmentSlotType::Ring));

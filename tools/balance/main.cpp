@@ -221,6 +221,10 @@ const char* const kChangedRules = R"(
   paid in whole points as they add up (per action they were truncated: 2-second logs earned no
   mastery at all). Combat experience (0.4 of the damage dealt, 0.133 of the damage taken for
   Hitpoints) carries its fraction from hit to hit instead of flooring each hit.
+- Hitpoints train on the damage the player deals as well as on the damage taken (0.133 a point of
+  each), live and away. On the damage taken alone a fighter who wins easily gained almost nothing
+  (level 99 lay thousands of hours away); now Hitpoints gain at least what each of the three
+  fighting styles gains when they are trained in turn (0.4 of a third of the damage dealt).
 - The offline fight draws each attack's hit and damage as a live attack does (the average damage
   rounded up killed 11-54 % more monsters), and each new monster's attack and regeneration timers
   start at its spawn, as live. Each kill of a catch-up rolls its own coins (one roll paid every

@@ -12,7 +12,15 @@
 namespace ag {
 namespace {
 
-using DeveloperPanelEndToEnd = test::EndToEndTest;
+class DeveloperPanelEndToEnd : public test::EndToEndTest {
+protected:
+    // Boots with --developer: the panel is open from the start.
+    bool BootWithPanel(GameSession& session) {
+        CommandLine options = Options();
+        options.developer = true;
+        return session.Boot(options);
+    }
+};
 
 void PressF12() {
     SDL_Event e{};
@@ -44,9 +52,7 @@ TEST_F(DeveloperPanelEndToEnd, F12OpensThePanelAndItsOfflineTestShowsTheRewardVi
 
 TEST_F(DeveloperPanelEndToEnd, TheDeveloperOptionOpensThePanelAtStart) {
     GameSession session;
-    CommandLine options = Options();
-    options.developer = true;
-    ASSERT_TRUE(session.Boot(options));
+    ASSERT_TRUE(BootWithPanel(session));
     ASSERT_TRUE(WaitVisible(session, "dev.addItem", 5.0));
     session.Shutdown();
     draw::DeveloperPanel::SetOpen(false);
@@ -55,9 +61,7 @@ TEST_F(DeveloperPanelEndToEnd, TheDeveloperOptionOpensThePanelAtStart) {
 // The skill box opens and stays open: experience goes to the skill chosen in it.
 TEST_F(DeveloperPanelEndToEnd, TheSkillBoxChoosesTheSkillThatGetsTheExperience) {
     GameSession session;
-    CommandLine options = Options();
-    options.developer = true;
-    ASSERT_TRUE(session.Boot(options));
+    ASSERT_TRUE(BootWithPanel(session));
     ASSERT_TRUE(WaitVisible(session, "dev.skill", 5.0));
     ClickWidget(session, "dev.skill");
     StepFor(session, 0.3);

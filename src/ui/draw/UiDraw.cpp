@@ -222,7 +222,13 @@ bool Button(UIButton& button, std::string_view label, ImVec2 size) {
     const ImU32 border = p.hovered || p.held ? theme::Accent : theme::PanelBorder;
     dl->AddRectFilled(min, max, WithAlpha(fill, dim), rounding);
     dl->AddRect(min, max, WithAlpha(border, dim), rounding, 0, std::max(1.0f, Px(1.5f)));
+    // A label too wide for a button of a given size (a large text size) is set
+    // in the small font before it is cut.
+    ImFont* small = fonts::Get(FontSize::Small);
+    const bool shrink = small && ImGui::GetFont() != small && textSize.x > size.x - Px(8);
+    if (shrink) ImGui::PushFont(small);
     CentredText(dl, min, max, label, WithAlpha(button.interactable ? theme::Text : theme::TextDim, dim));
+    if (shrink) ImGui::PopFont();
 
     RecordWidget(button.id, label);
     if (p.pressed && button.interactable) {

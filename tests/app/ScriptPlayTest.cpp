@@ -43,7 +43,7 @@ protected:
     ScriptPlay Play(const std::string& text) {
         const ScriptParse parsed = ParseScript(text, "play.txt");
         EXPECT_TRUE(parsed.script) << parsed.error;
-        if (!parsed.script) return {2, false};
+        if (!parsed.script) return {2, false, parsed.error};
         return PlayScript(session, *parsed.script);
     }
     void ShowCheck() {
@@ -107,8 +107,31 @@ TEST_F(ScriptPlayTest, AClickOnAWidgetUnderAPopupFailsItsLine) {
     EXPECT_EQ(played.status, 1);
     EXPECT_NE(printed.find("play.txt:3: click menu.woodcutting: the press reached nothing"), std::string::npos)
         << printed;
+    EXPECT_EQ(played.failure.rfind("play.txt:3: click menu.woodcutting: the press reached nothing", 0), 0u)
+        << played.failure;
     EXPECT_EQ(ScreenManager::GetScreenType(), ScreenType::Lobby);
     EXPECT_TRUE(draw::UiAutomation::Instance().IsVisible("Check.ok"));
+}
+
+// The page plays a script one step per animation frame: each step passes
+// exactly one frame, lines that need none are played in the same step, and
+// the end (here a failing line) is told once.
+TEST_F(ScriptPlayTest, EachStepPassesOneFrame) {
+    const ScriptParse parsed = ParseScript("expect-visible menu.woodcutting\nwait 0.5\nkey escape\n"
+                                           "expect-visible nothing.here\nwait 1\n", "step.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptPlayer player(session, *parsed.script);
+    const double frame = 1.0 / CommandLine().fps;
+    int steps = 0;
+    testing::internal::CaptureStderr();
+    for (double before = session.FrameTime(); player.Step(); before = session.FrameTime(), ++steps)
+        ASSERT_NEAR(session.FrameTime() - before, frame, 1e-9) << "step " << steps;
+    testing::internal::GetCapturedStderr();
+    // Half a second of frames, then the two of the key.
+    EXPECT_NEAR(steps, 0.5 / frame + 2, 1);
+    EXPECT_FALSE(player.Step());
+    EXPECT_EQ(player.Result().status, 1);
+    EXPECT_EQ(player.Result().failure, "step.txt:4: expect-visible nothing.here: not drawn");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What the cases of the browser test share: a static server for the build
-// folder (and the repository's play scripts under /tests/scripts/), the
+// folder (with the repository's play scripts under /tests/scripts/ and the
+// test's own under /fixtures/), the
 // browser, phone viewports, and waiting for the state the page publishes on
 // window.ashgrove (ready, screen, task, logs, saves, drawnFrames, paused,
 // widgets: id -> centre in CSS pixels; script: the play script's progress).
@@ -20,12 +21,13 @@ const types = {
   ".json": "application/json", ".webmanifest": "application/manifest+json",
 };
 
-// Serves `root` at / and `scripts` at /tests/scripts/, nothing outside them.
-export function serve(root, scripts) {
+// Serves `root` at / and each folder of `mounts` ({"/prefix/": folder}) at
+// its prefix, nothing outside them.
+export function serve(root, mounts = {}) {
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
-    const [base, rel] = path.startsWith("/tests/scripts/") ? [scripts, path.slice("/tests/scripts/".length)]
-                                                           : [root, path === "/" ? "index.html" : path];
+    const prefix = Object.keys(mounts).find((p) => path.startsWith(p));
+    const [base, rel] = prefix ? [mounts[prefix], path.slice(prefix.length)] : [root, path === "/" ? "index.html" : path];
     const file = normalize(join(base, rel));
     if (!file.startsWith(base + sep)) { res.writeHead(403).end(); return; }
     try {

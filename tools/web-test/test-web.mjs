@@ -29,6 +29,7 @@ class CaseTools {
   constructor(file, context, url) {
     this.name = file.replace(/\.mjs$/, "");
     this.context = context;
+    this.contexts = [context];
     this.url = url;
     this.repo = resolve(here, "../..");
     this.errors = [];
@@ -36,20 +37,30 @@ class CaseTools {
   check(name, ok, detail = "") { return report(`${this.name}: ${name}`, ok, detail); }
   // A new tab in this case's context, with the viewport given, at `query`
   // (e.g. "?developer"), or blank when `query` is null.
-  async newPage(viewport = PHONE, query = "") {
-    const page = await this.context.newPage();
+  // `context`: another context of newContext(), i.e. another player.
+  async newPage(viewport = PHONE, query = "", context = this.context) {
+    const page = await context.newPage();
     page.on("pageerror", (e) => this.errors.push(String(e)));
     page.on("console", (m) => { if (m.type() === "error") this.errors.push(m.text()); });
     await page.setViewport(viewport);
     if (query !== null) await page.goto(this.url + query, { waitUntil: "load" });
     return page;
   }
+  // A browser context of its own: a new player with empty storage.
+  async newContext() {
+    const context = await this.context.browser().createBrowserContext();
+    this.contexts.push(context);
+    return context;
+  }
   shot(page, name) { return page.screenshot({ path: join(shots, `${this.name}-${name}.png`) }); }
 }
 
 const files = readdirSync(join(here, "cases")).filter((f) => f.endsWith(".mjs")).sort()
   .filter((f) => words.length === 0 || words.some((w) => f.includes(w)));
-const server = await serve(root, join(resolve(here, "../.."), "tests", "scripts"));
+const server = await serve(root, {
+  "/tests/scripts/": join(resolve(here, "../.."), "tests", "scripts"),
+  "/fixtures/": join(here, "fixtures"),
+});
 const url = `http://127.0.0.1:${server.address().port}/`;
 const profile = mkdtempSync(join(tmpdir(), "ashgrove-web-"));
 const browser = await launch(profile);
@@ -66,7 +77,7 @@ try {
       tools.check("the case completes", false, e.message);
       if (tools.errors.length) console.log("     page errors: " + tools.errors.join(" | "));
     } finally {
-      await context.close();
+      for (const c of tools.contexts) await c.close();
     }
     console.log(`     ${tools.name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
   }

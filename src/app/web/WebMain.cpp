@@ -7,12 +7,16 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/Script.h"
+#include "app/ScriptRun.h"
 #include "app/web/WebStore.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/UserDataContainer.h"
@@ -31,6 +35,10 @@ using namespace ag;
 
 std::unique_ptr<GameSession> g_session;
 bool g_storeLoaded = false;
+// ?script=PATH: the play script fetched from the server (see main), played
+// through the same player as the desktop's --script, one step a frame.
+bool g_scriptPending = false;
+std::unique_ptr<ScriptPlayer> g_player;
 bool g_storeReadable = true;
 bool g_ended = false;
 double g_lastPublished = -1.0;
@@ -63,6 +71,10 @@ EM_JS(void, publish_ended, (int code), {
         box.textContent = "The game has ended. Reload the page to play on.";
         box.hidden = false;
     }
+});
+
+EM_JS(void, publish_script, (int done, int status, const char* failure), {
+    (window.ashgrove || (window.ashgrove = {})).script = {done: done != 0, status: status, failure: UTF8ToString(failure)};
 });
 
 // The game's state for the page's test driver and a curious player's
@@ -110,21 +122,64 @@ void End() {
     publish_ended(code);
 }
 
+// The page's address as the desktop's options: ?developer, ?seed=N.
+CommandLine PageOptions() {
+    CommandLine options;
+    options.dataDir = web::kDataDir;
+    options.developer = EM_ASM_INT({ return new URLSearchParams(location.search).has("developer") ? 1 : 0; }) != 0;
+    const double seed = EM_ASM_DOUBLE({
+        const text = new URLSearchParams(location.search).get("seed");
+        return text !== null && text.length < 16 && /^[0-9]+$/.test(text) ? Number(text) : -1;
+    });
+    if (seed >= 0) options.seed = static_cast<uint64_t>(seed);
+    return options;
+}
+
+// The fetched script, read as the desktop reads a --script file; a script
+// refused before it starts is told with its line and status 2.
+void StartScript(GameSession& session) {
+    std::string file;
+    std::getline(std::ifstream(std::string(web::kScriptFile) + ".name"), file);
+    const bool fetched = EM_ASM_INT({ return Module.ashgroveScript.ok ? 1 : 0; }) != 0;
+    if (!fetched) {
+        publish_script(1, 2, (file + ": cannot fetch the script").c_str());
+        return;
+    }
+    ScriptParse parsed = LoadScript(web::kScriptFile);
+    if (!parsed.script) {
+        publish_script(1, 2, parsed.error.c_str());
+        return;
+    }
+    parsed.script->file = file;
+    publish_script(0, 0, "");
+    g_player = std::make_unique<ScriptPlayer>(session, std::move(*parsed.script));
+}
+
+// One step of the script (its frame), or one frame of the game.
+bool Advance() {
+    if (!g_player) return g_session->Frame();
+    if (g_player->Step()) return true;
+    const ScriptPlay result = g_player->Result();
+    publish_script(1, result.status, result.failure.c_str());
+    g_player.reset();
+    // `quit` ends the run as at any quit (the game is saved); otherwise the
+    // game goes on for the player, as in a desktop window.
+    return !result.quit;
+}
+
 void Frame() {
-    if (!g_storeLoaded || g_ended) return;
+    if (!g_storeLoaded || g_scriptPending || g_ended) return;
     if (!g_session) {
-        CommandLine options;
-        options.dataDir = web::kDataDir;
-        options.developer = EM_ASM_INT({ return new URLSearchParams(location.search).has("developer") ? 1 : 0; }) != 0;
         if (!g_storeReadable)
             PlatformLog::Warning("Store: the saved folder could not be read from IndexedDB; the game starts from what is here");
         g_session = std::make_unique<GameSession>();
-        if (!g_session->Boot(options)) {
+        if (!g_session->Boot(PageOptions())) {
             End();
             return;
         }
+        if (EM_ASM_INT({ return Module.ashgroveScript ? 1 : 0; }) != 0) StartScript(*g_session);
     }
-    if (!g_session->Frame()) {
+    if (!Advance()) {
         End();
         return;
     }
@@ -160,6 +215,9 @@ EMSCRIPTEN_KEEPALIVE void ashgrove_web_store_loaded(int readable) {
     g_storeLoaded = true;
 }
 
+// Called by the page once the script of ?script= is fetched (or not).
+EMSCRIPTEN_KEEPALIVE void ashgrove_web_script_fetched() { g_scriptPending = false; }
+
 // Called as the page goes away (closed, reloaded, navigated).
 EMSCRIPTEN_KEEPALIVE void ashgrove_web_page_hide() { SetBackground(true); }
 
@@ -176,6 +234,21 @@ int main() {
         });
         window.addEventListener("pagehide", () => Module._ashgrove_web_page_hide());
     }, web::kDataDir);
+    g_scriptPending = EM_ASM_INT({
+        const name = new URLSearchParams(location.search).get("script");
+        if (name === null) return 0;
+        Module.ashgroveScript = {ok: false};
+        FS.writeFile(UTF8ToString($0) + ".name", name);
+        fetch(name, {cache: "no-store"})
+            .then((r) => (r.ok ? r.text() : Promise.reject(new Error("HTTP " + r.status))))
+            .then((text) => {
+                FS.writeFile(UTF8ToString($0), text);
+                Module.ashgroveScript.ok = true;
+            })
+            .catch((e) => console.warn("ashgrove: cannot fetch the script " + name + ": " + e))
+            .finally(() => Module._ashgrove_web_script_fetched());
+        return 1;
+    }, web::kScriptFile) != 0;
     emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
     // 0: the browser's animation frame sets the rate.
     emscripten_set_main_loop(Frame, 0, false);

@@ -15,6 +15,8 @@ namespace ag::web {
 
 // The folder of the store and the log inside the page's file system.
 inline constexpr const char* kDataDir = "/ashgrove";
+// Where the page puts the play script of ?script= (in memory only).
+inline constexpr const char* kScriptFile = "/play-script.txt";
 
 // Copies the page's in-memory files under kDataDir to IndexedDB. Calls that
 // come while a copy runs are joined into one more copy after it.

@@ -102,8 +102,13 @@ void DrawHeader(UIViewFishing& screen, float width) {
     ArrowButton(screen._btnRight, false, button);
 
     // The area's name and a dot per page, the shown one lit.
+    // The name keeps clear of the dots: at a large text size it is set smaller.
+    PushFont(FontSize::Large);
+    const bool large = ImGui::GetTextLineHeight() / Scale() <= kHeaderHeight - 18.0f;
+    PopFont();
+    const FontSize nameFont = large ? FontSize::Large : FontSize::Normal;
     MoveTo(origin, button + 8.0f, 4.0f);
-    WidgetText(screen._textAreaName, FontSize::Large, theme::Accent, Px(width - 2.0f * (button + 8.0f)));
+    WidgetText(screen._textAreaName, nameFont, theme::Accent, Px(width - 2.0f * (button + 8.0f)));
     RecordWidget("fishing.area", screen._textAreaName.text);
     const int pages = screen.carousel.PageCount();
     const float dot = 7.0f;

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataLoad.h"
 #include "data/EnumHelper.h"
 #include "data/GameData.h"

@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: build test test-quick test-asan bench play bootstrap clean test-clang fuzz fuzz-build fuzz-replay \
+.PHONY: build test test-desktop test-quick test-asan bench play bootstrap clean test-clang fuzz fuzz-build fuzz-replay \
         bootstrap-web web test-web serve-web
 
 bootstrap:
@@ -10,17 +10,24 @@ bootstrap:
 
 # Order-only: the packages must be there before the first configure, but
 # running bootstrap does not make the configuration out of date.
+# CMAKE_ARGS: more options for the first configure (.ci/run sets a few).
+CMAKE_ARGS ?=
 build/CMakeCache.txt: | bootstrap
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
 
 build: bootstrap build/CMakeCache.txt
 	cmake --build build -j $(JOBS)
 
+# The desktop suite, the fuzz corpus replay and the browser test build and run
+# side by side (each sub-make's output is shown whole when it ends).
 test: bootstrap
-	$(MAKE) build
+	$(MAKE) --no-print-directory --output-sync=target -j 3 test-desktop \
+	  $(if $(shell command -v clang++),fuzz-replay,) $(if $(shell command -v emcc),test-web,)
+	@command -v clang++ >/dev/null || echo "test: clang++ missing, fuzz corpus replay skipped"
+	@command -v emcc >/dev/null || echo "test: Emscripten missing, the browser build's test skipped"
+
+test-desktop: build
 	cd build && ctest --output-on-failure -j $(JOBS)
-	@if command -v clang++ >/dev/null; then $(MAKE) fuzz-replay; else echo "test: clang++ missing, fuzz corpus replay skipped"; fi
-	@if command -v emcc >/dev/null; then $(MAKE) test-web; else echo "test: Emscripten missing, the browser build's test skipped"; fi
 
 # Every test not labelled slow (see tests/CMakeLists.txt): the loop after a change.
 test-quick: bootstrap
@@ -58,11 +65,16 @@ test-clang: bootstrap
 # `make test` keeps it.
 FUZZ_SECONDS ?= 60
 FUZZERS := document load design
-FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# Compiled without optimisation (half the build time; the replay takes
+# seconds either way) and with line tables for the sanitizers' reports; for
+# long fuzzing runs configure build-fuzz afresh with FUZZ_OPT=-O1.
+FUZZ_OPT ?= -O0 -gline-tables-only
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer \
+  $(FUZZ_OPT) -DNDEBUG
 FUZZ_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 build-fuzz/CMakeCache.txt:
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASHGROVE_TESTS=OFF \
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE= -DASHGROVE_TESTS=OFF \
 	  -DASHGROVE_FUZZ=ON "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 

@@ -101,20 +101,20 @@ TEST_F(ShopScreenTest, TabsFillTheirPageWhenChosenAndThePageShownBeforeEmpties) 
 
 TEST_F(ShopScreenTest, RequirementsAreColouredByWhetherTheyAreMetAndFollowTheGoldAndLevels) {
     screen->GoToPage(1);
-    UIItemShop& axe = Row(1, "IronAxe");
+    UIItemShop& axe = Row(1, "IronAxe");  // gold and a level
     const Shop_Item& record = *axe._data;
     ASSERT_EQ(axe._uiConditionShops.size(), record.Spent_Currency.size());
     const UIItemShopCondition& gold = *axe._uiConditionShops[0];
-    const UIItemShopCondition& level = *axe._uiConditionShops[2];
+    const UIItemShopCondition& level = *axe._uiConditionShops[1];
     EXPECT_EQ(gold.kind, ShopConditionType::ItemType);
     EXPECT_EQ(level.kind, ShopConditionType::SkillType);
-    EXPECT_EQ(level._text.text, LocalizeFormat("Text_LevelLocked", record.Cost[2]));
+    EXPECT_EQ(level._text.text, LocalizeFormat("Text_LevelLocked", record.Cost[1]));
     EXPECT_FALSE(gold.canPurchase);
     EXPECT_FALSE(level.canPurchase);
 
     Items().AddItem(ItemType::Gold, record.Cost[0]);
     EXPECT_TRUE(gold.canPurchase);
-    SetLevel(SkillType::Woodcutting, record.Cost[2]);
+    SetLevel(SkillType::Woodcutting, record.Cost[1]);
     EXPECT_TRUE(level.canPurchase);
     Items().ConsumeItem(ItemType::Gold, -1);
     EXPECT_FALSE(gold.canPurchase);

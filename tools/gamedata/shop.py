@@ -20,7 +20,7 @@ def bank_price(i):
 
 # (name, costs [(currency, amount)], bundle [(stat, value)])
 AXES = [
-    ("IronAxe", [("Gold", 1000), ("IronBar", 5), ("Woodcutting", 5)], [("WoodcuttingIntervalPercentage", -0.05)]),
+    ("IronAxe", [("Gold", 1000), ("Woodcutting", 5)], [("WoodcuttingIntervalPercentage", -0.05)]),
     ("SteelAxe", [("Gold", 5000), ("SteelBar", 10), ("Woodcutting", 15)], [("WoodcuttingIntervalPercentage", -0.05)]),
     ("BlackAxe", [("Gold", 15000), ("SteelBar", 20), ("CoalOre", 40), ("Woodcutting", 25)], [("WoodcuttingIntervalPercentage", -0.05)]),
     ("MithrilAxe", [("Gold", 40000), ("MithrilBar", 10), ("Woodcutting", 35)], [("WoodcuttingIntervalPercentage", -0.05)]),
@@ -34,7 +34,7 @@ AXES = [
 def _tool_series(prefix_pairs, skill, stat, last_extra):
     out = []
     for (tier, bar, bars, gold, level, coal) in prefix_pairs:
-        costs = [("Gold", gold), (bar, bars)]
+        costs = [("Gold", gold)] + ([(bar, bars)] if bars else [])
         if coal:
             costs.append(("CoalOre", coal))
         costs.append((skill, level))
@@ -43,7 +43,9 @@ def _tool_series(prefix_pairs, skill, stat, last_extra):
     return [tuple(x) for x in out]
 
 
-TOOL_TIERS = [("Iron", "IronBar", 5, 1000, 5, 0), ("Steel", "SteelBar", 10, 5000, 15, 0),
+# The iron tier costs gold only, so that the first tool is within an hour's reach; from steel on
+# the tools take bars and tie the gathering skills to smithing.
+TOOL_TIERS = [("Iron", "IronBar", 0, 1000, 5, 0), ("Steel", "SteelBar", 10, 5000, 15, 0),
               ("Black", "SteelBar", 20, 15000, 25, 40), ("Mithril", "MithrilBar", 10, 40000, 35, 0),
               ("Adamant", "AdamantiteBar", 10, 100000, 50, 0), ("Rune", "RuniteBar", 10, 300000, 65, 0),
               ("Dragon", "DragoniteBar", 10, 800000, 80, 0)]

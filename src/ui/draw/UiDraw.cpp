@@ -496,6 +496,11 @@ bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::
     // Without a picture the label alone is centred; either stays inside the pill.
     const float pic = picture ? height * 0.7f : 0.0f;
     const float picRoom = picture ? Px(pic + 8) : 0.0f;
+    // A label with no room beside its picture is set in the small font first.
+    ImFont* small = fonts::Get(FontSize::Small);
+    const bool shrink = small && ImGui::GetFont() != small &&
+                        picRoom + ImGui::CalcTextSize(label.data(), label.data() + label.size()).x > box.x - Px(16);
+    if (shrink) ImGui::PushFont(small);
     const ImVec2 textSize = ImGui::CalcTextSize(label.data(), label.data() + label.size());
     const float contentW = picRoom + textSize.x;
     const float left = min.x + std::max(Px(8), (box.x - contentW) * 0.5f);
@@ -508,6 +513,7 @@ bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::
     dl->AddText(ImVec2(left + picRoom, min.y + (box.y - textSize.y) * 0.5f), highlight ? theme::Text : theme::TextDim,
                 label.data(), label.data() + label.size());
     dl->PopClipRect();
+    if (shrink) ImGui::PopFont();
     ImGui::SetCursorScreenPos(min);
     RecordWidgetText(button.id, label);
     return ClickArea(button, box);

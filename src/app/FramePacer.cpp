@@ -19,9 +19,16 @@ double FramePacer::DueIn(const FrameDemand& demand, double now) const {
 
 bool FramePacer::ShouldDraw(const FrameDemand& demand, double now) {
     if (demand.input || demand.automationBusy) lastInput_ = now;
-    // A small tolerance keeps a frame that arrives a hair early from waiting a whole frame.
-    if (now - lastDraw_ + 1e-4 < Interval(demand, now)) return false;
-    lastDraw_ = now;
+    const double interval = Interval(demand, now);
+    const double due = lastDraw_ + interval;
+    // The display's frames come a little early or late (a browser's
+    // animation frames by a few milliseconds): a frame up to kEarlyTolerance
+    // before it is due is drawn, or every second one would wait a whole
+    // display frame more.
+    if (now < due - std::min(kEarlyTolerance, interval / 4)) return false;
+    // The next frame is due an interval after this one was: an early or
+    // late frame keeps the rate; one more than an interval late starts afresh.
+    lastDraw_ = now - due > interval ? now : due;
     return true;
 }
 

@@ -26,6 +26,9 @@ struct FrameDemand {
 class FramePacer {
 public:
     static constexpr double kFullRateAfterInput = 0.5;
+    // How early (seconds, at most a quarter interval) a frame may come and
+    // still be drawn at its time.
+    static constexpr double kEarlyTolerance = 0.004;
 
     explicit FramePacer(double movingFps = 30.0, double staticFps = 4.0);
 

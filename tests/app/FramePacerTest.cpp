@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ag {
 namespace {
 
@@ -66,6 +68,40 @@ TEST(FramePacer, APictureThatChangesByItselfIsDrawnWhenItChangesAtMostAtTheMovin
         }
         EXPECT_GE(drawn, c.low) << c.name;
         EXPECT_LE(drawn, c.high) << c.name;
+    }
+}
+
+// A display's frames jitter around their times (a browser's animation
+// frames by a few milliseconds): the moving rate stays 30 a second on a 60 Hz
+// and a 144 Hz display, with no gap of three 60 Hz frames.
+TEST(FramePacer, JitteringDisplayFramesKeepTheMovingRate) {
+    struct Case {
+        const char* name;
+        double hz;
+        double jitter;  // each frame early or late by up to this, seconds
+    };
+    const Case cases[] = {
+        {"60 Hz, steady", 60, 0},
+        {"60 Hz, 2 ms early or late", 60, 0.002},
+        {"60 Hz, a hair early", 60, -0.0002},
+        {"144 Hz, 1 ms early or late", 144, 0.001},
+    };
+    const FrameDemand moving{false, false, false, true};
+    for (const Case& c : cases) {
+        FramePacer pacer;
+        int drawn = 0;
+        double last = 0, longest = 0;
+        for (int tick = 0; tick < c.hz * 10; ++tick) {
+            // A fixed pattern of early and late frames (a hair early: all early).
+            const double offset = c.jitter < 0 ? c.jitter : c.jitter * ((tick * 7919) % 5 - 2) / 2.0;
+            const double t = tick / c.hz + offset;
+            if (!pacer.ShouldDraw(moving, t)) continue;
+            if (drawn++ > 0) longest = std::max(longest, t - last);
+            last = t;
+        }
+        EXPECT_GE(drawn, 299) << c.name;
+        EXPECT_LE(drawn, 301) << c.name;
+        EXPECT_LT(longest, 2.5 / 60) << c.name;
     }
 }
 

@@ -57,6 +57,7 @@ EM_JS(void, publish_state, (int ready, const char* screen, const char* task, dou
     state.task = UTF8ToString(task);
     state.logs = logs;
     state.drawnFrames = drawn;
+    state.at = performance.now();
     state.paused = paused != 0;
     state.saves = (Module.ashgroveSync && Module.ashgroveSync.done) || 0;
     state.audio = Module.ashgroveAudio ? Module.ashgroveAudio.ctx.state : "none";

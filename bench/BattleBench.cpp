@@ -8,7 +8,7 @@
 
 #include "BenchGame.h"
 #include "combat/BattleManager.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "stats/StatusManager.h"
 #include "data/DesignData.h"

@@ -17,7 +17,7 @@
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
 #include "items/ItemManager.h"
-#include "core/Messages.h"
+#include "core/CombatMessages.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "core/persistence/DataOfflineReward.h"

@@ -1,7 +1,7 @@
 #include "core/FocusManager.h"
 
 #include "platform/Application.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "platform/MessageBroker.h"
 #include "util/GameUtils.h"
 

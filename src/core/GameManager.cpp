@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/FocusManager.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/MessageBroker.h"
 

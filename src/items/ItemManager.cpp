@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "core/Messages.h"
+#include "core/CombatMessages.h"
+#include "core/ItemMessages.h"
+#include "core/NoticeMessages.h"
 #include "stats/StatusManager.h"
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataInventory.h"

@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "stats/StatusManager.h"
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataShopPurchased.h"
 #include "core/persistence/DataSkillset.h"

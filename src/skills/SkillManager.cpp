@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "stats/StatusManager.h"
-#include "core/Messages.h"
+#include "core/SkillMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/DataTask.h"

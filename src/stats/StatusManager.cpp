@@ -8,7 +8,7 @@
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/UserDataContainer.h"
 #include "platform/MessageBroker.h"

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/Messages.h"
 #include "core/persistence/DataFarming.h"
 #include "core/persistence/DataFarmingArea.h"
 #include "core/persistence/DataInventory.h"

@@ -1,6 +1,6 @@
 #include "tasks/TaskAnnouncements.h"
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "data/NameManager.h"
 #include "platform/MessageBroker.h"
 #include "tasks/TaskManager.h"

@@ -12,7 +12,7 @@
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/ITaskSkillManager.h"
 #include "tasks/TaskAnnouncements.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "platform/MessageBroker.h"
 #include "util/Format.h"
 #include "audio/SoundManager.h"

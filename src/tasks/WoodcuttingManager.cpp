@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "stats/StatusManager.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"

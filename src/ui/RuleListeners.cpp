@@ -1,7 +1,8 @@
 // The rules never open views; they say what happened on the event bus, and
 // these listeners, living as long as the canvas, open the view the player is
 // to see.
-#include "core/Messages.h"
+#include "core/AppMessages.h"
+#include "core/CombatMessages.h"
 #include "platform/Disposable.h"
 #include "platform/MessageBroker.h"
 #include "ui/UICanvas.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/ViewMessages.h"
 #include "platform/Disposable.h"
 #include "platform/GameObject.h"
 #include "platform/UIElements.h"

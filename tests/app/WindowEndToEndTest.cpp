@@ -12,7 +12,8 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
+#include "core/SkillMessages.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"

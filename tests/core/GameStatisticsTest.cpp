@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/Messages.h"
+#include "core/AppMessages.h"
+#include "core/CombatMessages.h"
+#include "core/ItemMessages.h"
+#include "core/SkillMessages.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "core/persistence/GameStatistics.h"
 #include "platform/FrameScheduler.h"

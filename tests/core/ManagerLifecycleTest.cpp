@@ -2,7 +2,7 @@
 
 #include "platform/AbstractManager.h"
 #include "core/GameManager.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/SceneTitle.h"
 #include "platform/FrameScheduler.h"
 #include "platform/Log.h"

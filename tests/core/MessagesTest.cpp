@@ -2,7 +2,9 @@
 
 #include <type_traits>
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
+#include "core/SkillMessages.h"
+#include "core/ViewMessages.h"
 
 namespace ag {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "PersistenceFixture.h"
 #include "core/GameManager.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/SaveStatus.h"
 #include "core/persistence/UserDataJson.h"
 #include "core/persistence/UserDataManager.h"

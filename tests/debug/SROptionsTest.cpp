@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "core/persistence/DataSkillset.h"

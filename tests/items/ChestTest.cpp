@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "items/EquipmentTestSupport.h"
+#include "core/ItemMessages.h"
 
 namespace ag::test {
 namespace {

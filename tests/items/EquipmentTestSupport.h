@@ -17,7 +17,8 @@
 #include "core/persistence/UserDataManager.h"
 #include "items/ItemManager.h"
 #include "tasks/TaskTestSupport.h"
-#include "core/Messages.h"
+#include "core/CombatMessages.h"
+#include "core/NoticeMessages.h"
 #include "support/MessageRecorder.h"
 
 namespace ag::test {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/ItemMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/SkillMessages.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/DataTask.h"
 #include "data/DesignData.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "stats/StatusManager.h"
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataCooking.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/DesignData.h"

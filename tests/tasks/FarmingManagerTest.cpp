@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataFarming.h"
 #include "core/persistence/DataFarmingArea.h"
 #include "core/persistence/UserDataManager.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "stats/StatusManager.h"
-#include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkill.h"
 #include "core/persistence/DataSkillset.h"

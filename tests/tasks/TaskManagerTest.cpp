@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/FocusManager.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/FrameScheduler.h"
@@ -19,7 +20,6 @@
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/ITaskSkillManager.h"
 #include "tasks/TaskManager.h"
-#include "core/Messages.h"
 #include "support/MessageRecorder.h"
 
 namespace ag {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "stats/StatusManager.h"
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "data/EnumHelper.h"
 #include "platform/Log.h"

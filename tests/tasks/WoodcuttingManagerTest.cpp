@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "stats/StatusManager.h"
-#include "core/Messages.h"
+#include "core/ItemMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkill.h"
 #include "core/persistence/DataSkillset.h"

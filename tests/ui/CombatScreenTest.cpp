@@ -7,7 +7,7 @@
 #include <string>
 
 #include "combat/BattleManager.h"
-#include "core/Messages.h"
+#include "core/CombatMessages.h"
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataTask.h"
 #include "core/persistence/UserDataManager.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataCooking.h"
 #include "core/persistence/DataTask.h"
 #include "data/DesignData.h"

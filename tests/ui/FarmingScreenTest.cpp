@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataFarming.h"
 #include "core/persistence/DataFarmingArea.h"
 #include "core/persistence/DataInventory.h"

@@ -2,7 +2,7 @@
 // down and back up, and a second level-up that restarts the movement.
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
+#include "core/SkillMessages.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/ItemMessages.h"
+#include "core/NoticeMessages.h"
+#include "core/SkillMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataSkillset.h"
 #include "data/DesignData.h"
 #include "platform/MessageBroker.h"

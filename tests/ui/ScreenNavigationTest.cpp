@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
 #include "data/EnumHelper.h"

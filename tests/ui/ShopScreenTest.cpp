@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataSkillset.h"
 #include "data/DesignData.h"

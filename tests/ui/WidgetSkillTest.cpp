@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/Messages.h"
+#include "core/SkillMessages.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/DataTask.h"
 #include "data/DesignData.h"

@@ -6,7 +6,10 @@
 #include <limits>
 #include <type_traits>
 
-#include "core/Messages.h"
+#include "core/AppMessages.h"
+#include "core/CombatMessages.h"
+#include "core/ItemMessages.h"
+#include "core/SkillMessages.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "data/EnumHelper.h"
 #include "platform/FrameScheduler.h"

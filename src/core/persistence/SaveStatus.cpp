@@ -1,6 +1,6 @@
 #include "core/persistence/SaveStatus.h"
 
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <exception>
 
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/DocumentCheck.h"
 #include "core/persistence/SaveStatus.h"
 #include "core/persistence/UserDataJson.h"

@@ -1,6 +1,6 @@
 #include "ui/notices/SaveFailureNotice.h"
 
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/SaveStatus.h"
 #include "platform/MessageBroker.h"
 #include "util/LocalizeFormat.h"

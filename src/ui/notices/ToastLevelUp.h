@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/SkillMessages.h"
 #include "data/ImageManager.h"
 #include "platform/Disposable.h"
 #include "platform/GameObject.h"

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/ItemMessages.h"
+#include "core/NoticeMessages.h"
+#include "core/SkillMessages.h"
 #include "data/ImageManager.h"
 #include "platform/Disposable.h"
 #include "platform/GameObject.h"

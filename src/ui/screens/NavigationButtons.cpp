@@ -1,6 +1,5 @@
 #include "ui/screens/NavigationButtons.h"
 
-#include "core/Messages.h"
 #include "ui/StreamExtensions.h"
 #include "core/persistence/UserDataContainer.h"
 #include "ui/PlayerRecords.h"

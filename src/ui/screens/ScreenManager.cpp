@@ -1,6 +1,6 @@
 #include "ui/screens/ScreenManager.h"
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "data/Activities.h"
 #include "data/EnumHelper.h"
 #include "platform/MessageBroker.h"

@@ -1,6 +1,6 @@
 // The texts of a skill: experience, experience share, level, mastery,
 // mastery level, proficiency and the total level.
-#include "core/Messages.h"
+#include "core/SkillMessages.h"
 #include "data/NameManager.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "combat/BattleManager.h"
-#include "core/Messages.h"
+#include "core/CombatMessages.h"
 #include "core/persistence/DataEquipment.h"
 #include "core/persistence/DataItem.h"
 #include "core/persistence/DataTask.h"

@@ -1,7 +1,6 @@
 #include "ui/widgets/SkillGoalRates.h"
 #include "ui/views/firemaking/UIViewFiremaking.h"
 
-#include "core/Messages.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/DataTask.h"
 #include "ui/PlayerRecords.h"

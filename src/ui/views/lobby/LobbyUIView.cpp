@@ -1,6 +1,6 @@
 #include "ui/views/lobby/LobbyUIView.h"
 
-#include "core/Messages.h"
+#include "core/SkillMessages.h"
 #include "data/Activities.h"
 #include "platform/MessageBroker.h"
 #include "ui/StreamExtensions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/UserDataContainer.h"
 #include "ui/PlayerRecords.h"

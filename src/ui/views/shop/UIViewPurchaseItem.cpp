@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Messages.h"
+#include "core/NoticeMessages.h"
 #include "ui/PlayerRecords.h"
 #include "data/DesignData.h"
 #include "data/GameData.h"

@@ -34,13 +34,18 @@ double WallSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Steps frames until `id` is drawn, clicks it and steps until the click went through.
+// Steps frames until `id` is drawn (false: not within 10 s, or the run ended).
+bool WaitUntilDrawn(GameSession& session, const std::string& id) {
+    const double until = session.FrameTime() + 10.0;
+    while (!draw::UiAutomation::Instance().IsVisible(id))
+        if (session.FrameTime() > until || !session.Frame()) return false;
+    return true;
+}
+
+// Clicks `id` once it is drawn and steps until the click went through.
 bool ClickWhenDrawn(GameSession& session, const std::string& id) {
     draw::UiAutomation& automation = draw::UiAutomation::Instance();
-    const double until = session.FrameTime() + 10.0;
-    while (!automation.IsVisible(id))
-        if (session.FrameTime() > until || !session.Frame()) return false;
-    if (!automation.Click(id)) return false;
+    if (!WaitUntilDrawn(session, id) || !automation.Click(id)) return false;
     while (automation.Busy())
         if (!session.Frame()) return false;
     session.Frame();
@@ -62,11 +67,11 @@ std::vector<std::string> ClicksTo(Scene scene) {
     return {};
 }
 
-// state.range(0): the scene; range(1): 0 = as the game draws (by need, only
-// what changed), 1 = by need but every drawn frame whole, 2 = every frame whole.
+// state.range(0): 0 = as the game draws (by need, only what changed), 1 = by
+// need but every drawn frame whole, 2 = every frame whole; range(1): the scene.
 void BM_RealFrameLoop(benchmark::State& state) {
-    const auto scene = static_cast<Scene>(state.range(0));
-    const int mode = static_cast<int>(state.range(1));
+    const int mode = static_cast<int>(state.range(0));
+    const auto scene = static_cast<Scene>(state.range(1));
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     const fs::path dir = fs::temp_directory_path() / ("ashgrove-pacing-bench-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -83,7 +88,10 @@ void BM_RealFrameLoop(benchmark::State& state) {
     }
     session.Window()->Renderer()->SetDamageLimited(mode == 0);
     // Stepped through the title to the scene, then on the clock.
-    while (!draw::UiAutomation::Instance().IsVisible("menu.woodcutting") && session.FrameTime() < 10.0) session.Frame();
+    if (!WaitUntilDrawn(session, "menu.woodcutting")) {
+        state.SkipWithError("the lobby was not drawn");
+        return;
+    }
     for (const std::string& id : ClicksTo(scene))
         if (!ClickWhenDrawn(session, id)) {
             state.SkipWithError(("cannot click " + id).c_str());
@@ -108,8 +116,8 @@ void BM_RealFrameLoop(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_RealFrameLoop)
-    ->ArgNames({"scene", "redraw"})
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})
+    ->ArgNames({"redraw", "scene"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -130,6 +130,23 @@ EM_JS(void, set_canvas_pixels, (int width, int height), {
 
 EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
 
+// The phone's back gesture (and the browser's back button) is the back key,
+// as Escape: one history entry of the game's own stays on top of the page's;
+// going back from it presses back and puts the entry there again.
+EM_JS(void, catch_back_gesture, (), {
+    if (!(history.state && history.state.ashgrove)) history.pushState({ashgrove: true}, "");
+    Module.ashgroveBack = () => {
+        history.pushState({ashgrove: true}, "");
+        Module._ashgrove_web_back();
+    };
+    window.addEventListener("popstate", Module.ashgroveBack);
+});
+
+EM_JS(void, release_back_gesture, (), {
+    if (Module.ashgroveBack) window.removeEventListener("popstate", Module.ashgroveBack);
+    Module.ashgroveBack = null;
+});
+
 void FollowPageSize(GLFWwindow* window) {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
@@ -153,6 +170,11 @@ void ApplyTouch(ImGuiIO& io) {
 }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ashgrove_web_back() {
+    ++g_input.events;
+    g_input.back = true;
+}
 
 bool GameWindow::Open(bool offscreen) {
     if (window_) return true;
@@ -193,6 +215,7 @@ bool GameWindow::Open(bool offscreen) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnKeyUp);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnResize);
+    catch_back_gesture();
 
     minimized_ = hidden_ = focusLost_ = paused_ = false;
     fonts_ = CanvasFonts{};
@@ -208,6 +231,7 @@ bool GameWindow::Open(bool offscreen) {
 void GameWindow::Close() {
     if (!window_) return;
     emscripten_html5_remove_all_event_listeners();
+    release_back_gesture();
     draw::TextureCache::Instance().Clear();
     renderer_.reset();
     ImGui_ImplGlfw_Shutdown();

@@ -27,6 +27,7 @@
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/MessageBroker.h"
 #include "platform/Random.h"
 #include "ui/Composition.h"
 #include "platform/Tween.h"
@@ -37,6 +38,7 @@
 #include "ui/UIViewManager.h"
 #include "ui/screens/BottomUIView.h"
 #include "ui/views/settings/UIViewSettings.h"
+#include "core/Messages.h"
 #include "ui/draw/UiAutomation.h"
 #include "util/GameUtils.h"
 
@@ -176,6 +178,10 @@ bool GameSession::Boot(const CommandLine& options) {
     RegisterLobbyScene();
     draw::DeveloperPanel::SetOpen(options.developer);
     title_.Start();
+    // A replacement the player confirmed waits for the next frame: the
+    // lobby it replaces is still drawing this one.
+    replaceRequests_ = MessageBroker::Default().Receive<DocumentReplaceRequested>().Subscribe(
+        [this](const DocumentReplaceRequested& request) { replaceRequest_ = request; });
     // Frames tick only while playing, so this counts time played.
     backupTimer_ = FrameScheduler::Instance().Interval(SaveBackups::IntervalSeconds).Subscribe([](const int64_t&) {
         SaveBackups::KeepLive("periodic");
@@ -217,7 +223,8 @@ bool GameSession::Step(bool draw) {
         window_->SetPauseOnFocusLoss(!GameSettings::Current().keepPlayingInBackground);
         window_->SetTextScale(static_cast<float>(GameSettings::Current().textSize) / 100.0f);
     }
-    if (std::optional<std::string> imported = UIViewSettings::TakeImportRequest()) ReplaceLiveDocument(*imported);
+    if (std::optional<DocumentReplaceRequested> request = std::exchange(replaceRequest_, std::nullopt))
+        ReplaceLiveDocument(request->text, request->reason);
     if (window_) {
         const WindowNotices notices = window_->PollEvents();
         demand.input = notices.input;
@@ -333,12 +340,12 @@ void GameSession::SetPaused(bool paused) {
     }
 }
 
-void GameSession::ReplaceLiveDocument(const std::string& text) {
+void GameSession::ReplaceLiveDocument(const std::string& text, const std::string& reason) {
     if (std::optional<std::string> problem = SaveBackups::Check(text)) {
         PlatformLog::Error("Import: not a player document: " + *problem + "; the document before stays");
         return;
     }
-    PlatformLog::Info("Import: the live document is replaced (" + std::to_string(text.size()) + " characters)");
+    PlatformLog::Info("Import: the live document is replaced (" + reason + ", " + std::to_string(text.size()) + " characters)");
     // The lobby goes as at a quit (its root saves the live document), the
     // stored one is kept as a backup and replaced, and the lobby starts again
     // on the imported document, catching up on its time away as a start does.
@@ -348,7 +355,7 @@ void GameSession::ReplaceLiveDocument(const std::string& text) {
     GameObject::DestroyAll();
     Tweens::KillAll();
     const SaveBackups::ReplaceResult result =
-        SaveBackups::Replace(*UserDataManager::Store(), text, "import", GameUtils::GetGameTime());
+        SaveBackups::Replace(*UserDataManager::Store(), text, reason, GameUtils::GetGameTime());
     if (result.error) PlatformLog::Error("Import: " + *result.error + "; the document before stays");
     SceneLoad::LoadScene("SceneLobby");
 }
@@ -400,6 +407,7 @@ void GameSession::Teardown() {
             exitCode_ = 1;
         }
         backupTimer_.Dispose();
+        replaceRequests_.Dispose();
         PlatformLog::Info("Shutdown: quitting");
         Application::Instance().RaiseQuit();
         // The views go before the managers they watch.

@@ -13,6 +13,7 @@
 #include "app/FrameGap.h"
 #include "app/FramePacer.h"
 #include "app/Platform.h"
+#include "core/Messages.h"
 #include "core/SceneTitle.h"
 #include "platform/DateTime.h"
 #include "platform/Disposable.h"
@@ -81,12 +82,14 @@ private:
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
-    // Replaces the live document with an imported one (checked by the
-    // settings popup) and starts the lobby again on it.
-    void ReplaceLiveDocument(const std::string& text);
+    // Replaces the live document with an imported or restored one
+    // (confirmed in the settings popup) and starts the lobby again on it.
+    void ReplaceLiveDocument(const std::string& text, const std::string& reason);
 
     // Backups of the live document every 10 minutes of play.
     Subscription backupTimer_;
+    Subscription replaceRequests_;
+    std::optional<DocumentReplaceRequested> replaceRequest_;
 
     PlatformParts platform_;
     CommandLine options_;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own life: the document loaded, focus left and returned, stat totals
-// rebuilt, saves failed and recovered, an offline reward to show.
+// rebuilt, saves failed and recovered, a document to replace the live one, an
+// offline reward to show.
 // (Messages on the event bus: see core/Messages.h.)
 #include <memory>
 #include <string>
@@ -44,5 +45,15 @@ struct SaveFailed {
 
 // A save succeeded after one or more failed: everything is saved again.
 struct SaveRecovered {};
+
+// The player confirmed replacing the live document by `text` (an import, or
+// a backup restored: `reason` names which, "import" or "restore"); the text
+// has passed the document check. The running game carries it out between
+// frames, the live document kept as a backup first.
+struct DocumentReplaceRequested {
+    DocumentReplaceRequested(std::string text, std::string reason) : text(std::move(text)), reason(std::move(reason)) {}
+    std::string text;
+    std::string reason;
+};
 
 }  // namespace ag

@@ -3,6 +3,8 @@
 // replaces the live game, an unreadable one is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "EndToEndFixture.h"
@@ -15,6 +17,7 @@
 #include "ui/draw/UiDraw.h"
 #include "ui/UIViewManager.h"
 #include "ui/notices/ToastNotice.h"
+#include "ui/views/common/UIViewCheck.h"
 #include "ui/views/settings/UIViewSettings.h"
 
 namespace ag::test {
@@ -118,20 +121,49 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     EXPECT_EQ(UserDataJson::Write(*live), before);
     EXPECT_TRUE(SaveBackups::List(*UserDataManager::Store()).empty());
 
+    // An accepted text is shown beside the live game and asked about; a
+    // cancel changes nothing.
     StepUntil(session, [] { return false; }, 0.3);
     View()->pasteText = renamed;
     ClickWidget(session, "settings.import");
+    ASSERT_TRUE(WaitVisible(session, "Check.ok"));
+    auto* check = UIViewManager::GetView<UIViewCheck>("Check");
+    ASSERT_NE(check, nullptr);
+    EXPECT_NE(check->_textDesc.find("Replace your game (total level 20, 0 gold,"), std::string::npos) << check->_textDesc;
+    EXPECT_NE(check->_textDesc.find("with the pasted save (total level 20, 0 gold, last played"), std::string::npos)
+        << check->_textDesc;
+    Shot(session, "settings_import_confirm.png");
+    ClickAfterQuiet(session, "Check.close2");
+    StepFor(session, 0.5);
+    EXPECT_EQ(UserDataManager::GetData(), live);
+    EXPECT_EQ(View()->pasteText, renamed) << "the pasted text stays for another try";
+
+    ClickAfterQuiet(session, "settings.import");
+    ASSERT_TRUE(WaitVisible(session, "Check.ok"));
+    ClickAfterQuiet(session, "Check.ok");
     ASSERT_TRUE(StepUntil(session, [&] { return UserDataManager::GetData() != live; }, 2.0));
     ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
     ASSERT_NE(UserDataManager::GetData(), nullptr);
     EXPECT_EQ(UserDataManager::GetData()->UserName->Value(), std::optional<std::string>("Rowan"));
-    const auto backups = SaveBackups::List(*UserDataManager::Store());
-    ASSERT_FALSE(backups.empty());
-    bool keptForImport = false;
-    for (const auto& b : backups) keptForImport = keptForImport || b.reason == "import";
-    EXPECT_TRUE(keptForImport);
-    // The game goes on: the settings open again on the new lobby.
+    // The settings list the backups (newest first: the one before the
+    // imported game's catch-up, then the one the import kept); restoring the
+    // import's undoes it.
     OpenSettings(session);
+    const auto& rows = View()->backups;
+    const auto kept = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row->label.ends_with("import"); });
+    ASSERT_NE(kept, rows.end());
+    Shot(session, "settings_backups.png");
+    live = UserDataManager::GetData();
+    ClickAfterQuiet(session, (*kept)->restore.id);
+    ASSERT_TRUE(WaitVisible(session, "Check.ok"));
+    EXPECT_NE(check->_textDesc.find("with the backup of"), std::string::npos) << check->_textDesc;
+    ClickAfterQuiet(session, "Check.ok");
+    ASSERT_TRUE(StepUntil(session, [&] { return UserDataManager::GetData() != live; }, 2.0));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+    EXPECT_EQ(UserDataManager::GetData()->UserName->Value(), std::optional<std::string>(""));
+    bool keptForRestore = false;
+    for (const auto& b : SaveBackups::List(*UserDataManager::Store())) keptForRestore |= b.reason == "restore";
+    EXPECT_TRUE(keptForRestore);
     session.Shutdown();
     EXPECT_EQ(session.ExitCode(), 0);
 }

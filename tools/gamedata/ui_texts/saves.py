@@ -9,3 +9,19 @@ TEXTS = {
     "Notice_SaveFault_TooLarge": "the game is too large to save",
     "Notice_SaveFault_Other": "the save file cannot be written",
 }
+
+TEXTS.update({
+    "Settings_Backups": "Backups",
+    "Settings_NoBackups": "No backups yet",
+    "Settings_Restore": "Restore",
+    "Settings_BackupRow": "{0}\nlevel {1} · {2}",
+    "Settings_RestoreFailed": "The backup of {0} could not be read",
+    "Settings_TheImport": "the pasted save",
+    "Settings_TheBackup": "the backup of {0}",
+    "Settings_NoGame": "no game",
+    "Settings_Never": "never",
+    "Settings_Game": "total level {0}, {1} gold, last played {2}",
+    "Settings_GamePlayed": "total level {0}, {1} gold, {2} played, last played {3}",
+    "Settings_ReplaceQuestion": "Replace your game ({0}) with {1} ({2})? Your game is kept as a backup.",
+    "Settings_Replace": "Replace",
+})

@@ -23,6 +23,7 @@ void UIViewCheck::Show(bool instantAction, const ViewArgs* args) {
     if (const auto* check = ArgsAs<CheckArgs>(args)) {
         _actionOK = check->onOK;
         if (!check->descTerm.empty()) _textDesc = LocalizeFormat(check->descTerm);
+        if (!check->descText.empty()) _textDesc = check->descText;
         if (!check->okTerm.empty()) _textOK = LocalizeFormat(check->okTerm);
         if (!check->cancelTerm.empty()) _textCancel = LocalizeFormat(check->cancelTerm);
     }

@@ -14,6 +14,7 @@ namespace ag {
 struct CheckArgs : ViewArgs {
     std::function<void()> onOK;
     std::string descTerm;
+    std::string descText;  // shown as it is, in place of descTerm's text
     std::string okTerm;
     std::string cancelTerm;
 };

@@ -5,14 +5,20 @@
 #include <fstream>
 
 #include "audio/SoundManager.h"
+#include "core/Messages.h"
+#include "core/persistence/DocumentCheck.h"
 #include "core/persistence/GameSettings.h"
+#include "core/persistence/GameStatistics.h"
 #include "core/persistence/SaveBackups.h"
 #include "core/persistence/UserDataContainer.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Log.h"
+#include "platform/MessageBroker.h"
 #include "ui/StreamExtensions.h"
 #include "ui/UIViewManager.h"
 #include "ui/ViewRegistration.h"
+#include "ui/views/common/UIViewCheck.h"
+#include "ui/views/settings/UIViewStatistics.h"
 #include "util/GameUtils.h"
 #include "util/LocalizeFormat.h"
 #include "ui/PlayerRecords.h"
@@ -28,20 +34,22 @@ std::string& ExportFolder() {
     return folder;
 }
 
-std::optional<std::string>& PendingImport() {
-    static std::optional<std::string> pending;
-    return pending;
+// "2026-12-24T12:40:05Z.2" as "2026-12-24 12:40:05 UTC".
+std::string BackupTime(const std::string& name) {
+    std::string text = name.substr(0, name.find('.'));
+    if (text.size() == 20 && text[10] == 'T' && text.back() == 'Z') text = text.substr(0, 10) + " " + text.substr(11, 8) + " UTC";
+    return text;
+}
+
+std::string LastPlayed(DateTime time) {
+    if (time == DateTime::MinValue()) return LocalizeFormat("Settings_Never");
+    const std::string text = time.ToJsonText();
+    return text.size() >= 16 ? text.substr(0, 10) + " " + text.substr(11, 5) : text;
 }
 
 }  // namespace
 
 void UIViewSettings::SetExportFolder(std::string folder) { ExportFolder() = std::move(folder); }
-
-std::optional<std::string> UIViewSettings::TakeImportRequest() {
-    std::optional<std::string> taken = std::move(PendingImport());
-    PendingImport().reset();
-    return taken;
-}
 
 void UIViewSettings::Awake() {
     UIViewBase::Awake();
@@ -71,6 +79,9 @@ void UIViewSettings::Awake() {
     textImport = LocalizeFormat("Settings_Import");
     textPasteHint = LocalizeFormat("Settings_PasteHint");
     textStats = LocalizeFormat("Settings_Statistics");
+    textBackups = LocalizeFormat("Settings_Backups");
+    textNoBackups = LocalizeFormat("Settings_NoBackups");
+    textRestore = LocalizeFormat("Settings_Restore");
 
     auto on = [this](UIButton& button, std::function<void()> action) {
         StreamExtensions::OnClickSoundAsObservable(button)
@@ -116,6 +127,29 @@ void UIViewSettings::Refresh() {
     textSize = s.textSize;
     keepPlaying = s.keepPlayingInBackground;
     reducedMotion = s.reducedMotion;
+    RefreshBackups();
+}
+
+void UIViewSettings::RefreshBackups() {
+    backupClicks_.Dispose();
+    backups.clear();
+    std::vector<SaveBackups::BackupInfo> list;
+    try {
+        list = SaveBackups::List(*UserDataManager::Store());
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Settings: listing the backups failed: ") + e.what());
+    }
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        auto row = std::make_unique<BackupRow>();
+        row->name = it->time;
+        row->label = LocalizeFormat("Settings_BackupRow", BackupTime(it->time),
+                                    it->totalLevel ? std::to_string(*it->totalLevel) : std::string("?"), it->reason);
+        row->restore.id = "settings.backup." + std::to_string(backups.size()) + ".restore";
+        StreamExtensions::OnClickSoundAsObservable(row->restore)
+            .Subscribe([this, name = row->name](const Unit&) { Restore(name); })
+            .AddTo(backupClicks_);
+        backups.push_back(std::move(row));
+    }
 }
 
 void UIViewSettings::ChangeSettings(const std::function<void()>& change) {
@@ -159,17 +193,50 @@ void UIViewSettings::Export() {
     status = LocalizeFormat("Settings_Exported", path.string());
 }
 
-void UIViewSettings::Import(const std::string& text) {
-    if (std::optional<std::string> problem = SaveBackups::Check(text)) {
+void UIViewSettings::Import(const std::string& text) { Confirm(text, "import", LocalizeFormat("Settings_TheImport")); }
+
+void UIViewSettings::Restore(const std::string& backup) {
+    std::optional<std::string> text;
+    try {
+        text = SaveBackups::Find(*UserDataManager::Store(), backup);
+    } catch (const std::exception& e) {
+        PlatformLog::Error(std::string("Settings: reading the backup failed: ") + e.what());
+    }
+    if (!text) {
         statusIsError = true;
-        status = LocalizeFormat("Settings_ImportRefused", *problem);
-        PlatformLog::Warning("Settings: import refused: " + *problem);
+        status = LocalizeFormat("Settings_RestoreFailed", BackupTime(backup));
         return;
     }
-    PendingImport() = text;  // before the paste box (which `text` may be) is emptied
+    Confirm(*text, "restore", LocalizeFormat("Settings_TheBackup", BackupTime(backup)));
+}
+
+void UIViewSettings::Confirm(const std::string& text, const std::string& reason, const std::string& what) {
+    const DocumentCheck::Result checked = DocumentCheck::Check(text);
+    if (checked.error) {
+        statusIsError = true;
+        status = LocalizeFormat("Settings_ImportRefused", *checked.error);
+        PlatformLog::Warning("Settings: " + reason + " refused: " + *checked.error);
+        return;
+    }
     statusIsError = false;
     status.clear();
-    pasteText.clear();
+    std::string current = LocalizeFormat("Settings_NoGame");
+    if (const UserDataContainer* data = UserDataManager::GetData()) {
+        const DocumentCheck::Summary live = DocumentCheck::Summarize(*data);
+        current = LocalizeFormat("Settings_GamePlayed", live.totalLevel, live.gold,
+                                 PlayedDuration(GameStatistics::Current().secondsPlayed), LastPlayed(live.lastPlayed));
+    }
+    const DocumentCheck::Summary next = checked.summary;
+    CheckArgs args;
+    args.descText = LocalizeFormat("Settings_ReplaceQuestion", current, what,
+                                   LocalizeFormat("Settings_Game", next.totalLevel, next.gold, LastPlayed(next.lastPlayed)));
+    args.okTerm = "Settings_Replace";
+    // The paste box (which `text` may be) is emptied only once the player agrees.
+    args.onOK = [this, text, reason] {
+        pasteText.clear();
+        MessageBroker::Default().Publish(DocumentReplaceRequested(text, reason));
+    };
+    UIViewManager::ShowView("Check", args);
 }
 
 }  // namespace ag

@@ -1,11 +1,14 @@
 #pragma once
 // The popup "Settings": music on/off and the two volumes, the style of
 // counts, the text size, playing on in a background window, reduced motion,
-// and the player document's export and import. Every change takes effect at
-// once and is kept (the settings under "settings", the volumes by the sound
-// manager, music on/off in the document).
+// and the player document's export, import and backups. Every change takes
+// effect at once and is kept (the settings under "settings", the volumes by
+// the sound manager, music on/off in the document). An import or a restore
+// first shows what is replaced and by what, and asks.
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/UIElements.h"
 #include "ui/UIViewBase.h"
@@ -25,12 +28,21 @@ public:
 
     // Where the popup's export writes its file (the data folder; set by the app).
     static void SetExportFolder(std::string folder);
-    // Checks `text` with the document loader and, when it is a document,
-    // hands it to the running game to replace the live document (the
-    // current one kept as a backup first); else shows what is wrong.
+    // Checks `text` with the document check; a document is shown beside the
+    // live one in the confirmation "Check", whose OK publishes
+    // DocumentReplaceRequested (the running game replaces the live
+    // document, kept as a backup first); else the status shows what is wrong.
     void Import(const std::string& text);
-    // An import the game should carry out (taken once).
-    static std::optional<std::string> TakeImportRequest();
+    // The same for the backup of that name.
+    void Restore(const std::string& backup);
+
+    // One backup of the store, newest first.
+    struct BackupRow {
+        std::string name;   // the backup's name (its time)
+        std::string label;  // time, total level, why it was made
+        UIButton restore;
+    };
+    std::vector<std::unique_ptr<BackupRow>> backups;
 
     UIButton music, musicDown, musicUp, effectsDown, effectsUp;
     UIButton numbersGrouped, numbersShort, textDown, textUp;
@@ -48,7 +60,7 @@ public:
     // Labels.
     std::string textMusic, textMusicVolume, textEffectsVolume, textNumbers, textGrouped, textShort;
     std::string textTextSize, textBackground, textMotion, textOn, textOff, textExport, textImport;
-    std::string textPasteHint, textStats;
+    std::string textPasteHint, textStats, textBackups, textNoBackups, textRestore;
 
     // The text of the last export, for the clipboard (taken once by the drawing).
     std::optional<std::string> clipboardText;
@@ -61,6 +73,11 @@ private:
     void ChangeSettings(const std::function<void()>& change);
     void ToggleMusic();
     void Export();
+    void RefreshBackups();
+    // Asks before `text` replaces the live document; `what` names it.
+    void Confirm(const std::string& text, const std::string& reason, const std::string& what);
+
+    CompositeDisposable backupClicks_;
 };
 
 }  // namespace ag

@@ -16,12 +16,12 @@ namespace ag {
 
 AG_REGISTER_VIEW(UIViewStatistics, "Statistics");
 
-namespace {
-
-std::string Duration(double seconds) {
+std::string PlayedDuration(double seconds) {
     if (seconds < 60.0) return GameUtils::GetDuration_Sec(static_cast<float>(seconds));
     return GameUtils::GetTwoDuration_Min(static_cast<float>(seconds / 60.0));
 }
+
+namespace {
 
 template <class E>
 std::string EnumName(const std::string& key) {
@@ -68,8 +68,8 @@ void UIViewStatistics::OnDestroy() {
 void UIViewStatistics::Refresh() {
     const StatisticsRecord& r = GameStatistics::Current();
     rows.clear();
-    rows.push_back({LocalizeFormat("Stats_TimePlayed"), Duration(r.secondsPlayed)});
-    rows.push_back({LocalizeFormat("Stats_TimeCaughtUp"), Duration(r.secondsCaughtUp)});
+    rows.push_back({LocalizeFormat("Stats_TimePlayed"), PlayedDuration(r.secondsPlayed)});
+    rows.push_back({LocalizeFormat("Stats_TimeCaughtUp"), PlayedDuration(r.secondsCaughtUp)});
     rows.push_back({LocalizeFormat("Stats_GoldEarned"), CountText(r.goldEarned)});
     rows.push_back({LocalizeFormat("Stats_GoldSpent"), CountText(r.goldSpent)});
     rows.push_back({LocalizeFormat("Stats_Deaths"), CountText(r.deaths)});

@@ -10,6 +10,9 @@
 
 namespace ag {
 
+// A time played as the statistics show it ("45s", "3h 20m").
+std::string PlayedDuration(double seconds);
+
 class UIViewStatistics : public UIViewBase {
 public:
     static constexpr const char* kViewName = "Statistics";

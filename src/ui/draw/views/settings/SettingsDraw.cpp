@@ -68,6 +68,40 @@ int ResizeString(ImGuiInputTextCallbackData* data) {
     return 0;
 }
 
+// The backups, newest first, each with its restore button; beyond three
+// rows the list scrolls, so the popup keeps its size.
+void DrawBackups(UIViewSettings& view, float left, float inner) {
+    ImGui::Dummy(Px(ImVec2(0, 6)));
+    ImGui::SetCursorPosX(left);
+    Text(view.textBackups);
+    if (view.backups.empty()) {
+        ImGui::PushStyleColor(ImGuiCol_Text, theme::TextDim);
+        ImGui::TextUnformatted(view.textNoBackups.c_str());
+        ImGui::PopStyleColor();
+        return;
+    }
+    const float button = Px(110);
+    // A row: the time over the level and the reason, the button beside them.
+    constexpr float kVisibleRows = 3.4f;
+    const float rowHeight = std::max(Px(kRowHeight), 2 * ImGui::GetTextLineHeightWithSpacing());
+    const float rowStep = rowHeight + ImGui::GetStyle().ItemSpacing.y;
+    const float height = std::min(static_cast<float>(view.backups.size()), kVisibleRows) * rowStep;
+    ImGui::SetCursorPosX(left);
+    ImGui::BeginChild("##settings.backups", ImVec2(inner, height), false, ImGuiWindowFlags_NoBackground);
+    const float rowLeft = ImGui::GetCursorPosX();
+    const float rowWidth = ImGui::GetContentRegionAvail().x;
+    for (auto& row : view.backups) {
+        const float top = ImGui::GetCursorPosY();
+        ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
+        ImGui::TextUnformatted(row->label.c_str());
+        ImGui::PopStyleColor();
+        AlignRight(rowLeft, rowWidth, button, top + (rowHeight - Px(kRowHeight)) * 0.5f);
+        Button(row->restore, view.textRestore, ImVec2(button, Px(kRowHeight)));
+        ImGui::SetCursorPos(ImVec2(rowLeft, top + rowStep));
+    }
+    ImGui::EndChild();
+}
+
 void DrawSettings(UIViewSettings& view) {
     // The last export goes to the clipboard too.
     if (view.clipboardText) {
@@ -150,6 +184,7 @@ void DrawSettings(UIViewSettings& view) {
         ImGui::PopStyleColor();
         ImGui::PopTextWrapPos();
     }
+    DrawBackups(view, left, inner);
     PopFont();
 }
 

@@ -156,6 +156,9 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     live = UserDataManager::GetData();
     ClickAfterQuiet(session, (*kept)->restore.id);
     ASSERT_TRUE(WaitVisible(session, "Check.ok"));
+    // The import built a new canvas: the question is a new view.
+    check = UIViewManager::GetView<UIViewCheck>("Check");
+    ASSERT_NE(check, nullptr);
     EXPECT_NE(check->_textDesc.find("with the backup of"), std::string::npos) << check->_textDesc;
     ClickAfterQuiet(session, "Check.ok");
     ASSERT_TRUE(StepUntil(session, [&] { return UserDataManager::GetData() != live; }, 2.0));

@@ -38,7 +38,7 @@
 #include "ui/UIViewManager.h"
 #include "ui/screens/BottomUIView.h"
 #include "ui/views/settings/UIViewSettings.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "ui/draw/UiAutomation.h"
 #include "util/GameUtils.h"
 

@@ -13,7 +13,7 @@
 #include "app/FrameGap.h"
 #include "app/FramePacer.h"
 #include "app/Platform.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/SceneTitle.h"
 #include "platform/DateTime.h"
 #include "platform/Disposable.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "audio/SoundManager.h"
-#include "core/Messages.h"
+#include "core/AppMessages.h"
 #include "core/persistence/DocumentCheck.h"
 #include "core/persistence/GameSettings.h"
 #include "core/persistence/GameStatistics.h"

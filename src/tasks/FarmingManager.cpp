@@ -238,9 +238,20 @@ int32_t FarmingManager::GetHarvestCount(const std::string& areaKey) {
 
 int32_t FarmingManager::GetMaxSeedCount(const Contents_Farming& crop) {
     const int32_t m = Mastery(crop);
-    // One more share of MasteryReceiveSeeds at each of the levels 16, 31, 46, 61, 76 and 91.
-    const int32_t shares = m < 16 ? 0 : std::min(6, (m - 16) / 15 + 1);
+    // The most seeds a surviving harvest returns (before the mastery-99 bonus): one share of
+    // MasteryReceiveSeeds from mastery 1 and one more at each of the levels 16, 31, 46, 61, 76
+    // and 91. Harvests below mastery 16 once returned no seeds at all (and at 16 to 30 none
+    // either, the draw's upper end being excluded), so a crop could only be replanted from seeds
+    // found elsewhere; now every mastery returns some, more as it grows.
+    const int32_t shares = std::min(7, std::max(0, m - 1) / 15 + 1);
     return SaturateToInt32(int64_t{shares} * crop.MasteryReceiveSeeds);
+}
+
+int64_t FarmingManager::DrawSeedCount(const Contents_Farming& crop) {
+    // 0 to GetMaxSeedCount seeds, each count equally likely.
+    int64_t seeds = GameUtils::RandomRange(0, SaturateToInt32(int64_t{GetMaxSeedCount(crop)} + 1));
+    if (Mastery(crop) >= SkillManager::MAXLevel) seeds += crop.MasteryLastReceiveSeeds;
+    return seeds;
 }
 
 // --- Harvest ------------------------------------------------------------------------------
@@ -251,7 +262,7 @@ std::vector<ItemType> FarmingManager::NewTypesOfHarvest(const std::string& areaK
     DataInventory& inventory = Inventory();
     ItemType product{};
     if (ParseItem(crop.Reward, product) && inventory.GetItemCount(product) == 0) types.push_back(product);
-    const bool mayGiveSeeds = GetMaxSeedCount(crop) > 1 ||
+    const bool mayGiveSeeds = GetMaxSeedCount(crop) > 0 ||
                               (Mastery(crop) >= SkillManager::MAXLevel && crop.MasteryLastReceiveSeeds > 0);
     ItemType seed{};
     if (mayGiveSeeds && ParseItem(crop.Ingredients, seed) && inventory.GetItemCount(seed) == 0) types.push_back(seed);
@@ -287,9 +298,8 @@ bool FarmingManager::TryHarvest(const std::string& areaKey) {
         if (count > 0) {
             ItemType product{};
             if (ParseItem(crop->Reward, product)) ItemManager::Instance().AddItem(product, count);
-            int64_t seeds = GameUtils::RandomRange(0, GetMaxSeedCount(*crop));
-            if (Mastery(*crop) >= SkillManager::MAXLevel) seeds += crop->MasteryLastReceiveSeeds;
             ItemType seed{};
+            const int64_t seeds = DrawSeedCount(*crop);
             if (ParseItem(crop->Ingredients, seed)) ItemManager::Instance().AddItem(seed, seeds);
         }
     }
@@ -320,9 +330,8 @@ bool FarmingManager::TryHarvestAll(FarmingTabType category) {
             if (count > 0) {
                 ItemType product{};
                 if (ParseItem(crop->Reward, product)) totals.Add(product, count);
-                int64_t seeds = GameUtils::RandomRange(0, GetMaxSeedCount(*crop));
-                if (Mastery(*crop) >= SkillManager::MAXLevel) seeds += crop->MasteryLastReceiveSeeds;
                 ItemType seed{};
+                const int64_t seeds = DrawSeedCount(*crop);
                 if (ParseItem(crop->Ingredients, seed)) totals.Add(seed, seeds);
             }
         }

@@ -53,6 +53,7 @@ public:
     float GetFarmMin(const Contents_Farming& crop);
     float GetSurvivalProbability(const std::string& area);
     int32_t GetHarvestCount(const std::string& areaKey);
+    // The most seeds a surviving harvest returns, the mastery-99 bonus not counted.
     int32_t GetMaxSeedCount(const Contents_Farming& crop);
 
     // The whole-category buttons: the gold fee of each, and the button itself
@@ -71,6 +72,8 @@ private:
     // The crop record of an owned plot's planted key; null without one.
     const Contents_Farming* CropOf(const DataFarmingArea& area) const;
     bool Plant(DataFarmingArea& area, const Contents_Farming& crop);
+    // The seeds of one surviving harvest (one random draw).
+    int64_t DrawSeedCount(const Contents_Farming& crop);
     // Item types a harvest of the plot may add that would need a free slot.
     std::vector<ItemType> NewTypesOfHarvest(const std::string& areaKey, const Contents_Farming& crop);
 

@@ -128,15 +128,15 @@ TEST_F(FarmingManagerTest, HarvestCountGrowthTimeAndSeedsFollowMastery) {
         int32_t maxSeeds;
     };
     const Case cases[] = {
-        {1, 3, 3, 1, 0},          // trunc(1.5 x trunc(2.5)) = 3; trunc(1.2 x 3) = 3
-        {10, 10, 12, 1, 0},       // base trunc(7.0) = 7, scaled trunc(10.5) = 10
-        {15, 13, 15, 1, 0},
-        {16, 15, 18, 1, 3},
-        {30, 25, 30, 1, 3},
-        {31, 25, 30, 1, 6},
-        {90, 70, 84, 1, 15},
-        {91, 70, 84, 1, 18},
-        {99, 114, 129, 0, 18},    // scaled 76; x 1.5 = 114, x 1.7 = 129; 45 s -> 0 min
+        {1, 3, 3, 1, 3},          // trunc(1.5 x trunc(2.5)) = 3; trunc(1.2 x 3) = 3
+        {10, 10, 12, 1, 3},       // base trunc(7.0) = 7, scaled trunc(10.5) = 10
+        {15, 13, 15, 1, 3},
+        {16, 15, 18, 1, 6},
+        {30, 25, 30, 1, 6},
+        {31, 25, 30, 1, 9},
+        {90, 70, 84, 1, 18},
+        {91, 70, 84, 1, 21},
+        {99, 114, 129, 0, 21},    // scaled 76; x 1.5 = 114, x 1.7 = 129; 45 s -> 0 min
     };
     Give(ItemType::PotatoSeeds, 3);
     ASSERT_TRUE(Farming().TrySelectSeed("Allotments_1", "Potatoes"));
@@ -208,10 +208,10 @@ TEST_F(FarmingManagerTest, PlotGoesFromPlantedToGrowingToReadyOnTheGameClock) {
 }
 
 TEST_F(FarmingManagerTest, HarvestDrawsSurvivalThenSeeds) {
-    SetMastery(16);  // 15 potatoes, 0 to 2 seeds
+    SetMastery(16);  // 15 potatoes, 0 to 6 seeds
     GrowReady("Allotments_1");
     clock->Advance(61);
-    Script({0.4, 0.7});  // survives (<= 0.5); seeds trunc(0.7 x 3) = 2
+    Script({0.4, 0.3});  // survives (<= 0.5); seeds trunc(0.3 x 7) = 2
     EXPECT_TRUE(Farming().TryHarvest("Allotments_1"));
     EXPECT_EQ(Held(ItemType::Potatoes), 15);
     EXPECT_EQ(Held(ItemType::PotatoSeeds), 2);
@@ -228,6 +228,31 @@ TEST_F(FarmingManagerTest, HarvestDrawsSurvivalThenSeeds) {
     EXPECT_TRUE(Area("Allotments_1")->IsEmpty());
 }
 
+TEST_F(FarmingManagerTest, EveryMasteryReturnsSeedsUpToItsShareInclusive) {
+    struct Case {
+        int32_t mastery;
+        double seedDraw;
+        int64_t seeds;
+    };
+    const Case cases[] = {
+        {1, 0.0, 0},    // the lowest draw returns none
+        {1, 0.99, 3},   // one share of 3 from mastery 1, its top included
+        {15, 0.5, 2},   // trunc(0.5 x 4)
+        {16, 0.99, 6},  // a second share
+        {91, 0.99, 21},
+        {99, 0.99, 23},  // plus the two seeds of the last mastery level
+    };
+    for (const Case& c : cases) {
+        SetMastery(c.mastery);
+        GrowReady("Allotments_1");
+        clock->Advance(60 * 60);
+        Script({0.0, c.seedDraw});
+        ASSERT_TRUE(Farming().TryHarvest("Allotments_1")) << c.mastery;
+        EXPECT_EQ(Held(ItemType::PotatoSeeds), c.seeds) << c.mastery;
+        Inventory().AddItem(ItemType::PotatoSeeds, -c.seeds);
+    }
+}
+
 TEST_F(FarmingManagerTest, HarvestAllSumsThePlotsOfTheCategory) {
     SetMastery(16);
     GrowReady("Allotments_1");
@@ -236,7 +261,7 @@ TEST_F(FarmingManagerTest, HarvestAllSumsThePlotsOfTheCategory) {
     SetMastery(16);
     clock->Advance(61);
     // Allotments_1: survives, 1 seed; Allotments_2: survives, 2 seeds.
-    Script({0.1, 0.4, 0.2, 0.9});
+    Script({0.1, 0.2, 0.2, 0.3});
     EXPECT_TRUE(Farming().TryHarvestAll(FarmingTabType::Allotments));
     EXPECT_EQ(Held(ItemType::Potatoes), 30);
     EXPECT_EQ(Held(ItemType::PotatoSeeds), 3);

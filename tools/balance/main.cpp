@@ -233,6 +233,9 @@ const char* const kChangedRules = R"(
 - A catch-up runs in equal steps of at most ten minutes, each with the levels, mastery and
   statuses the steps before reached (in one step 18 hours paid at the rates of the moment of
   leaving). The reward view lists one experience line per skill, summed over the steps.
+- A surviving harvest returns 0 to n seeds, each count equally likely, where n is one share of
+  the crop's seeds per step from mastery 1 (one step more at mastery 16, 31, 46, 61, 76 and 91),
+  plus the two of mastery 99. Below mastery 31 harvests once returned no seeds at all.
 )";
 
 std::string ReadFile(const std::string& path) {

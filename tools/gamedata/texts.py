@@ -362,7 +362,7 @@ def mastery_text(skill, level, data):
             return "%s harvest, %s growing time, +%d seeds back." % (
                 pct(c["MasteryHarvestPercentage"]), pct(c["MasteryHarvestInterval"]), c["MasteryLastReceiveSeeds"])
         steps = [16, 31, 46, 61, 76, 91].index(level) + 1
-        return "Harvests can return up to %d seeds." % (steps * c["MasteryReceiveSeeds"] - 1)
+        return "Harvests can return up to %d seeds." % ((steps + 1) * c["MasteryReceiveSeeds"])
     return ""
 
 

@@ -64,5 +64,22 @@ TEST_F(LargeTextEndToEnd, TextsOnceCutAreWholeAndRowsKeepApart) {
     Shot("large-text-equipment.png");
 }
 
+// The settings' steppers ("-  150 %  +") keep their value between the buttons.
+TEST_F(LargeTextEndToEnd, SettingsSteppersKeepTheirValueBetweenTheButtons) {
+    Boot();
+    GameSettings::Current().textSize = GameSettings::MaxTextSize;
+    ASSERT_TRUE(WaitVisible("top.settings", 5.0));
+    ClickAfterQuiet("top.settings");
+    ASSERT_TRUE(WaitVisible("settings.textsize.up"));
+    StepFor(0.6);
+    for (const std::string row : {"settings.musicvolume", "settings.effectsvolume", "settings.textsize"}) {
+        ASSERT_TRUE(Visible(row + ".value")) << row;
+        EXPECT_TRUE(Apart(row + ".down", row + ".value")) << row << ": the value runs into \"-\"";
+        EXPECT_TRUE(Apart(row + ".value", row + ".up")) << row << ": the value runs into \"+\"";
+    }
+    EXPECT_EQ(draw::UiAutomation::Instance().TextOf("settings.textsize.value"), "150 %");
+    Shot("large-text-settings.png");
+}
+
 }  // namespace
 }  // namespace ag

@@ -44,10 +44,11 @@ void Toggle(UIButton& button, bool on, const UIViewSettings& view, float left, f
     Outline(on);
 }
 
-// "-  80 %  +" at the right of the row.
+// "-  80 %  +" at the right of the row. The value's cell holds the widest
+// value ("100 %", "150 %") at the text size in use, so it never runs into "+".
 void Stepper(UIButton& down, UIButton& up, int value, float left, float inner, float top) {
     const float button = Px(kSmallButton);
-    const float valueWidth = Px(80);
+    const float valueWidth = std::max(Px(80), ImGui::CalcTextSize("000 %").x + Px(12));
     AlignRight(left, inner, button * 2 + valueWidth, top);
     Button(down, "-", ImVec2(button, button));
     ImGui::SameLine(0, 0);
@@ -55,6 +56,7 @@ void Stepper(UIButton& down, UIButton& up, int value, float left, float inner, f
     const float x = ImGui::GetCursorPosX();
     ImGui::SetCursorPosY(top + (Px(kRowHeight) - ImGui::GetTextLineHeight()) * 0.5f);
     TextCentered(text, valueWidth);
+    if (RecordingWidgets()) RecordWidget(down.id.substr(0, down.id.rfind('.')) + ".value", text);
     ImGui::SetCursorPos(ImVec2(x + valueWidth, top));
     Button(up, "+", ImVec2(button, button));
 }

@@ -33,6 +33,7 @@
 #include "platform/Tween.h"
 #include "tasks/TaskManager.h"
 #include "ui/draw/DeveloperPanel.h"
+#include "ui/draw/TitleDraw.h"
 #include "ui/draw/PixelMotion.h"
 #include "ui/UICanvas.h"
 #include "ui/UIViewManager.h"
@@ -275,9 +276,15 @@ bool GameSession::Step(bool draw) {
     return true;
 }
 
+bool GameSession::DrawPicture(const std::optional<std::string>& screenshotPath) {
+    // The title step has no canvas yet: our logo shows from the first frame.
+    if (GameObject* canvas = UICanvas::Get()) return window_->DrawFrame(canvas, screenshotPath);
+    return window_->DrawFrame([] { draw::DrawTitle(); }, screenshotPath);
+}
+
 void GameSession::DrawIfVisible() {
     if (!window_ || window_->IsMinimized()) return;
-    window_->DrawFrame(UICanvas::Get());
+    DrawPicture();
     ++drawnFrames_;
 }
 
@@ -365,7 +372,7 @@ bool GameSession::SaveScreenshot(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     draw::UiAutomation::Instance().RequestScreenshot(path);
-    window_->DrawFrame(UICanvas::Get());
+    DrawPicture();
     return std::filesystem::exists(path);
 }
 
@@ -402,7 +409,7 @@ void GameSession::Teardown() {
         // taskbar, SIGTERM at a logout) first comes back: the catch-up
         // covers the time since the pause and the shutdown save keeps it.
         if (paused_) SetPaused(false);
-        if (window_ && options_.screenshot && exitCode_ == 0 && !window_->DrawFrame(UICanvas::Get(), options_.screenshot)) {
+        if (window_ && options_.screenshot && exitCode_ == 0 && !DrawPicture(options_.screenshot)) {
             std::fprintf(stderr, "ashgrove: cannot write the screenshot %s\n", options_.screenshot->c_str());
             exitCode_ = 1;
         }

@@ -82,6 +82,9 @@ private:
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
+    // Draws the canvas, or the title's logo before it exists; false only when
+    // the screenshot asked for cannot be written.
+    bool DrawPicture(const std::optional<std::string>& screenshotPath = std::nullopt);
     // Replaces the live document with an imported or restored one
     // (confirmed in the settings popup) and starts the lobby again on it.
     void ReplaceLiveDocument(const std::string& text, const std::string& reason);

@@ -1,4 +1,4 @@
-// A first visit on a phone: the page loads into the lobby and a finger drags
+// A first visit on a phone: the page loads, shows the logo, then the lobby; a finger drags
 // the bottom menu's handle closed and open again.
 import { drag, sleep, waitFor, waitForLobby, widgetPoint } from "../harness.mjs";
 
@@ -6,6 +6,10 @@ export default async function (t) {
   const t0 = Date.now();
   const page = await t.newPage();
   t.check("the page has its title", (await page.title()) === "Ashgrove");
+  // The title step shows our logo from its first frame.
+  await waitFor(page, "the logo", (s) => s.widgets && s.widgets["title.logo"], 60);
+  console.log(`     logo after ${((Date.now() - t0) / 1000).toFixed(1)} s`);
+  await t.shot(page, "title");
   await waitForLobby(page);
   console.log(`     lobby after ${((Date.now() - t0) / 1000).toFixed(1)} s`);
   t.check("the loading bar is gone", await page.$eval("#loading", (e) => e.hidden));

@@ -217,10 +217,23 @@ def coins(d):
     return 1 + 0.4 * d ** 1.45
 
 
+# Late areas where the targets alone would pay their own model player less an hour than the
+# area before pays its one (the player's damage grows slowly once the dragon tier is worn, while
+# evasion and armour keep rising): (evasion factor, coin factor) of their monsters, so that each
+# harder area pays more experience and gold an hour than the one before.
+AREA_PAY = {
+    "CastleofKings": (0.95, 1.1),
+    "WizardTower": (1.0, 1.4),
+    "DragonValley": (0.85, 1.3),
+    "ElerineBattlegrounds": (0.72, 1.4),
+}
+
+
 def design_monster(name, d, attack_type, delay, dr, bones, drops, area, index):
     p = player(d)
     t = targets(d)
-    evasion = p["acc"] / (2 * t["player_hit"])
+    evasion_factor, coin_factor = AREA_PAY.get(area, (1.0, 1.0))
+    evasion = p["acc"] / (2 * t["player_hit"]) * evasion_factor
     pm, ps = PLAYER_MOD[attack_type]
     player_hit = expected_hit(p["dmax"], pm, ps, dr) * t["player_hit"]  # per attack (min damage 1 ignored)
     player_dps = player_hit / p["delay"]
@@ -232,7 +245,7 @@ def design_monster(name, d, attack_type, delay, dr, bones, drops, area, index):
     mm, ms = TYPE_MOD[attack_type]
     k = mm * (1 - ms - p["dr"])
     damage_max = max(2, round(2 * max(per_hit - 0.5, 0.5) / k))
-    c = coins(d)
+    c = coins(d) * coin_factor
     return {
         "CombatLevel": round(d * 1.2) + 2,
         "AttackType": attack_type,

@@ -12,6 +12,7 @@
 
 #include "core/persistence/DocumentCheck.h"
 #include "core/persistence/DocumentLimits.h"
+#include "core/persistence/SaveVersion.h"
 #include "core/persistence/UserDataJson.h"
 #include "core/persistence/UserDataManager.h"
 #include "platform/Log.h"
@@ -201,8 +202,16 @@ std::optional<std::string> Check(std::string_view text, int* totalLevel) {
     return result.error;
 }
 
-ReplaceResult Replace(IKeyValueStore& store, const std::string& text, std::string_view reason, DateTime now) {
+ReplaceResult Replace(IKeyValueStore& store, const std::string& given, std::string_view reason, DateTime now) {
     ReplaceResult result;
+    // A text carries no version: every migration step runs (each leaves a
+    // document already in its layout as it is).
+    std::string text = given;
+    try {
+        text = SaveVersion::Migrate(given, 0);
+    } catch (const std::exception&) {
+        // Not JSON: the check names what is wrong.
+    }
     if (std::optional<std::string> problem = Check(text)) {
         result.error = "not a player document: " + *problem;
         return result;
@@ -212,7 +221,9 @@ ReplaceResult Replace(IKeyValueStore& store, const std::string& text, std::strin
         if (std::optional<std::string> current = store.Get(UserDataManager::StorageKey))
             result.keptAs = Stage(store, undo, *current, reason, now);
         undo.Remember(UserDataManager::StorageKey);
+        undo.Remember(SaveVersion::Key);
         store.Set(UserDataManager::StorageKey, text);
+        store.Set(SaveVersion::Key, std::to_string(SaveVersion::Current));
         store.Flush();
     } catch (const std::exception& e) {
         undo.Restore();

@@ -7,6 +7,7 @@
 #include "core/AppMessages.h"
 #include "core/persistence/DocumentCheck.h"
 #include "core/persistence/SaveStatus.h"
+#include "core/persistence/SaveVersion.h"
 #include "core/persistence/UserDataJson.h"
 #include "platform/Application.h"
 #include "platform/FrameScheduler.h"
@@ -116,7 +117,7 @@ void UserDataManager::Load() {
         std::shared_ptr<IKeyValueStore> store = Store();
         if (store->HasKey(StorageKey)) {
             stored = store->Get(StorageKey);
-            Data = UserDataJson::Read(stored.value_or(std::string()));
+            Data = UserDataJson::Read(Migrated(*store, stored.value_or(std::string())));
             // The whole document only in the log file.
             PlatformLog::Info("UserData Load (" + std::to_string(stored->size()) + " characters)");
             PlatformLog::Debug("UserData Load / " + *stored);
@@ -134,6 +135,15 @@ void UserDataManager::Load() {
     // The stored text was the JSON null.
     if (!Data) Data = std::make_shared<UserDataContainer>();
     Data->Init();
+}
+
+std::string UserDataManager::Migrated(IKeyValueStore& store, const std::string& stored) {
+    const int version = SaveVersion::Stored(store);
+    if (version > SaveVersion::Current)
+        PlatformLog::Warning("UserData Load: the document is of save version " + std::to_string(version) +
+                             ", newer than this game's " + std::to_string(SaveVersion::Current) +
+                             "; it is read as this version reads it");
+    return SaveVersion::Migrate(stored, version);
 }
 
 void UserDataManager::ReportLoadedShape(const std::string& stored) {
@@ -177,6 +187,7 @@ void UserDataManager::Save() {
         }
         store = Store();
         store->Set(StorageKey, text);
+        store->Set(SaveVersion::Key, std::to_string(SaveVersion::Current));
         store->Flush();
     } catch (const KeyValueStoreError& error) {
         PlatformLog::Error(std::string("UserData Save Error: ") + error.what());

@@ -68,6 +68,9 @@ private:
     // Holds a loaded document to its bounds and names the stored members
     // this version does not keep (both logged).
     void ReportLoadedShape(const std::string& stored);
+    // The stored text brought to the current layout from the version the
+    // store holds beside it.
+    static std::string Migrated(IKeyValueStore& store, const std::string& stored);
 
     Subscription saveTimer_;
     CompositeDisposable saveOutcomes_;

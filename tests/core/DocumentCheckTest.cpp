@@ -18,18 +18,8 @@
 namespace ag {
 namespace {
 
-class DocumentCheckTest : public test::PersistenceTest {
+class DocumentCheckTest : public test::ShippedPersistenceTest {
 protected:
-    void SetUp() override {
-        PersistenceTest::SetUp();
-        test::LoadShippedDesignData();
-        PlatformLog::StartCapture();
-    }
-    void TearDown() override {
-        GameManager::DestroyRoot();
-        PlatformLog::StopCapture();
-        PersistenceTest::TearDown();
-    }
     static void Load(const std::string& text) { test::CreateRootWithMemoryStore(text); }
     static DataTask& Task() { return *UserDataManager::GetData()->Task; }
 

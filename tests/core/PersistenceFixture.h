@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/GameManager.h"
+#include "platform/Log.h"
 #include "support/GameFixture.h"
 
 namespace ag::test {
@@ -52,6 +54,22 @@ protected:
 
 private:
     std::optional<std::string> savedZone;
+};
+
+// The same with the shipped design data, the log captured, and the root
+// destroyed (its shutdown save done) before the reset.
+class ShippedPersistenceTest : public PersistenceTest {
+protected:
+    void SetUp() override {
+        PersistenceTest::SetUp();
+        LoadShippedDesignData();
+        PlatformLog::StartCapture();
+    }
+    void TearDown() override {
+        GameManager::DestroyRoot();
+        PlatformLog::StopCapture();
+        PersistenceTest::TearDown();
+    }
 };
 
 }  // namespace ag::test

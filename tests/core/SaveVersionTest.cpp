@@ -25,18 +25,8 @@ std::string FrozenPath(int version) {
     return std::string(ASHGROVE_SOURCE_DIR) + "/tests/core/regression/version_" + std::to_string(version) + ".json";
 }
 
-class SaveVersionTest : public test::PersistenceTest {
+class SaveVersionTest : public test::ShippedPersistenceTest {
 protected:
-    void SetUp() override {
-        PersistenceTest::SetUp();
-        test::LoadShippedDesignData();
-        PlatformLog::StartCapture();
-    }
-    void TearDown() override {
-        GameManager::DestroyRoot();
-        PlatformLog::StopCapture();
-        PersistenceTest::TearDown();
-    }
     // Starts on `document` stored with `version` (none: no version key).
     std::shared_ptr<MemoryKeyValueStore> Start(const std::string& document, std::optional<std::string> version) {
         auto store = std::make_shared<MemoryKeyValueStore>();

@@ -23,6 +23,11 @@ protected:
         if (!ra || !rb) return false;
         return ra->max.x <= rb->min.x || rb->max.x <= ra->min.x || ra->max.y <= rb->min.y || rb->max.y <= ra->min.y;
     }
+    static bool Inside(const std::string& inner, const std::string& outer) {
+        const auto ri = draw::UiAutomation::Instance().RectOf(inner), ro = draw::UiAutomation::Instance().RectOf(outer);
+        return ri && ro && ri->min.x >= ro->min.x && ri->max.x <= ro->max.x && ri->min.y >= ro->min.y &&
+               ri->max.y <= ro->max.y;
+    }
     static bool Whole(const std::string& id) {
         const auto rect = draw::UiAutomation::Instance().RectOf(id);
         return rect && !rect->cut;
@@ -62,6 +67,28 @@ TEST_F(LargeTextEndToEnd, TextsOnceCutAreWholeAndRowsKeepApart) {
     EXPECT_EQ(draw::UiAutomation::Instance().TextOf("combat.preset.0"), "1");
     EXPECT_TRUE(Apart("combat.preset.0", "combat.equipinfo"));
     Shot("large-text-equipment.png");
+}
+
+// The bottom menu's skill names are never cut and stay inside their buttons,
+// at the usual text size as at the largest; so do the lobby's overview rows.
+TEST_F(LargeTextEndToEnd, SkillNamesInTheMenuAndTheLobbyAreWhole) {
+    Boot();
+    ASSERT_TRUE(WaitVisible("menu.cooking", 5.0));
+    for (const int textSize : {100, GameSettings::MaxTextSize}) {
+        GameSettings::Current().textSize = textSize;
+        StepFor(0.6);
+        for (const std::string button : {"menu.woodcutting", "menu.firemaking", "menu.smithing", "menu.cooking",
+                                         "menu.farming", "menu.fishing", "menu.mining"}) {
+            ASSERT_TRUE(Visible(button)) << button;
+            EXPECT_TRUE(Whole(button + ".label")) << textSize << " %: " << button << "'s name is cut";
+            EXPECT_TRUE(Inside(button + ".label", button)) << textSize << " %: " << button << "'s name leaves it";
+        }
+        for (int row = 0; row < 4; ++row) {
+            const std::string id = "lobby.overview." + std::to_string(row);
+            EXPECT_TRUE(Whole(id)) << textSize << " %: overview row " << row << " is cut";
+        }
+        Shot("large-text-menu-" + std::to_string(textSize) + ".png");
+    }
 }
 
 // The settings' steppers ("-  150 %  +") keep their value between the buttons.

@@ -168,14 +168,17 @@ void DrawOverview(LobbyUIView& lobby, float width) {
         dl->AddRectFilled(min, At(min, cellW, cellH), theme::PanelRaised, Px(8));
         MoveTo(start, cx - kPad + 6, cy + 6);
         Image(row.image, Px(ImVec2(32, 32)));
-        MoveTo(start, cx - kPad + 46, cy + 11);
-        ClippedText(row.name, cellW - 96, theme::Text);
+        // The name and the level sit in the middle of the cell's height; the
+        // name takes the room the level leaves and is set smaller, not cut.
         PushFont(FontSize::Small);
         const std::string level = std::to_string(row.level);
         const float lw = ImGui::CalcTextSize(level.c_str()).x / Scale();
-        MoveTo(start, cx - kPad + cellW - 10 - lw, cy + 14);
+        MoveTo(start, cx - kPad + cellW - 10 - lw, cy + (cellH - ImGui::GetTextLineHeight() / Scale()) * 0.5f);
         Text(level, theme::Accent);
         PopFont();
+        const float nameTop = cy + (cellH - ImGui::GetTextLineHeight() / Scale()) * 0.5f;
+        FittedText(At(start, cx - kPad + 46, nameTop), Px(cellW - 46 - 16 - lw), row.name, theme::Text, false,
+                   "lobby.overview." + std::to_string(i));
     }
     const std::size_t rows = (lobby.overview.size() + columns - 1) / columns;
     ImGui::SetCursorScreenPos(start);
@@ -302,19 +305,18 @@ void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 max(min.x + size.x, min.y + size.y);
     dl->AddRectFilled(min, max, theme::PanelRaised, Px(10));
-    ImGui::SetCursorScreenPos(ImVec2(min.x + (size.x - Px(48)) * 0.5f, min.y + Px(4)));
-    Image(task._imageSkill, Px(ImVec2(48, 48)));
     PushFont(FontSize::Small);
-    // A name wider than its cell (a large text size) is cut, not drawn over its neighbour.
+    // The picture gives way to a taller name line (a large text size) so the
+    // name stays inside the button.
+    const float lineHeight = ImGui::GetTextLineHeight();
+    const float picture = std::clamp(size.y - lineHeight - Px(10), Px(24), Px(48));
+    ImGui::SetCursorScreenPos(ImVec2(min.x + (size.x - picture) * 0.5f, min.y + Px(4)));
+    Image(task._imageSkill, ImVec2(picture, picture));
+    // A name wider than its cell (a large text size) is set smaller, never cut
+    // nor drawn over its neighbour.
     const ImU32 nameColour = task._lockShown ? theme::TextDim : theme::Text;
-    const float nameWidth = ImGui::CalcTextSize(task._textSkill.c_str()).x;
-    if (nameWidth <= size.x - Px(4)) {
-        ImGui::SetCursorScreenPos(ImVec2(min.x, min.y + Px(54)));
-        TextCentered(task._textSkill, size.x, nameColour);
-    } else {
-        ImGui::SetCursorScreenPos(ImVec2(min.x + Px(2), min.y + Px(54)));
-        ClippedText(task._textSkill, size.x / Scale() - 4.0f, nameColour);
-    }
+    FittedText(ImVec2(min.x + Px(2), min.y + Px(6) + picture), size.x - Px(4), task._textSkill, nameColour, true,
+               task.button.id + ".label");
     if (task.level > 0) {
         // The level as a badge in the top right corner.
         const std::string level = std::to_string(task.level);

@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -157,13 +158,13 @@ void RecordWidget(std::string_view id) {
     RecordWidgetRect(id, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
 }
 
-void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max) {
+void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max, bool shortened) {
     if (id.empty() || !UiAutomation::Instance().Active()) return;
     // Only the part inside the current clip rectangle can be clicked.
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 clipMin = dl->GetClipRectMin();
     const ImVec2 clipMax = dl->GetClipRectMax();
-    const bool cut = min.x < clipMin.x - 0.5f || min.y < clipMin.y - 0.5f || max.x > clipMax.x + 0.5f ||
+    const bool cut = shortened || min.x < clipMin.x - 0.5f || min.y < clipMin.y - 0.5f || max.x > clipMax.x + 0.5f ||
                      max.y > clipMax.y + 0.5f;
     min = ImVec2(std::max(min.x, clipMin.x), std::max(min.y, clipMin.y));
     max = ImVec2(std::min(max.x, clipMax.x), std::min(max.y, clipMax.y));
@@ -519,10 +520,11 @@ bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::
     return ClickArea(button, box);
 }
 
-void ClippedText(const std::string& text, float width, ImU32 colour) {
+void ClippedText(const std::string& text, float width, ImU32 colour, std::string_view id) {
     const float limit = Px(std::max(0.0f, width));
     if (ImGui::CalcTextSize(text.c_str()).x <= limit) {
         Text(text, colour);
+        RecordWidget(id);
         return;
     }
     // The cut text and its ellipsis are measured whole, in one buffer kept
@@ -544,6 +546,30 @@ void ClippedText(const std::string& text, float width, ImU32 colour) {
     shown.assign(text, 0, length);
     shown += "...";
     Text(shown, colour);
+    if (!id.empty()) RecordWidgetRect(id, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), true);
+}
+
+float FittedText(ImVec2 pos, float width, std::string_view text, ImU32 colour, bool centred, std::string_view id) {
+    ImFont* font = ImGui::GetFont();
+    float size = ImGui::GetFontSize();
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto measure = [&] { return font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x; };
+    ImFont* small = fonts::Get(FontSize::Small);
+    if (measure() > width && small && small != font) {
+        size = small->FontSize * size / font->FontSize;
+        font = small;
+    }
+    const float measured = measure();
+    if (measured > width && width > 0.0f) size *= width / measured;
+    const float shownWidth = std::min(measure(), width);
+    const float x = centred ? pos.x + (width - shownWidth) * 0.5f : pos.x;
+    // A scaled-down line keeps the vertical middle of the full-size one.
+    const float fullHeight = ImGui::GetFontSize();
+    const float y = pos.y + (std::max(fullHeight, size) - size) * 0.5f;
+    ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(x, y), colour, begin, end);
+    RecordWidgetRect(id, ImVec2(x, y), ImVec2(x + shownWidth, y + size));
+    return size;
 }
 
 bool StopButton(SkillTaskUIView& screen, float width) {

@@ -76,7 +76,8 @@ void RecordWidget(std::string_view id);
 // The same with the text the item shows (checked by scripts' `expect-text`).
 void RecordWidget(std::string_view id, std::string_view text);
 // Records a rectangle drawn without an ImGui item (pixels, cut to the clip rectangle).
-void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max);
+// `cut`: the widget is drawn shortened (an ellipsis) even where its box fits.
+void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max, bool cut = false);
 // Whether widgets are recorded this frame: draw code that composes an id
 // (a key, an index) skips that work in a player's window.
 bool RecordingWidgets();
@@ -127,8 +128,15 @@ bool PictureButton(UIButton& button, const std::optional<ag::Image>& picture, fl
 // A rounded button with a picture and a label; `highlight` uses the accent.
 bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::string_view label, float width,
                 float height, bool highlight);
-// One line of text cut with an ellipsis to `width` logical units.
-void ClippedText(const std::string& text, float width, ImU32 colour);
+// One line of text cut with an ellipsis to `width` logical units; recorded
+// as `id` (when set), marked cut when the ellipsis was needed.
+void ClippedText(const std::string& text, float width, ImU32 colour, std::string_view id = {});
+// One line of text shown whole in `width` pixels from `pos` (its top left):
+// in the current font, else in the small font, else in the small font scaled
+// down until it fits. Centred in the width when `centred`. Recorded as `id`
+// (when set). Returns the height of the line drawn.
+float FittedText(ImVec2 pos, float width, std::string_view text, ImU32 colour, bool centred,
+                 std::string_view id = {});
 
 // The screen's Stop button, a full-width pill of `width` logical units, drawn
 // only while the screen's own task runs. Returns whether it was clicked.

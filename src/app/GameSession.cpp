@@ -370,10 +370,13 @@ void GameSession::ReplaceLiveDocument(const std::string& text, const std::string
 bool GameSession::SaveScreenshot(const std::string& path) {
     if (!window_) return false;
     std::error_code ec;
+    // A folder is never the picture: an empty one would be removed and replaced,
+    // a full one would look written.
+    if (std::filesystem::is_directory(path, ec)) return false;
     std::filesystem::remove(path, ec);
     draw::UiAutomation::Instance().RequestScreenshot(path);
     DrawPicture();
-    return std::filesystem::exists(path);
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 void GameSession::Shutdown() {

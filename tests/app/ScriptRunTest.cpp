@@ -98,6 +98,11 @@ struct FailingScript {
 
 TEST_F(ScriptRun, AFailingLineEndsTheRunWithOneAndNamesTheLine) {
     const std::string lobby = "wait-for menu.woodcutting\n# the lobby is drawn\n";
+    const fs::path emptyFolder = dir / "shots-empty";
+    const fs::path fullFolder = dir / "shots-full";
+    fs::create_directories(emptyFolder);
+    fs::create_directories(fullFolder);
+    std::ofstream(fullFolder / "kept.png") << "kept";
     const std::vector<FailingScript> cases = {
         {lobby + "expect-text menu.woodcutting Fishing\nquit\n", "", 3,
          "expect-text menu.woodcutting: shows \"Woodcutting\", expected \"Fishing\""},
@@ -108,6 +113,9 @@ TEST_F(ScriptRun, AFailingLineEndsTheRunWithOneAndNamesTheLine) {
         {"expect-visible menu.woodcutting\n", "", 1, "expect-visible menu.woodcutting: not drawn"},
         // The run ends on its own before the script is done: not a success.
         {lobby + "wait 10\nquit\n", "--quit-after 4", 3, "the run ended before this line was done"},
+        // A folder is not written over, empty or not.
+        {lobby + "screenshot " + emptyFolder.string() + "\n", "", 3, "screenshot: cannot write"},
+        {lobby + "screenshot " + fullFolder.string() + "\n", "", 3, "screenshot: cannot write"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const FailingScript& c = cases[i];
@@ -117,6 +125,8 @@ TEST_F(ScriptRun, AFailingLineEndsTheRunWithOneAndNamesTheLine) {
         const std::string expected = script + ":" + std::to_string(c.line) + ": " + c.fragment;
         EXPECT_NE(run.output.find(expected), std::string::npos) << "expected: " << expected << "\n" << run.output;
     }
+    EXPECT_TRUE(fs::is_directory(emptyFolder));
+    EXPECT_TRUE(fs::exists(fullFolder / "kept.png"));
 }
 
 TEST_F(ScriptRun, AMalformedScriptIsRefusedWithTwoBeforeTheGameStarts) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "EndToEndFixture.h"
 #include "core/persistence/GameSettings.h"
@@ -88,6 +89,32 @@ TEST_F(LargeTextEndToEnd, SkillNamesInTheMenuAndTheLobbyAreWhole) {
             EXPECT_TRUE(Whole(id)) << textSize << " %: overview row " << row << " is cut";
         }
         Shot("large-text-menu-" + std::to_string(textSize) + ".png");
+    }
+}
+
+// At the largest text size every label of a screen's cards and tabs is whole
+// and inside its card or tab: the fishing spots (names and the level a locked
+// spot needs) and the cooking page's tabs.
+TEST_F(LargeTextEndToEnd, CardAndTabLabelsAreWhole) {
+    Boot();
+    GameSettings::Current().textSize = GameSettings::MaxTextSize;
+    ASSERT_TRUE(WaitVisible("menu.fishing", 5.0));
+    for (const auto& [screen, prefix] : {std::pair<std::string, std::string>{"menu.fishing", "fishing.spot."},
+                                         {"menu.cooking", "cooking.tab."}}) {
+        if (Visible("top.lobby")) ClickAfterQuiet("top.lobby");
+        ASSERT_TRUE(WaitVisible(screen));
+        ClickAfterQuiet(screen);
+        StepFor(0.6);
+        int labels = 0;
+        const std::string suffix = ".label";
+        for (const std::string& id : draw::UiAutomation::Instance().VisibleIds()) {
+            if (!id.starts_with(prefix) || !id.ends_with(suffix)) continue;
+            ++labels;
+            EXPECT_TRUE(Whole(id)) << id << " is cut";
+            EXPECT_TRUE(Inside(id, id.substr(0, id.size() - suffix.size()))) << id << " leaves its box";
+        }
+        EXPECT_GT(labels, 0) << prefix;
+        Shot("large-text-" + prefix + "png");
     }
 }
 

@@ -36,8 +36,11 @@ void TabBar(MagneticScrollTabController& controller, PageCarousel& carousel, flo
         MoveTo(origin, x, (height - markerH - pic) * 0.5f);
         if (view) Image(view->image, Px(ImVec2(pic, pic)), on ? 1.0f : 0.6f);
         if (withText) {
-            MoveTo(origin, x + pic + 6, (height - markerH) * 0.5f - ImGui::GetTextLineHeight() / Scale() * 0.5f);
-            ClippedText(view->textView, w - pic - 20, on && view->textGradientEnabled ? theme::Accent : theme::TextDim);
+            // A name wider than its tab (a large text size) is set smaller, not cut.
+            FittedText(At(origin, x + pic + 6, (height - markerH) * 0.5f - ImGui::GetTextLineHeight() / Scale() * 0.5f),
+                       Px(left + w - 6 - (x + pic + 6)), view->textView,
+                       on && view->textGradientEnabled ? theme::Accent : theme::TextDim, false,
+                       controller.tabButtons[i]->id + ".label");
         }
         ImGui::SetCursorScreenPos(At(origin, left, 0));
         ClickArea(*controller.tabButtons[i], Px(ImVec2(std::max(w, 1.0f), height)));

@@ -229,8 +229,10 @@ void DrawTabs(UIViewCooking& screen, float width) {
         MoveTo(origin, 5.0f, (kTabHeight - picture) * 0.5f);
         Image(tab._image, Px(ImVec2(picture, picture)), tab._goOn ? 1.0f : 0.7f);
         PushFont(FontSize::Small);
-        MoveTo(origin, picture + 9.0f, (kTabHeight - ImGui::GetTextLineHeight() / Scale()) * 0.5f);
-        ClippedText(tab._textName.text, each - picture - 11.0f, tab._goOn ? theme::Text : theme::TextDim);
+        // A name wider than its tab (a large text size) is scaled to fit, not cut.
+        FittedText(At(origin, picture + 9.0f, (kTabHeight - ImGui::GetTextLineHeight() / Scale()) * 0.5f),
+                   Px(each - picture - 13.0f), tab._textName.text, tab._goOn ? theme::Text : theme::TextDim, false,
+                   tab._button.id + ".label");
         PopFont();
         ImGui::SetCursorScreenPos(origin);
         ImGui::Dummy(Px(ImVec2(each, kTabHeight)));

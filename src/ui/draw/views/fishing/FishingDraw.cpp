@@ -145,14 +145,13 @@ void DrawOverviewCard(UIItemLockedFish& card, float width) {
         // The padlock stands on the faded picture; the level needed beside it.
         Veil(list, origin, end);
         DrawGlyph(list, Glyph::Lock, At(origin, 12.0f + plate * 0.5f, kCardHeight * 0.5f), Px(30.0f), theme::Accent);
-        MoveTo(origin, plate + 24.0f, kCardHeight * 0.5f - 12.0f);
         PushFont(FontSize::Small);
-        ClippedText(card._textName.text, width - plate - 32.0f, theme::Accent);
-        PopFont();
-    } else {
-        MoveTo(origin, plate + 24.0f, kCardHeight * 0.5f - 14.0f);
-        ClippedText(card._textName.text, width - plate - 32.0f, theme::Text);
     }
+    // The name (or the level a locked spot needs) is set smaller rather than cut.
+    const float line = ImGui::GetTextLineHeight() / Scale();
+    FittedText(At(origin, plate + 24.0f, (kCardHeight - line) * 0.5f), Px(width - plate - 32.0f), card._textName.text,
+               card.locked ? theme::Accent : theme::Text, false, card._btnClicked.id + ".label");
+    if (card.locked) PopFont();
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(size);
 }
@@ -192,9 +191,8 @@ void DrawTile(UIItemLockedFish& card, float width) {
         DrawGlyph(list, Glyph::Lock, At(origin, width * 0.5f, 32.0f), Px(22.0f), theme::Accent);
     }
     PushFont(FontSize::Small);
-    const float textWidth = ImGui::CalcTextSize(card._textName.text.c_str()).x / Scale();
-    MoveTo(origin, std::max(4.0f, (width - textWidth) * 0.5f), kTilePicture + 20.0f);
-    ClippedText(card._textName.text, width - 8.0f, card.locked ? theme::Accent : theme::Text);
+    FittedText(At(origin, 4.0f, kTilePicture + 20.0f), Px(width - 8.0f), card._textName.text,
+               card.locked ? theme::Accent : theme::Text, true, card._btnClicked.id + ".label");
     PopFont();
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(size);

@@ -8,6 +8,9 @@ target_link_options(ashgrove PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sMINIFY_HTML=0
   -lidbfs.js
   --shell-file ${SHELL}
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/store.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/page.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
   "SHELL:--preload-file ${FONTS}/DejaVuSans.ttf@${FONTS}/DejaVuSans.ttf")
-set_property(TARGET ashgrove APPEND PROPERTY LINK_DEPENDS ${SHELL})
+set_property(TARGET ashgrove APPEND PROPERTY LINK_DEPENDS
+  ${SHELL} ${CMAKE_SOURCE_DIR}/src/app/web/store.js ${CMAKE_SOURCE_DIR}/src/app/web/page.js)

@@ -129,7 +129,7 @@ private:
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path, int busyTimeoutMs) : path_(path) {
+SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path, int busyTimeoutMs, Journal journal) : path_(path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
         const int systemErrno = SystemErrno(db_, rc);
@@ -139,7 +139,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path, int busyTimeou
         throw KeyValueStoreError("cannot open the store " + path + ": " + message, Classify(rc, systemErrno));
     }
     try {
-        Open(busyTimeoutMs);
+        Open(busyTimeoutMs, journal);
     } catch (...) {
         sqlite3_finalize(select_);
         sqlite3_finalize(upsert_);
@@ -151,7 +151,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::string& path, int busyTimeou
     }
 }
 
-void SqliteKeyValueStore::Open(int busyTimeoutMs) {
+void SqliteKeyValueStore::Open(int busyTimeoutMs, Journal journal) {
     sqlite3_extended_result_codes(db_, 1);
     // Set before the first statement, so every lock the opening needs waits.
     sqlite3_busy_timeout(db_, busyTimeoutMs);
@@ -175,9 +175,10 @@ void SqliteKeyValueStore::Open(int busyTimeoutMs) {
     if (check != "ok")
         throw KeyValueStoreError("the store " + path_ + " failed its integrity check: " + check.substr(0, 200),
                                  StoreFault::Damaged);
-    // The write-ahead log with full synchronous commits: a committed flush
-    // survives a crash or power loss, an interrupted one leaves no trace.
-    Exec("PRAGMA journal_mode=WAL", deadline);
+    // Full synchronous commits: a committed flush survives a crash or power
+    // loss, an interrupted one leaves no trace. A file written with the
+    // other journal is converted (a log left beside it folded in first).
+    Exec(journal == Journal::WriteAheadLog ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", deadline);
     Exec("PRAGMA synchronous=FULL", deadline);
     Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", deadline);
     select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");

@@ -67,13 +67,21 @@ private:
 // one committed transaction written with full synchronous writes.
 class SqliteKeyValueStore final : public IKeyValueStore {
 public:
+    // How a flush is made safe against a crash. The write-ahead log keeps
+    // the file and a log beside it that grows to megabytes before SQLite
+    // folds it back; the rollback journal keeps every commit in the file
+    // itself and its journal only while the commit runs, for a folder that
+    // is copied elsewhere file by file after each flush (the browser's).
+    enum class Journal { WriteAheadLog, Rollback };
+
     // Opens or creates the database and checks its integrity; throws
     // KeyValueStoreError when that fails, with the fault Damaged only for a
     // file that is not a database or fails the check. Opening and every
     // flush wait up to `busyTimeoutMs` for another connection to release the
     // file (Busy after that). Nothing is written to a file that cannot be
     // written (ReadOnly) or that another connection holds.
-    explicit SqliteKeyValueStore(const std::string& path, int busyTimeoutMs = 5000);
+    explicit SqliteKeyValueStore(const std::string& path, int busyTimeoutMs = 5000,
+                                 Journal journal = Journal::WriteAheadLog);
     ~SqliteKeyValueStore() override;  // flushes what is pending; errors are logged
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -100,7 +108,7 @@ public:
     static void SetFaultHookForTests(FaultHook hook) { faultHook_ = hook; }
 
 private:
-    void Open(int busyTimeoutMs);
+    void Open(int busyTimeoutMs, Journal journal);
     // Runs `sql`; at open a busy file is retried until `deadline` (SQLite
     // does not wait by itself where waiting could deadlock, e.g. a read
     // becoming a write while another connection holds a write lock).

@@ -4,9 +4,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace ag {
 namespace {
@@ -92,6 +94,39 @@ TEST_F(SqliteStoreTest, UsesTheAgreedTableWithDurableCommits) {
     EXPECT_EQ(QueryOther("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
     EXPECT_EQ(QueryOther("PRAGMA journal_mode"), "wal");
+}
+
+// A folder copied file by file after each flush (the browser's) holds only
+// the file between flushes: a store written with the log before, even one
+// whose last commit is still in the log, keeps every value.
+TEST_F(SqliteStoreTest, TheRollbackJournalFoldsInAnEarlierLogAndLeavesOnlyTheFile) {
+    sqlite3* logged = nullptr;
+    {
+        SqliteKeyValueStore store(path);
+        store.Set("userdata", "in the file");
+        store.Flush();
+        // A second connection holds the log open, so the last commit stays in it.
+        ASSERT_EQ(sqlite3_open(path.c_str(), &logged), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(logged, "PRAGMA wal_autocheckpoint=0; SELECT * FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+        store.Set("userdata", "in the log");
+        store.Flush();
+    }
+    sqlite3_close(logged);
+    const auto beside = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    {
+        SqliteKeyValueStore store(path, 5000, SqliteKeyValueStore::Journal::Rollback);
+        EXPECT_EQ(store.Get("userdata"), "in the log");
+        store.Set("userdata", "after");
+        store.Flush();
+        EXPECT_EQ(beside(), std::vector<std::string>{"prefs.sqlite3"});
+    }
+    EXPECT_EQ(QueryOther("PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(QueryOther("SELECT value FROM prefs WHERE key = 'userdata'"), "after");
 }
 
 TEST_F(SqliteStoreTest, AFailedFlushLeavesTheStoredValueIntactAndKeepsTheChange) {

@@ -39,7 +39,6 @@ bool g_storeLoaded = false;
 // through the same player as the desktop's --script, one step a frame.
 bool g_scriptPending = false;
 std::unique_ptr<ScriptPlayer> g_player;
-bool g_storeReadable = true;
 bool g_ended = false;
 double g_lastPublished = -1.0;
 
@@ -113,14 +112,16 @@ void PublishState() {
     publish_widgets(json.c_str());
 }
 
-void End() {
+// Ends the game; `announce` says so on the page (a tab that stops for
+// another tab shows that instead).
+void End(bool announce = true) {
     if (g_ended) return;
     g_ended = true;
     emscripten_cancel_main_loop();
     const int code = g_session ? g_session->ExitCode() : 1;
     if (g_session) g_session->Shutdown();
     web::PersistDataDir();
-    publish_ended(code);
+    if (announce) publish_ended(code);
 }
 
 // The page's address as the desktop's options: ?developer, ?seed=N.
@@ -171,14 +172,13 @@ bool Advance() {
 void Frame() {
     if (!g_storeLoaded || g_scriptPending || g_ended) return;
     if (!g_session) {
-        if (!g_storeReadable)
-            PlatformLog::Warning("Store: the saved folder could not be read from IndexedDB; the game starts from what is here");
         g_session = std::make_unique<GameSession>();
         if (!g_session->Boot(PageOptions())) {
             End();
             return;
         }
         if (EM_ASM_INT({ return Module.ashgroveScript ? 1 : 0; }) != 0) StartScript(*g_session);
+        EM_ASM({ ashgrovePage.afterBoot(UTF8ToString($0)); }, web::kDataDir);
     }
     if (!Advance()) {
         End();
@@ -193,6 +193,8 @@ void Frame() {
 
 void SetBackground(bool hidden) {
     if (!g_session || g_ended) return;
+    // A tab that lost its turn to play pays itself nothing for the time away.
+    if (!hidden && !EM_ASM_INT({ return ashgrovePage.mayPlay() ? 1 : 0; })) return;
     g_session->SetPaused(hidden);
     if (hidden) {
         // The page may not come back: keep the time of leaving now.
@@ -211,9 +213,22 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 extern "C" {
 
 // Called by the page once IDBFS has copied the saved folder into memory.
-EMSCRIPTEN_KEEPALIVE void ashgrove_web_store_loaded(int readable) {
-    g_storeReadable = readable != 0;
-    g_storeLoaded = true;
+EMSCRIPTEN_KEEPALIVE void ashgrove_web_store_loaded() { g_storeLoaded = true; }
+
+// Called when another tab plays: `save` 1 when this tab was asked to stop
+// (its game is saved, then ends), 0 when its turn was taken without an
+// answer (the page writes nothing more).
+EMSCRIPTEN_KEEPALIVE void ashgrove_web_stop(int save) {
+    if (save == 0) {
+        g_ended = true;
+        emscripten_cancel_main_loop();
+        return;
+    }
+    if (!g_session) {
+        g_ended = true;
+        return;
+    }
+    End(false);
 }
 
 // Called by the page once the script of ?script= is fetched (or not).
@@ -226,13 +241,7 @@ EMSCRIPTEN_KEEPALIVE void ashgrove_web_page_hide() { SetBackground(true); }
 
 int main() {
     EM_ASM({
-        const dir = UTF8ToString($0);
-        FS.mkdir(dir);
-        FS.mount(IDBFS, {}, dir);
-        FS.syncfs(true, (err) => {
-            if (err) console.error("ashgrove: cannot read the store from IndexedDB: " + err);
-            Module._ashgrove_web_store_loaded(err ? 0 : 1);
-        });
+        ashgrovePage.start(UTF8ToString($0));
         window.addEventListener("pagehide", () => Module._ashgrove_web_page_hide());
     }, web::kDataDir);
     g_scriptPending = EM_ASM_INT({

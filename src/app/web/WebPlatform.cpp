@@ -14,8 +14,10 @@ const PlatformParts& NativePlatform() {
         []() -> std::shared_ptr<IAudioBackend> { return web::WebAudioBackend::Open(); },
         [](const std::string& path) -> std::shared_ptr<IKeyValueStore> {
             // The file lives in memory until it is written back to the
-            // page's persistent storage after each flush.
-            return std::make_shared<web::PersistingStore>(std::make_shared<SqliteKeyValueStore>(path));
+            // page's persistent storage after each flush, whole: the
+            // rollback journal keeps that copy to the file's own kilobytes.
+            return std::make_shared<web::PersistingStore>(
+                std::make_shared<SqliteKeyValueStore>(path, 5000, SqliteKeyValueStore::Journal::Rollback));
         },
         [](const std::string& line) { web::ShowFailure(line); },
     };

@@ -1,0 +1,246 @@
+// The page's side of the player's store: the data folder's files are read
+// from IndexedDB before the game opens them, and written back after each
+// flush. Every write back has a time-out of its own and notices an aborted
+// transaction (a full quota aborts at commit, and Emscripten's IDBFS then
+// never calls back), so the one-copy-at-a-time gate always reopens; a failed
+// write is shown and tried again until one lands.
+//
+// Records IndexedDB hands back that are no file of the folder are kept aside
+// in a database of their own and the player is told; a read that fails as a
+// whole starts nothing, so no save can replace what is stored.
+
+var ashgroveStore = (function () {
+  const SYNC_TIMEOUT_MS = 15000;
+  const RETRY_MS = [2000, 5000, 10000, 20000];
+  const ASIDE_DB = "ashgrove-unreadable";
+  const ASIDE_STORE = "records";
+
+  const sync = { running: false, again: false, done: 0, failures: 0, lastError: "", blocked: false,
+                 retryTimer: 0, waiters: [] };
+  Module.ashgroveSync = sync;
+
+  function publish() {
+    const state = window.ashgrove || (window.ashgrove = {});
+    state.saves = sync.done;
+    state.saveFailures = sync.failures;
+    state.saveError = sync.lastError;
+  }
+
+  function settleWaiters() {
+    if (sync.running || sync.again || sync.retryTimer) return;
+    const waiters = sync.waiters.splice(0);
+    waiters.forEach((w) => w(sync.failures === 0));
+  }
+
+  // Each transaction IDBFS opens reports its abort to the copy that runs.
+  let abortListener = null;
+  function watchAborts(db) {
+    if (db.ashgroveWatched) return;
+    db.ashgroveWatched = true;
+    const open = db.transaction.bind(db);
+    db.transaction = function () {
+      const transaction = open.apply(null, arguments);
+      transaction.addEventListener("abort", () => {
+        if (abortListener) abortListener(transaction.error ? transaction.error.name + ": " + transaction.error.message : "the transaction was aborted");
+      });
+      return transaction;
+    };
+  }
+
+  function failed(reason) {
+    sync.failures++;
+    sync.lastError = reason;
+    console.warn("ashgrove: the store could not be written to IndexedDB: " + reason);
+    ashgrovePage.showSaveFailure(reason);
+    const delay = RETRY_MS[Math.min(sync.failures, RETRY_MS.length) - 1];
+    clearTimeout(sync.retryTimer);
+    sync.retryTimer = setTimeout(() => {
+      sync.retryTimer = 0;
+      write(sync.dir);
+    }, delay);
+  }
+
+  function succeeded() {
+    if (sync.failures > 0) ashgrovePage.showSaveRecovered();
+    sync.failures = 0;
+    sync.lastError = "";
+    sync.done++;
+  }
+
+  // One attempt: whichever comes first of IDBFS's answer, an aborted
+  // transaction or the time-out ends it.
+  function attempt(dir, finish) {
+    let settled = false;
+    const end = (error) => {
+      if (settled) return;
+      settled = true;
+      clearTimeout(timer);
+      abortListener = null;
+      finish(error);
+    };
+    const timer = setTimeout(() => end("no answer from IndexedDB within " + SYNC_TIMEOUT_MS / 1000 + " s"), SYNC_TIMEOUT_MS);
+    abortListener = end;
+    const db = IDBFS.dbs[dir];
+    if (db) watchAborts(db);
+    try {
+      FS.syncfs(false, (err) => end(err ? String(err.message || err) : ""));
+    } catch (e) {
+      end(String(e.message || e));
+    }
+  }
+
+  // Copies the folder's changed files to IndexedDB; a request while a copy
+  // runs is joined into one more copy after it.
+  function write(dir) {
+    sync.dir = dir;
+    if (sync.blocked) return;
+    if (sync.running) {
+      sync.again = true;
+      return;
+    }
+    clearTimeout(sync.retryTimer);
+    sync.retryTimer = 0;
+    sync.running = true;
+    sync.again = false;
+    attempt(dir, (error) => {
+      sync.running = false;
+      if (error) failed(error);
+      else succeeded();
+      publish();
+      if (sync.again && !sync.blocked) write(dir);
+      else settleWaiters();
+    });
+  }
+
+  // Resolves once no copy runs or waits (true when the last one landed).
+  function idle() {
+    return new Promise((resolve) => {
+      sync.waiters.push(resolve);
+      settleWaiters();
+    });
+  }
+
+  function describe(error) {
+    return error ? String(error.name ? error.name + ": " + error.message : error) : "unknown error";
+  }
+
+  function isUsable(dir, key, value) {
+    if (typeof key !== "string" || !key.startsWith(dir + "/")) return false;
+    if (!value || typeof value !== "object" || typeof value.mode !== "number" || !(value.timestamp instanceof Date)) return false;
+    if (isNaN(value.timestamp.getTime())) return false;
+    if (FS.isDir(value.mode)) return true;
+    return FS.isFile(value.mode) && ArrayBuffer.isView(value.contents);
+  }
+
+  function storeLocal(key, value) {
+    if (FS.isDir(value.mode)) {
+      FS.mkdirTree(key, value.mode);
+    } else {
+      FS.mkdirTree(key.substring(0, key.lastIndexOf("/")));
+      FS.writeFile(key, new Uint8Array(value.contents.buffer, value.contents.byteOffset, value.contents.byteLength));
+    }
+    FS.chmod(key, value.mode);
+    FS.utime(key, value.timestamp.getTime(), value.timestamp.getTime());
+  }
+
+  function openAside() {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open(ASIDE_DB, 1);
+      request.onupgradeneeded = () => request.result.createObjectStore(ASIDE_STORE);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+
+  function keepAside(records) {
+    if (records.length === 0) return Promise.resolve([]);
+    const stamp = new Date().toISOString().replace(/[:.]/g, "-");
+    return openAside().then((db) => new Promise((resolve, reject) => {
+      const transaction = db.transaction([ASIDE_STORE], "readwrite");
+      const store = transaction.objectStore(ASIDE_STORE);
+      const names = records.map((record) => {
+        const name = String(record[0]) + ".unreadable." + stamp;
+        store.put(record[1], name);
+        return name;
+      });
+      transaction.oncomplete = () => { db.close(); resolve(names); };
+      transaction.onabort = () => { db.close(); reject(transaction.error); };
+    }));
+  }
+
+  function readAll(dir) {
+    return new Promise((resolve, reject) => {
+      IDBFS.getDB(dir, (err, db) => {
+        if (err) return reject(err || new Error("IndexedDB cannot be opened"));
+        const records = [];
+        let transaction;
+        try {
+          transaction = db.transaction([IDBFS.DB_STORE_NAME], "readonly");
+        } catch (e) {
+          return reject(e);
+        }
+        const cursor = transaction.objectStore(IDBFS.DB_STORE_NAME).openCursor();
+        cursor.onsuccess = () => {
+          const at = cursor.result;
+          if (!at) return;
+          records.push([at.key, at.value]);
+          at.continue();
+        };
+        transaction.oncomplete = () => resolve(records);
+        transaction.onabort = () => reject(transaction.error || new Error("the read was aborted"));
+      });
+    });
+  }
+
+  // Fills the folder from IndexedDB. Resolves with the names of the records
+  // kept aside; rejects with a line for the player when nothing can start.
+  function read(dir) {
+    sync.dir = dir;
+    return readAll(dir).catch((error) => {
+      throw new Error("Your saved game could not be read from this browser's storage (" + describe(error) +
+                      "). Nothing was changed; reload the page to try again.");
+    }).then((records) => {
+      records.sort((a, b) => (String(a[0]) < String(b[0]) ? -1 : 1));
+      sync.readKeys = records.map((record) => String(record[0]));
+      const unusable = [];
+      // (Emscripten's minifier drops destructured loop bindings.)
+      for (const record of records) {
+        const key = record[0], value = record[1];
+        if (!isUsable(dir, key, value)) { unusable.push([key, value]); continue; }
+        try {
+          storeLocal(key, value);
+        } catch (e) {
+          unusable.push([key, value]);
+        }
+      }
+      return keepAside(unusable).catch((error) => {
+        throw new Error("Part of your saved game could not be read and could not be kept aside (" + describe(error) +
+                        "). Nothing was changed; reload the page to try again.");
+      });
+    });
+  }
+
+  // Takes the records kept aside (for a test or a curious player).
+  function keptAside() {
+    return openAside().then((db) => new Promise((resolve, reject) => {
+      const transaction = db.transaction([ASIDE_STORE], "readonly");
+      const request = transaction.objectStore(ASIDE_STORE).getAllKeys();
+      transaction.oncomplete = () => { db.close(); resolve(request.result); };
+      transaction.onabort = () => { db.close(); reject(transaction.error); };
+    }));
+  }
+
+  // No further write reaches IndexedDB (the page lost its turn to play).
+  function block() {
+    sync.blocked = true;
+    clearTimeout(sync.retryTimer);
+    sync.retryTimer = 0;
+    sync.again = false;
+    settleWaiters();
+  }
+
+  // The keys IndexedDB handed back at the start.
+  const readKeys = () => sync.readKeys || [];
+
+  return { write, read, idle, block, keptAside, readKeys, publish };
+})();

@@ -180,6 +180,7 @@ void Frame() {
         if (EM_ASM_INT({ return Module.ashgroveScript ? 1 : 0; }) != 0) StartScript(*g_session);
         EM_ASM({ ashgrovePage.afterBoot(UTF8ToString($0)); }, web::kDataDir);
     }
+    web::ReportSyncOutcomes();
     if (!Advance()) {
         End();
         return;

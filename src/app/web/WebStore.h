@@ -19,8 +19,16 @@ inline constexpr const char* kDataDir = "/ashgrove";
 inline constexpr const char* kScriptFile = "/play-script.txt";
 
 // Copies the page's in-memory files under kDataDir to IndexedDB. Calls that
-// come while a copy runs are joined into one more copy after it.
+// come while a copy runs are joined into one more copy after it. Each
+// copy's outcome comes later (ReportSyncOutcomes).
 void PersistDataDir();
+
+// Keeps the outcome of one copy (called by the page).
+void RecordSyncOutcome(bool landed, bool full);
+
+// Hands the outcomes of the copies that ended since the last call to
+// SaveStatus, in order; called between frames, where rules may run.
+void ReportSyncOutcomes();
 
 // Shows a start failure on the page (the desktop shows a dialog).
 void ShowFailure(const std::string& line);
@@ -39,6 +47,7 @@ public:
         inner_->Flush();
         PersistDataDir();
     }
+    bool FlushCompletesLater() const override { return true; }
 
 private:
     std::shared_ptr<IKeyValueStore> inner_;

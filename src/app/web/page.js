@@ -27,11 +27,9 @@ var ashgrovePage = (function () {
 
   // ---- notices ----
 
-  let recoveredTimer = 0;
   function notice(kind, text, closable) {
     const box = element("notice");
     if (!box) return;
-    clearTimeout(recoveredTimer);
     box.dataset.kind = kind;
     element("notice-text").textContent = text;
     element("notice-close").hidden = !closable;
@@ -41,18 +39,6 @@ var ashgrovePage = (function () {
   function clearNotice(kind) {
     const box = element("notice");
     if (box && (!kind || box.dataset.kind === kind)) box.hidden = true;
-  }
-
-  function showSaveFailure(reason) {
-    const full = /quota/i.test(reason);
-    notice("save-failed", (full ? "This browser's storage for the game is full: " : "The game could not be saved in this browser: ") +
-           "your progress since the last save is not kept yet. The game tries again by itself" +
-           (full ? "; free some space (or close other sites' data) to let it land." : "."), false);
-  }
-
-  function showSaveRecovered() {
-    notice("saved", "Saved again: your progress is kept.", true);
-    recoveredTimer = setTimeout(() => clearNotice("saved"), 4000);
   }
 
   function showKeptAside(names) {
@@ -208,5 +194,5 @@ var ashgrovePage = (function () {
     ashgroveStore.write(dir);
   }
 
-  return { start, mayPlay, afterBoot, showSaveFailure, showSaveRecovered, showFailure, notice, clearNotice };
+  return { start, mayPlay, afterBoot, showFailure };
 })();

@@ -2,8 +2,10 @@
 // from IndexedDB before the game opens them, and written back after each
 // flush. Every write back has a time-out of its own and notices an aborted
 // transaction (a full quota aborts at commit, and Emscripten's IDBFS then
-// never calls back), so the one-copy-at-a-time gate always reopens; a failed
-// write is shown and tried again until one lands.
+// never calls back), so the one-copy-at-a-time gate always reopens. Each
+// outcome goes to the game (the same notice and retries as a failed save on
+// the desktop); the folder is also copied again here, so a hidden page,
+// which runs no frames, still gets its last save out once storage allows.
 //
 // Records IndexedDB hands back that are no file of the folder are kept aside
 // in a database of their own and the player is told; a read that fails as a
@@ -51,7 +53,7 @@ var ashgroveStore = (function () {
     sync.failures++;
     sync.lastError = reason;
     console.warn("ashgrove: the store could not be written to IndexedDB: " + reason);
-    ashgrovePage.showSaveFailure(reason);
+    Module._ashgrove_web_sync_outcome(0, /quota/i.test(reason) ? 1 : 0);
     const delay = RETRY_MS[Math.min(sync.failures, RETRY_MS.length) - 1];
     clearTimeout(sync.retryTimer);
     sync.retryTimer = setTimeout(() => {
@@ -61,7 +63,7 @@ var ashgroveStore = (function () {
   }
 
   function succeeded() {
-    if (sync.failures > 0) ashgrovePage.showSaveRecovered();
+    Module._ashgrove_web_sync_outcome(1, 0);
     sync.failures = 0;
     sync.lastError = "";
     sync.done++;

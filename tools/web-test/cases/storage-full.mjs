@@ -4,7 +4,10 @@
 // The player is told, the game keeps trying, and once the storage takes
 // writes again the progress made meanwhile lands; a reload keeps it.
 import { setHidden, state, waitFor } from "../harness.mjs";
-import { noticeKind, saveNow, startCutting, waitForGame } from "../playing.mjs";
+import { saveNow, startCutting, waitForGame } from "../playing.mjs";
+
+// The game's own notice of a failing save (the desktop's too).
+const NOTICE = "notice.savefailed";
 
 const setFull = (page, full) => page.evaluate((on) => {
   if (!window.storageFullForTest) {
@@ -28,7 +31,8 @@ export default async function (t) {
   await setHidden(page, true);
   const failing = await waitFor(page, "a refused save", (s) => s.saveFailures >= 1, 30);
   await setHidden(page, false);
-  t.check("a refused save is told to the player", (await noticeKind(page)) === "save-failed", failing.saveError);
+  const told = await waitFor(page, "the notice", (s) => s.widgets && s.widgets[NOTICE], 10);
+  t.check("a refused save is told to the player", Boolean(told.widgets[NOTICE]), failing.saveError);
   await t.shot(page, "refused");
   // Cutting goes on while nothing can be kept, and the game keeps trying.
   const during = await waitFor(page, "more logs and another try", (s) => s.logs > full.logs && s.saveFailures >= 2, 40);
@@ -36,7 +40,8 @@ export default async function (t) {
   await setFull(page, false);
   await waitFor(page, "a save that lands again", (s) => s.saveFailures === 0 && s.saves > failing.saves, 40);
   t.check("once the storage takes writes a save lands by itself", true);
-  t.check("the notice says so", ["saved", ""].includes(await noticeKind(page)), await noticeKind(page));
+  await waitFor(page, "the notice to go", (s) => s.widgets && !s.widgets[NOTICE], 10);
+  t.check("and the notice goes", true);
   const kept = await saveNow(page);
   t.check("the progress made meanwhile is in the save", kept.logs >= during.logs, `${during.logs} -> ${kept.logs}`);
   await page.reload({ waitUntil: "load" });

@@ -111,6 +111,7 @@ build-web/CMakeCache.txt: | bootstrap-web
 
 web: bootstrap-web build-web/CMakeCache.txt
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(WEB_JOBS) --target ashgrove
+	node tools/web-package.mjs build-web build-web/site
 
 # Serves the page on 127.0.0.1 and plays each case of tools/web-test/cases/
 # in Debian's Chromium (headless) as a phone; screenshots land in
@@ -118,6 +119,7 @@ web: bootstrap-web build-web/CMakeCache.txt
 test-web: web
 	node tools/web-test/test-web.mjs build-web $(WEB_CASES)
 
+# The installable site with its compressed files and cache headers, as a
+# phone gets it (a phone on the same network needs HTTPS for the install).
 serve-web: web
-	@echo "serve-web: open http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
+	node tools/web-serve.mjs build-web/site $(WEB_PORT)

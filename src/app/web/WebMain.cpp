@@ -243,7 +243,10 @@ EMSCRIPTEN_KEEPALIVE void ashgrove_web_page_hide() { SetBackground(true); }
 int main() {
     EM_ASM({
         ashgrovePage.start(UTF8ToString($0));
-        window.addEventListener("pagehide", () => Module._ashgrove_web_page_hide());
+        window.addEventListener("pagehide", () => {
+            Module._ashgrove_web_page_hide();
+            ashgroveStore.keepLastWords(UTF8ToString($0));
+        });
     }, web::kDataDir);
     g_scriptPending = EM_ASM_INT({
         const name = new URLSearchParams(location.search).get("script");

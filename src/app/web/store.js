@@ -64,6 +64,7 @@ var ashgroveStore = (function () {
 
   function succeeded() {
     Module._ashgrove_web_sync_outcome(1, 0);
+    try { localStorage.removeItem(LAST_WORDS); } catch (e) { /* nothing kept */ }
     sync.failures = 0;
     sync.lastError = "";
     sync.done++;
@@ -112,6 +113,55 @@ var ashgroveStore = (function () {
       if (sync.again && !sync.blocked) write(dir);
       else settleWaiters();
     });
+  }
+
+  // The folder's files, synchronously, in the page's local storage: a page
+  // going away (a reload, a closed tab) gets no later turn, and Chromium
+  // drops an IndexedDB write still under way then. The next start takes
+  // each file from there when it is newer than IndexedDB's; the first copy
+  // that lands afterwards clears it.
+  const LAST_WORDS = "ashgrove.lastWords";
+  function keepLastWords(dir) {
+    if (sync.blocked) return;
+    const files = {};
+    const walk = (path) => {
+      for (const name of FS.readdir(path)) {
+        if (name === "." || name === "..") continue;
+        const child = path + "/" + name, stat = FS.stat(child);
+        if (FS.isDir(stat.mode)) { walk(child); continue; }
+        const bytes = FS.readFile(child);
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        files[child] = { time: stat.mtime.getTime(), mode: stat.mode, data: btoa(text) };
+      }
+    };
+    try {
+      walk(dir);
+      localStorage.setItem(LAST_WORDS, JSON.stringify(files));
+    } catch (e) {
+      console.warn("ashgrove: the last save could not be kept in local storage: " + describe(e));
+    }
+  }
+
+  function takeLastWords() {
+    let files = {};
+    try {
+      files = JSON.parse(localStorage.getItem(LAST_WORDS) || "{}") || {};
+    } catch (e) {
+      return;
+    }
+    for (const path of Object.keys(files)) {
+      const file = files[path];
+      let known = null;
+      try { known = FS.stat(path).mtime.getTime(); } catch (e) { /* not in IndexedDB */ }
+      if (known !== null && known >= file.time) continue;
+      const text = atob(file.data), bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+      FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+      FS.writeFile(path, bytes);
+      FS.chmod(path, file.mode);
+      FS.utime(path, file.time, file.time);
+    }
   }
 
   // Resolves once no copy runs or waits (true when the last one landed).
@@ -215,6 +265,7 @@ var ashgroveStore = (function () {
           unusable.push([key, value]);
         }
       }
+      takeLastWords();
       return keepAside(unusable).catch((error) => {
         throw new Error("Part of your saved game could not be read and could not be kept aside (" + describe(error) +
                         "). Nothing was changed; reload the page to try again.");
@@ -244,5 +295,5 @@ var ashgroveStore = (function () {
   // The keys IndexedDB handed back at the start.
   const readKeys = () => sync.readKeys || [];
 
-  return { write, read, idle, block, keptAside, readKeys, publish };
+  return { write, keepLastWords, read, idle, block, keptAside, readKeys, publish };
 })();

@@ -1,0 +1,173 @@
+// Makes the installable site from the browser build: the page's files under
+// names that carry the hash of the whole set (an update arrives as one set,
+// and an old page never meets a new .wasm), the service worker that keeps
+// that set for offline starts, the web app manifest with icons drawn from
+// our logo, and a Brotli and a gzip copy of every file that shrinks.
+//   node tools/web-package.mjs build-web build-web/site
+import { createHash } from "node:crypto";
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants, deflateSync, gzipSync, inflateSync } from "node:zlib";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(here, "..");
+const [build, site] = [resolve(process.argv[2] || "build-web"), resolve(process.argv[3] || "build-web/site")];
+
+const THEME = "#1e2622";
+const NAME = "Ashgrove";
+const DESCRIPTION = "Ashgrove, an idle skilling game: cut, mine, fish, cook and fight while you are away.";
+
+// ---- PNG: 8-bit RGBA, no interlace (our art), read and written here ----
+
+const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+const crc32 = (bytes) => {
+  let c = 0xffffffff;
+  for (const b of bytes) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+};
+
+function readPng(path) {
+  const data = readFileSync(path);
+  let offset = 8, width = 0, height = 0;
+  const idat = [];
+  while (offset < data.length) {
+    const length = data.readUInt32BE(offset);
+    const type = data.toString("latin1", offset + 4, offset + 8);
+    const body = data.subarray(offset + 8, offset + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[9] !== 6 || body[12] !== 0) throw new Error(`${path}: not 8-bit RGBA without interlace`);
+    } else if (type === "IDAT") {
+      idat.push(body);
+    }
+    offset += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(idat));
+  const stride = width * 4, pixels = new Uint8Array(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; x++) {
+      const a = x >= 4 ? pixels[y * stride + x - 4] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= 4 && y > 0 ? pixels[(y - 1) * stride + x - 4] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      pixels[y * stride + x] = (line[x] + predictor) & 0xff;
+    }
+  }
+  return { width, height, pixels };
+}
+
+function writePng({ width, height, pixels }) {
+  const chunk = (type, body) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(body.length, 0);
+    head.write(type, 4, "latin1");
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), body])), 0);
+    return Buffer.concat([head, body, crc]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 6, 0, 0, 0], 8);
+  const raw = Buffer.alloc((width * 4 + 1) * height);
+  for (let y = 0; y < height; y++) raw.set(pixels.subarray(y * width * 4, (y + 1) * width * 4), y * (width * 4 + 1) + 1);
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk("IHDR", header),
+                        chunk("IDAT", deflateSync(raw, { level: 9 })), chunk("IEND", Buffer.alloc(0))]);
+}
+
+// A square icon: the theme colour, the logo centred at `share` of the width
+// (inside the safe circle of a maskable icon), each pixel the area average
+// of the logo pixels it covers.
+function icon(logo, size, share) {
+  const [r0, g0, b0] = [1, 3, 5].map((i) => parseInt(THEME.slice(i, i + 2), 16));
+  const scale = (size * share) / logo.width;
+  const w = logo.width * scale, h = logo.height * scale, left = (size - w) / 2, top = (size - h) / 2;
+  const pixels = new Uint8Array(size * size * 4);
+  for (let y = 0; y < size; y++) {
+    for (let x = 0; x < size; x++) {
+      let [r, g, b, a, n] = [0, 0, 0, 0, 0];
+      const sx0 = (x - left) / scale, sy0 = (y - top) / scale, step = 1 / scale;
+      for (let sy = Math.floor(sy0); sy < Math.ceil(sy0 + step); sy++) {
+        for (let sx = Math.floor(sx0); sx < Math.ceil(sx0 + step); sx++) {
+          n++;
+          if (sx < 0 || sy < 0 || sx >= logo.width || sy >= logo.height) continue;
+          const i = (sy * logo.width + sx) * 4, alpha = logo.pixels[i + 3] / 255;
+          r += logo.pixels[i] * alpha; g += logo.pixels[i + 1] * alpha; b += logo.pixels[i + 2] * alpha; a += alpha;
+        }
+      }
+      const cover = n ? a / n : 0, o = (y * size + x) * 4;
+      pixels[o] = Math.round((n ? r / n : 0) + r0 * (1 - cover));
+      pixels[o + 1] = Math.round((n ? g / n : 0) + g0 * (1 - cover));
+      pixels[o + 2] = Math.round((n ? b / n : 0) + b0 * (1 - cover));
+      pixels[o + 3] = 255;
+    }
+  }
+  return writePng({ width: size, height: size, pixels });
+}
+
+// ---- the site ----
+
+const read = (name) => readFileSync(join(build, name));
+const game = { js: read("index.js"), wasm: read("index.wasm"), data: read("index.data"), html: read("index.html").toString() };
+const logo = readPng(join(repo, "resources/Images/logo.png"));
+const icons = { "icon-192.png": icon(logo, 192, 0.78), "icon-512.png": icon(logo, 512, 0.78) };
+
+const hash = createHash("sha256");
+for (const part of [game.js, game.wasm, game.data, game.html, ...Object.values(icons)]) hash.update(part);
+const version = hash.digest("hex").slice(0, 12);
+const names = { js: `ashgrove.${version}.js`, wasm: `ashgrove.${version}.wasm`, data: `ashgrove.${version}.data` };
+
+const manifest = {
+  id: "./", name: NAME, short_name: NAME, description: DESCRIPTION, lang: "en",
+  start_url: "./", scope: "./", display: "standalone", orientation: "portrait",
+  background_color: THEME, theme_color: THEME,
+  icons: [
+    { src: "icon-192.png", sizes: "192x192", type: "image/png", purpose: "any" },
+    { src: "icon-512.png", sizes: "512x512", type: "image/png", purpose: "any" },
+    { src: "icon-512.png", sizes: "512x512", type: "image/png", purpose: "maskable" },
+  ],
+};
+
+const head = `<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="icon-192.png" sizes="192x192">
+<link rel="apple-touch-icon" href="icon-192.png">`;
+const files = `<script>var ashgroveSite = ${JSON.stringify({ version, files: { "index.wasm": names.wasm, "index.data": names.data } })};</script>`;
+let html = game.html.replace('<link rel="icon" href="data:,">', `${head}\n${files}`).replace(/<script([^>]*) src="index\.js"><\/script>/,
+  (_, attributes) => `<script${attributes} src="${names.js}"></script>`);
+if (!html.includes(names.js) || !html.includes("manifest.webmanifest")) throw new Error("index.html: the script or icon line was not found");
+
+// The worker keeps exactly this set; the page ("./") is part of it.
+const cached = ["./", names.js, names.wasm, names.data, "manifest.webmanifest", ...Object.keys(icons)];
+const worker = readFileSync(join(repo, "src/app/web/sw.js"), "utf8")
+  .replace("@VERSION@", version).replace("@FILES@", JSON.stringify(cached));
+if (worker.includes("@VERSION@") || worker.includes("@FILES@")) throw new Error("sw.js: a placeholder is left");
+
+rmSync(site, { recursive: true, force: true });
+mkdirSync(site, { recursive: true });
+const out = {
+  "index.html": html, [names.js]: game.js, [names.wasm]: game.wasm, [names.data]: game.data,
+  "manifest.webmanifest": JSON.stringify(manifest, null, 2) + "\n", "sw.js": worker, ...icons,
+};
+const sizes = [];
+for (const [name, body] of Object.entries(out)) {
+  const bytes = Buffer.from(body);
+  writeFileSync(join(site, name), bytes);
+  if (name.endsWith(".png")) { sizes.push([name, bytes.length, bytes.length]); continue; }
+  const br = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
+  const gz = gzipSync(bytes, { level: 9 });
+  if (br.length < bytes.length) writeFileSync(join(site, name + ".br"), br);
+  if (gz.length < bytes.length) writeFileSync(join(site, name + ".gz"), gz);
+  sizes.push([name, bytes.length, Math.min(br.length, bytes.length)]);
+}
+const total = sizes.reduce((sum, [, , sent]) => sum + sent, 0);
+console.log(`web-package: ${site} version ${version}; ${readdirSync(site).length} files; a first visit sends ${(total / 1e6).toFixed(2)} MB (Brotli)`);
+for (const [name, size, sent] of sizes) console.log(`  ${name.padEnd(28)} ${String(size).padStart(9)} -> ${String(sent).padStart(9)}`);

@@ -1,45 +1,22 @@
-// What the cases of the browser test share: a static server for the build
-// folder (with the repository's play scripts under /tests/scripts/ and the
-// test's own under /fixtures/), the
+// What the cases of the browser test share: the installable site served as
+// `make serve-web` serves it (with the repository's play scripts under
+// /tests/scripts/ and the test's own under /fixtures/), the
 // browser, phone viewports, and waiting for the state the page publishes on
 // window.ashgrove (ready, screen, task, logs, saves, drawnFrames, paused,
 // widgets: id -> centre in CSS pixels; script: the play script's progress).
-import { createServer } from "node:http";
 import { execFileSync } from "node:child_process";
-import { readFileSync, statSync } from "node:fs";
-import { extname, join, normalize, sep } from "node:path";
 import puppeteer from "puppeteer-core";
+import { serve as serveSite } from "../web-serve.mjs";
 
 // A phone held upright and the same phone turned: touch only, three device
 // pixels to the CSS pixel.
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 export const LANDSCAPE = { ...PHONE, width: 844, height: 390 };
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".png": "image/png", ".txt": "text/plain; charset=utf-8",
-  ".json": "application/json", ".webmanifest": "application/manifest+json",
-};
-
-// Serves `root` at / and each folder of `mounts` ({"/prefix/": folder}) at
-// its prefix, nothing outside them.
-export function serve(root, mounts = {}) {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
-    const prefix = Object.keys(mounts).find((p) => path.startsWith(p));
-    const [base, rel] = prefix ? [mounts[prefix], path.slice(prefix.length)] : [root, path === "/" ? "index.html" : path];
-    const file = normalize(join(base, rel));
-    if (!file.startsWith(base + sep)) { res.writeHead(403).end(); return; }
-    try {
-      if (!statSync(file).isFile()) throw new Error("not a file");
-      res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
-      res.end(readFileSync(file));
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
-}
+// The site as `make serve-web` sends it (compressed, with its cache
+// headers and service worker), and each folder of `mounts`
+// ({"/prefix/": folder}) at its prefix.
+export const serve = (root, mounts = {}) => serveSite(root, { mounts });
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;

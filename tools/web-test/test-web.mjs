@@ -57,7 +57,7 @@ class CaseTools {
 
 const files = readdirSync(join(here, "cases")).filter((f) => f.endsWith(".mjs")).sort()
   .filter((f) => words.length === 0 || words.some((w) => f.includes(w)));
-const server = await serve(root, {
+const server = await serve(join(root, "site"), {
   "/tests/scripts/": join(resolve(here, "../.."), "tests", "scripts"),
   "/fixtures/": join(here, "fixtures"),
 });

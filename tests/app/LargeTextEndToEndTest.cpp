@@ -118,6 +118,23 @@ TEST_F(LargeTextEndToEnd, CardAndTabLabelsAreWhole) {
     }
 }
 
+// Smithing's mastery and its chances keep apart, and each material's count
+// stays inside its pill.
+TEST_F(LargeTextEndToEnd, SmithingMasteryAndMaterialCountsKeepTheirPlace) {
+    Boot();
+    GameSettings::Current().textSize = GameSettings::MaxTextSize;
+    ASSERT_TRUE(WaitVisible("menu.smithing", 5.0));
+    ClickAfterQuiet("menu.smithing");
+    ASSERT_TRUE(WaitVisible("smithing.mastery"));
+    StepFor(0.6);
+    EXPECT_TRUE(Apart("smithing.mastery", "smithing.double"));
+    ASSERT_TRUE(Visible("smithing.material.0"));
+    for (const std::string material : {"smithing.material.0", "smithing.material.1", "smithing.material.2"}) {
+        if (Visible(material)) EXPECT_TRUE(Inside(material + ".count", material)) << material;
+    }
+    Shot("large-text-smithing.png");
+}
+
 // The settings' steppers ("-  150 %  +") keep their value between the buttons.
 TEST_F(LargeTextEndToEnd, SettingsSteppersKeepTheirValueBetweenTheButtons) {
     Boot();

@@ -44,20 +44,25 @@ void Chance(const std::string& label, const std::string& value) {
     PopFont();
 }
 
-void DrawMaterial(const UIItemSmithingMaterial& material, float width) {
+void DrawMaterial(const UIItemSmithingMaterial& material, float width, const std::string& id) {
+    PushFont(FontSize::Small);
+    // The pill grows with the text size so the count stays inside it.
+    const float line = ImGui::GetTextLineHeight() / Scale();
+    const float height = std::max(kMaterialHeight, 2.0f * line + 4.0f);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* list = ImGui::GetWindowDrawList();
-    list->AddRectFilled(origin, At(origin, width, kMaterialHeight), theme::PanelRaised, Px(8.0f));
-    MoveTo(origin, 4.0f, 4.0f);
+    list->AddRectFilled(origin, At(origin, width, height), theme::PanelRaised, Px(8.0f));
+    MoveTo(origin, 4.0f, (height - kMaterialHeight) * 0.5f + 4.0f);
     Image(material._imageIcon, Px(ImVec2(kMaterialHeight - 8.0f, kMaterialHeight - 8.0f)));
-    PushFont(FontSize::Small);
-    MoveTo(origin, kMaterialHeight + 2.0f, 2.0f);
-    ClippedText(material._textName.text, width - kMaterialHeight - 6.0f, theme::TextDim);
-    MoveTo(origin, kMaterialHeight + 2.0f, 21.0f);
+    FittedText(At(origin, kMaterialHeight + 2.0f, 2.0f), Px(width - kMaterialHeight - 6.0f), material._textName.text,
+               theme::TextDim, false);
+    MoveTo(origin, kMaterialHeight + 2.0f, height - 2.0f - line);
     Text(material._textCount.text, ColourOf(material.Colour()));
+    RecordWidget(id + ".count");
     PopFont();
     ImGui::SetCursorScreenPos(origin);
-    ImGui::Dummy(Px(ImVec2(width, kMaterialHeight)));
+    ImGui::Dummy(Px(ImVec2(width, height)));
+    RecordWidget(id);
 }
 
 void ActionButton(UIButton& button, const std::string& label, float width, bool accent) {
@@ -116,7 +121,7 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
     for (const auto& material : screen._materialItems) {
         if (!material->shown) continue;
         if (shown % 3 != 0) ImGui::SameLine(0, Px(8.0f));
-        DrawMaterial(*material, materialWidth);
+        DrawMaterial(*material, materialWidth, "smithing.material." + std::to_string(shown));
         ++shown;
     }
     Gap(2.0f);
@@ -130,7 +135,8 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
     if (screen._goDetails->activeSelf()) {
         const ImVec2 line = ImGui::GetCursorScreenPos();
         WidgetText(*screen._textSkillMastery, FontSize::Small, theme::Mastery);
-        const ImVec2 next = ImGui::GetCursorScreenPos();
+        RecordWidget("smithing.mastery");
+        ImVec2 next = ImGui::GetCursorScreenPos();
         const std::string doubleChance = screen._textDoubleChance->_text.text.empty() ? "0%" : screen._textDoubleChance->_text.text;
         const std::string skipChance =
             screen._textIngredientsSkipChance->_text.text.empty() ? "0%" : screen._textIngredientsSkipChance->_text.text;
@@ -138,10 +144,19 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
                                     TextWidth(screen._textSkipLabel + " " + skipChance, FontSize::Small)) /
                                        Scale() +
                                    24.0f;
-        ImGui::SetCursorScreenPos(ImVec2(line.x + Px(inner - chancesWidth), line.y));
+        // The chances go on a line of their own where they would run into the mastery.
+        const float masteryWidth = TextWidth(screen._textSkillMastery->_text.text, FontSize::Small) / Scale();
+        if (masteryWidth + 12.0f <= inner - chancesWidth) {
+            ImGui::SetCursorScreenPos(ImVec2(line.x + Px(inner - chancesWidth), line.y));
+        } else {
+            ImGui::SetCursorScreenPos(next);
+        }
+        const ImVec2 chances = ImGui::GetCursorScreenPos();
         Chance(screen._textDoubleLabel, doubleChance);
+        RecordWidgetRect("smithing.double", chances, ImGui::GetItemRectMax());
         ImGui::SameLine(0, Px(16.0f));
         Chance(screen._textSkipLabel, skipChance);
+        if (masteryWidth + 12.0f > inner - chancesWidth) next = ImGui::GetCursorScreenPos();
         ImGui::SetCursorScreenPos(next);
         WidgetSlider(*screen._sliderSkillMastery, Px(ImVec2(inner, 8.0f)));
         Gap(2.0f);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "EndToEndFixture.h"
 #include "core/persistence/GameSettings.h"
@@ -169,6 +171,37 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     EXPECT_TRUE(keptForRestore);
     session.Shutdown();
     EXPECT_EQ(session.ExitCode(), 0);
+}
+
+// A platform with its own ways (the page's download and text field): the
+// export is offered with the stored document and writes no file in the
+// folder; the import button asks the platform while the paste box is empty
+// and reads the box when it holds text.
+TEST_F(SettingsEndToEnd, APlatformsOwnTransferGetsTheExportAndIsAskedForAnImport) {
+    std::vector<std::pair<std::string, std::string>> offered;
+    int asked = 0;
+    UIViewSettings::SetTransfer({[&](const std::string& name, const std::string& text) { offered.emplace_back(name, text); },
+                                 [&] { ++asked; }});
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+    OpenSettings(session);
+    ClickSlowly(session, "settings.export");
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].second, UserDataManager::Store()->Get(UserDataManager::StorageKey));
+    EXPECT_TRUE(offered[0].first.starts_with("ashgrove-save-") && offered[0].first.ends_with(".json")) << offered[0].first;
+    EXPECT_FALSE(View()->statusIsError);
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("ashgrove-save-")) << entry.path();
+
+    ClickSlowly(session, "settings.import");
+    EXPECT_EQ(asked, 1);
+    View()->pasteText = "{";
+    ClickSlowly(session, "settings.import");
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(View()->statusIsError);
+    UIViewSettings::SetTransfer({});
+    session.Shutdown();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@
 #include "platform/Log.h"
 #include "tasks/TaskManager.h"
 #include "ui/UICanvas.h"
+#include "ui/UIViewManager.h"
+#include "ui/views/settings/UIViewSettings.h"
 #include "ui/draw/UiAutomation.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -49,9 +52,11 @@ std::string EnumName(E value) {
     return {};
 }
 
-EM_JS(void, publish_state, (int ready, const char* screen, const char* task, double logs, int drawn, int paused), {
+EM_JS(void, publish_state, (int ready, const char* screen, const char* task, double logs, int drawn, int paused,
+                            const char* userName), {
     const state = window.ashgrove || (window.ashgrove = {});
     state.ready = ready != 0;
+    state.userName = UTF8ToString(userName);
     state.screen = UTF8ToString(screen);
     state.task = UTF8ToString(task);
     state.logs = logs;
@@ -61,6 +66,14 @@ EM_JS(void, publish_state, (int ready, const char* screen, const char* task, dou
     state.saves = (Module.ashgroveSync && Module.ashgroveSync.done) || 0;
     state.audio = Module.ashgroveAudio ? Module.ashgroveAudio.ctx.state : "none";
 });
+
+EM_JS(void, offer_export, (const char* name, const char* text), { ashgrovePage.offerExport(UTF8ToString(name), UTF8ToString(text)); });
+
+EM_JS(void, ask_import, (), { ashgrovePage.askImport(); });
+
+EM_JS(int, import_text_size, (), { return lengthBytesUTF8(ashgrovePage.importText()) + 1; });
+
+EM_JS(void, copy_import_text, (char* out, int size), { stringToUTF8(ashgrovePage.importText(), out, size); });
 
 EM_JS(void, publish_widgets, (const char* json), { (window.ashgrove || (window.ashgrove = {})).widgets = JSON.parse(UTF8ToString(json)); });
 
@@ -82,16 +95,18 @@ EM_JS(void, publish_script, (int done, int status, const char* failure), {
 // was drawn (its centre in the page's CSS pixels, relative to the canvas).
 void PublishState() {
     const bool ready = UICanvas::Get() != nullptr;
-    std::string screen, task;
+    std::string screen, task, userName;
     double logs = 0;
     if (ready) {
         screen = EnumName(ScreenManager::GetSkillType());
         if (const TaskManager* tasks = TaskManager::Existing()) task = EnumName(tasks->TaskType());
         if (const UserDataContainer* data = UserDataManager::GetData(); data && data->Inventory)
             logs = static_cast<double>(data->Inventory->GetItemCount(ItemType::NormalLogs));
+        if (const UserDataContainer* data = UserDataManager::GetData(); data && data->UserName)
+            userName = data->UserName->Value().value_or("");
     }
     publish_state(ready, screen.c_str(), task.c_str(), logs, static_cast<int>(g_session->DrawnFrames()),
-                  g_session->Paused());
+                  g_session->Paused(), userName.c_str());
 
     const double dpr = emscripten_get_device_pixel_ratio();
     const draw::UiAutomation& automation = draw::UiAutomation::Instance();
@@ -235,6 +250,17 @@ EMSCRIPTEN_KEEPALIVE void ashgrove_web_stop(int save) {
 // Called by the page once the script of ?script= is fetched (or not).
 EMSCRIPTEN_KEEPALIVE void ashgrove_web_script_fetched() { g_scriptPending = false; }
 
+// Called by the page's import field: its text goes through the settings
+// popup's import, with the same check as a pasted one.
+EMSCRIPTEN_KEEPALIVE void ashgrove_web_import() {
+    std::string text(static_cast<std::size_t>(import_text_size()), '\0');
+    copy_import_text(text.data(), static_cast<int>(text.size()));
+    text.resize(std::strlen(text.c_str()));
+    auto* view = UIViewManager::CheckView<UIViewSettings>(UIViewSettings::kViewName);
+    if (!view) view = UIViewManager::ShowView<UIViewSettings>(UIViewSettings::kViewName);
+    if (view) view->Import(text);
+}
+
 // Called as the page goes away (closed, reloaded, navigated).
 EMSCRIPTEN_KEEPALIVE void ashgrove_web_page_hide() { SetBackground(true); }
 
@@ -263,6 +289,11 @@ int main() {
             .finally(() => Module._ashgrove_web_script_fetched());
         return 1;
     }, web::kScriptFile) != 0;
+
+    // An export is a download; an import comes from the page's own text
+    // field or a file, which a phone can type and paste into.
+    UIViewSettings::SetTransfer({[](const std::string& name, const std::string& text) { offer_export(name.c_str(), text.c_str()); },
+                                 [] { ask_import(); }});
     emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
     // 0: the browser's animation frame sets the rate.
     emscripten_set_main_loop(Frame, 0, false);

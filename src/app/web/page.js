@@ -160,6 +160,7 @@ var ashgrovePage = (function () {
   async function start(dir) {
     element("elsewhere-play").addEventListener("click", playHere);
     element("notice-close").addEventListener("click", () => clearNotice());
+    bindTransfer();
     FS.mkdir(dir);
     FS.mount(IDBFS, {}, dir);
     publish();
@@ -182,6 +183,48 @@ var ashgrovePage = (function () {
 
   function mayPlay() { return tab === "playing"; }
 
+  // ---- export and import ----
+
+  // The exported document as a file download, and on the clipboard where
+  // the browser allows it (it may refuse without a recent tap).
+  function offerExport(name, text) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    publish({ exported: name });
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  function askImport() {
+    element("import-text").value = "";
+    element("import-file").value = "";
+    element("transfer").hidden = false;
+    element("import-text").focus();
+  }
+
+  function importText() { return element("import-text").value; }
+
+  function bindTransfer() {
+    const panel = element("transfer");
+    // The game's keyboard handling (on the window) keeps out of the field.
+    for (const type of ["keydown", "keypress", "keyup"]) panel.addEventListener(type, (event) => event.stopPropagation());
+    element("import-file").addEventListener("change", (event) => {
+      const file = event.target.files && event.target.files[0];
+      if (!file) return;
+      file.text().then((text) => { element("import-text").value = text; },
+                       () => { element("import-text").value = ""; });
+    });
+    element("import-cancel").addEventListener("click", () => { panel.hidden = true; });
+    element("import-go").addEventListener("click", () => {
+      panel.hidden = true;
+      Module._ashgrove_web_import();
+    });
+  }
+
   // A store file the game could not open was moved aside in the folder (as
   // on the desktop); the player hears of it and the copy lands at once.
   function afterBoot(dir) {
@@ -194,5 +237,5 @@ var ashgrovePage = (function () {
     ashgroveStore.write(dir);
   }
 
-  return { start, mayPlay, afterBoot, showFailure };
+  return { start, mayPlay, afterBoot, showFailure, offerExport, askImport, importText };
 })();

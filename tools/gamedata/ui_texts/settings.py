@@ -20,6 +20,7 @@ TEXTS = {
     "Settings_Exported": "Saved to {0} and copied to the clipboard",
     "Settings_ExportClipboardOnly": "Copied to the clipboard ({0} could not be written)",
     "Settings_ExportFailed": "The save could not be read",
+    "Settings_ExportOffered": "Downloaded as {0} (and copied to the clipboard where the browser allows)",
     "Settings_ImportRefused": "Not a save: {0}",
     "Settings_Imported": "Save imported; the one before is kept as a backup",
 }

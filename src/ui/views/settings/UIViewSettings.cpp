@@ -47,9 +47,16 @@ std::string LastPlayed(DateTime time) {
     return text.size() >= 16 ? text.substr(0, 10) + " " + text.substr(11, 5) : text;
 }
 
+UIViewSettings::Transfer& PlatformTransfer() {
+    static UIViewSettings::Transfer transfer;
+    return transfer;
+}
+
 }  // namespace
 
 void UIViewSettings::SetExportFolder(std::string folder) { ExportFolder() = std::move(folder); }
+
+void UIViewSettings::SetTransfer(Transfer transfer) { PlatformTransfer() = std::move(transfer); }
 
 void UIViewSettings::Awake() {
     UIViewBase::Awake();
@@ -105,7 +112,10 @@ void UIViewSettings::Awake() {
     on(background, [this] { ChangeSettings([] { GameSettings::Current().keepPlayingInBackground ^= true; }); });
     on(motion, [this] { ChangeSettings([] { GameSettings::Current().reducedMotion ^= true; }); });
     on(exportButton, [this] { Export(); });
-    on(importButton, [this] { Import(pasteText); });
+    on(importButton, [this] {
+        if (pasteText.empty() && PlatformTransfer().askImport) PlatformTransfer().askImport();
+        else Import(pasteText);
+    });
     on(statsButton, [] { UIViewManager::ShowView("Statistics"); });
 }
 
@@ -179,6 +189,12 @@ void UIViewSettings::Export() {
     }
     std::string name = "ashgrove-save-" + SaveBackups::TimeName(GameUtils::GetGameTime()) + ".json";
     std::replace(name.begin(), name.end(), ':', '-');
+    if (PlatformTransfer().offerExport) {
+        PlatformTransfer().offerExport(name, *text);
+        PlatformLog::Info("Settings: offered the document as " + name);
+        status = LocalizeFormat("Settings_ExportOffered", name);
+        return;
+    }
     const std::filesystem::path path = std::filesystem::path(ExportFolder()) / name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << *text;

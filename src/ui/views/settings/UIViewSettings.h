@@ -5,6 +5,7 @@
 // effect at once and is kept (the settings under "settings", the volumes by
 // the sound manager, music on/off in the document). An import or a restore
 // first shows what is replaced and by what, and asks.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,18 @@ public:
         UIButton restore;
     };
     std::vector<std::unique_ptr<BackupRow>> backups;
+
+    // A platform's own ways for a document to leave and arrive (the page's:
+    // a download, and an HTML text field with a file picker, since a phone
+    // opens its keyboard only for a real text element). Unset, as on the
+    // desktop, the export is a file in the export folder and the import
+    // reads the paste box.
+    struct Transfer {
+        std::function<void(const std::string& fileName, const std::string& text)> offerExport;
+        // Asks for a document; the platform hands it to Import.
+        std::function<void()> askImport;
+    };
+    static void SetTransfer(Transfer transfer);
 
     UIButton music, musicDown, musicUp, effectsDown, effectsUp;
     UIButton numbersGrouped, numbersShort, textDown, textUp;

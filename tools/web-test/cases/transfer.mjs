@@ -23,12 +23,18 @@ async function openSettings(page) {
   }
 }
 
-async function importThrough(page, fill) {
+// A save that passes the check is shown beside the game it replaces, and
+// replaces it only on OK; a refused text asks nothing.
+async function importThrough(page, fill, passes = true) {
   await openSettings(page);
   await tap(page, "settings.import");
   await page.waitForSelector("#transfer", { visible: true, timeout: 10000 });
   await fill();
   await tapElement(page, "#import-go");
+  if (!passes) return;
+  await waitFor(page, "the question before replacing", (s) => s.widgets && s.widgets["Check.ok"], 10);
+  await sleep(400);
+  await tap(page, "Check.ok");
 }
 
 export default async function (t) {
@@ -85,7 +91,7 @@ export default async function (t) {
 
     // A text that is no save.
     const before = await state(page);
-    await importThrough(page, () => page.type("#import-text", "not a save"));
+    await importThrough(page, () => page.type("#import-text", "not a save"), false);
     await sleep(1500);
     const after = await state(page);
     t.check("a text that is no save changes nothing", after.userName === "Hazel" && after.logs >= before.logs &&

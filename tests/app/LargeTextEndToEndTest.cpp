@@ -130,7 +130,9 @@ TEST_F(LargeTextEndToEnd, SmithingMasteryAndMaterialCountsKeepTheirPlace) {
     EXPECT_TRUE(Apart("smithing.mastery", "smithing.double"));
     ASSERT_TRUE(Visible("smithing.material.0"));
     for (const std::string material : {"smithing.material.0", "smithing.material.1", "smithing.material.2"}) {
-        if (Visible(material)) EXPECT_TRUE(Inside(material + ".count", material)) << material;
+        if (Visible(material)) {
+            EXPECT_TRUE(Inside(material + ".count", material)) << material;
+        }
     }
     Shot("large-text-smithing.png");
 }

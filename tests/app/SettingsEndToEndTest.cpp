@@ -143,7 +143,15 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     ClickAfterQuiet(session, "settings.import");
     ASSERT_TRUE(WaitVisible(session, "Check.ok"));
     ClickAfterQuiet(session, "Check.ok");
-    ASSERT_TRUE(StepUntil(session, [&] { return UserDataManager::GetData() != live; }, 2.0));
+    // The replaced game is told by its name: a new document may sit at the
+    // address the old one was freed from.
+    const auto named = [](const std::string& name) {
+        return [name] {
+            const UserDataContainer* data = UserDataManager::GetData();
+            return data && data->UserName->Value() == std::optional<std::string>(name);
+        };
+    };
+    ASSERT_TRUE(StepUntil(session, named("Rowan"), 2.0));
     ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
     ASSERT_NE(UserDataManager::GetData(), nullptr);
     EXPECT_EQ(UserDataManager::GetData()->UserName->Value(), std::optional<std::string>("Rowan"));
@@ -155,7 +163,6 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     const auto kept = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row->label.ends_with("import"); });
     ASSERT_NE(kept, rows.end());
     Shot(session, "settings_backups.png");
-    live = UserDataManager::GetData();
     ClickAfterQuiet(session, (*kept)->restore.id);
     ASSERT_TRUE(WaitVisible(session, "Check.ok"));
     // The import built a new canvas: the question is a new view.
@@ -163,7 +170,7 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     ASSERT_NE(check, nullptr);
     EXPECT_NE(check->_textDesc.find("with the backup of"), std::string::npos) << check->_textDesc;
     ClickAfterQuiet(session, "Check.ok");
-    ASSERT_TRUE(StepUntil(session, [&] { return UserDataManager::GetData() != live; }, 2.0));
+    ASSERT_TRUE(StepUntil(session, named(""), 2.0));
     ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
     EXPECT_EQ(UserDataManager::GetData()->UserName->Value(), std::optional<std::string>(""));
     bool keptForRestore = false;

@@ -123,6 +123,10 @@ void UIViewSettings::Show(bool instantAction, const ViewArgs* args) {
     status.clear();
     statusIsError = false;
     Refresh();
+    // The backups change only by an import or a restore, which builds the
+    // popup anew (and by the periodic backup, seen at the next opening), so
+    // they are read from the store when the popup opens, not at every tap.
+    RefreshBackups();
     UIViewBase::Show(instantAction, args);
 }
 
@@ -137,7 +141,6 @@ void UIViewSettings::Refresh() {
     textSize = s.textSize;
     keepPlaying = s.keepPlayingInBackground;
     reducedMotion = s.reducedMotion;
-    RefreshBackups();
 }
 
 void UIViewSettings::RefreshBackups() {

@@ -44,6 +44,21 @@ TEST_F(UiAutomationTest, RecordsOnlyWhileActiveAndKeepsTextsAsDrawn) {
     EXPECT_FALSE(automation.Click("a.button"));
 }
 
+// A widget that takes taps keeps its whole size, and stays tappable when its
+// id is recorded again in the frame (a slot's picture over its click area).
+TEST_F(UiAutomationTest, ATappableWidgetKeepsItsWholeSizeAndStaysTappable) {
+    automation.Record("a.row", ImVec2(0, 50), ImVec2(100, 60), true, true, ImVec2(100, 40));
+    automation.Record("a.row", ImVec2(10, 52), ImVec2(30, 60));
+    automation.Record("a.text", ImVec2(0, 0), ImVec2(100, 20));
+    automation.EndFrame();
+    const auto row = automation.RectOf("a.row");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Tappable());
+    EXPECT_EQ(row->tapSize.y, 40.0f);
+    EXPECT_EQ(row->min.x, 10.0f);
+    EXPECT_FALSE(automation.RectOf("a.text")->Tappable());
+}
+
 TEST_F(UiAutomationTest, AClickPressesThenReleasesThenLeavesTheMouseAlone) {
     automation.Record("a.button", ImVec2(0, 0), ImVec2(10, 20));
     automation.EndFrame();

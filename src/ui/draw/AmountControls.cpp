@@ -10,7 +10,7 @@ void AmountSlider(UISlider& slider, ImVec2 size) {
     ImGui::PushID(slider.id.c_str());
     const ImVec2 min = ImGui::GetCursorScreenPos();
     ImGui::InvisibleButton("##slider", ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
-    RecordWidget(slider.id);
+    RecordTapTarget(slider.id);
     const bool active = ImGui::IsItemActive();
     const bool hovered = ImGui::IsItemHovered();
     if (ImGui::IsItemActivated()) slider.PointerDown();
@@ -48,7 +48,7 @@ void NumberField(const std::string& id, const std::string& text, ImVec2 size,
     const bool edited = ImGui::InputText("##number", buffer.data(), buffer.size(), ImGuiInputTextFlags_CharsDecimal);
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(2);
-    RecordWidget(id);
+    RecordTapTarget(id);
     ImGui::PopID();
     if (edited && onEdit) onEdit(std::string(buffer.data()));
 }

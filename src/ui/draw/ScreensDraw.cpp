@@ -340,7 +340,7 @@ void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
 void DrawMenuHandle(MagneticSlider& slider, ImVec2 min, float width, float menuHeight) {
     ImGui::SetCursorScreenPos(min);
     ImGui::InvisibleButton("menu.handle", ImVec2(width, Px(kHandleHeight)));
-    RecordWidget(slider._slider.id);
+    RecordTapTarget(slider._slider.id);
     const bool active = ImGui::IsItemActive();
     if (ImGui::IsItemActivated()) slider._slider.PointerDown();
     if (active) {
@@ -403,7 +403,7 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
     ImGui::PopStyleVar();
     ImGui::SetCursorScreenPos(origin);
     if (ImGui::InvisibleButton("menu.outside", Px(ImVec2(kCanvasWidth, bandTop)))) bottom.CloseOverScreen();
-    RecordWidget("menu.outside");
+    RecordTapTarget("menu.outside");
     ImGui::End();
 }
 

@@ -39,9 +39,11 @@ void UiAutomation::SetActive(bool active) {
     if (!active) Reset();
 }
 
-void UiAutomation::Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver, bool cut) {
+void UiAutomation::Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver, bool cut, ImVec2 tapSize) {
     if (!active_ || id.empty() || max.x <= min.x || max.y <= min.y) return;
-    current_[std::string(id)] = WidgetRect{min, max, cut};
+    WidgetRect& rect = current_[std::string(id)];
+    if (!(tapSize.x > 0.0f && tapSize.y > 0.0f) && rect.Tappable()) tapSize = rect.tapSize;
+    rect = WidgetRect{min, max, cut, tapSize};
     if (pressing_ && pointerOver && held_ && id == clickTarget_) {
         const ImVec2 at = held_->pos;
         if (at.x >= min.x && at.x < max.x && at.y >= min.y && at.y < max.y) clickReached_ = true;

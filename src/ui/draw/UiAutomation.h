@@ -23,6 +23,10 @@ struct WidgetRect {
     ImVec2 max;
     // Part of the widget lies outside the box or list that clips it.
     bool cut = false;
+    // A widget a finger taps or drags (a button, a slider, a text field):
+    // its whole size, clipped or not; zero for a text or a picture.
+    ImVec2 tapSize{0.0f, 0.0f};
+    bool Tappable() const { return tapSize.x > 0.0f && tapSize.y > 0.0f; }
     ImVec2 Centre() const { return ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f); }
 };
 
@@ -35,7 +39,10 @@ public:
     bool Active() const { return active_; }
     // `pointerOver`: the window drawing it is the one under the pointer, so a
     // press inside the rectangle reaches the widget.
-    void Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver = true, bool cut = false);
+    // `tapSize`: the whole size of a widget that takes taps (zero: it shows
+    // only). A tappable widget recorded again under its id stays tappable.
+    void Record(std::string_view id, ImVec2 min, ImVec2 max, bool pointerOver = true, bool cut = false,
+                ImVec2 tapSize = ImVec2(0.0f, 0.0f));
     // The text the widget `id` shows (a button's label, a count), kept
     // without colour tags; the rectangle is recorded apart.
     void RecordText(std::string_view id, std::string_view text);

@@ -158,8 +158,9 @@ void RecordWidget(std::string_view id) {
     RecordWidgetRect(id, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
 }
 
-void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max, bool shortened) {
-    if (id.empty() || !UiAutomation::Instance().Active()) return;
+namespace {
+
+void RecordRect(std::string_view id, ImVec2 min, ImVec2 max, bool shortened, ImVec2 tapSize) {
     // Only the part inside the current clip rectangle can be clicked.
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 clipMin = dl->GetClipRectMin();
@@ -169,7 +170,21 @@ void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max, bool shortene
     min = ImVec2(std::max(min.x, clipMin.x), std::max(min.y, clipMin.y));
     max = ImVec2(std::min(max.x, clipMax.x), std::min(max.y, clipMax.y));
     UiAutomation::Instance().Record(id, min, max, ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem),
-                                    cut);
+                                    cut, tapSize);
+}
+
+}  // namespace
+
+void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max, bool shortened) {
+    if (id.empty() || !UiAutomation::Instance().Active()) return;
+    RecordRect(id, min, max, shortened, ImVec2(0.0f, 0.0f));
+}
+
+void RecordTapTarget(std::string_view id) {
+    if (id.empty() || !UiAutomation::Instance().Active()) return;
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    RecordRect(id, min, max, false, ImVec2(max.x - min.x, max.y - min.y));
 }
 
 void RecordWidget(std::string_view id, std::string_view text) {
@@ -231,7 +246,8 @@ bool Button(UIButton& button, std::string_view label, ImVec2 size) {
     CentredText(dl, min, max, label, WithAlpha(button.interactable ? theme::Text : theme::TextDim, dim));
     if (shrink) ImGui::PopFont();
 
-    RecordWidget(button.id, label);
+    RecordTapTarget(button.id);
+    RecordWidgetText(button.id, label);
     if (p.pressed && button.interactable) {
         button.Click();
         return true;
@@ -249,7 +265,7 @@ bool ClickArea(UIButton& button, ImVec2 size) {
         dl->AddRectFilled(min, max, p.held ? theme::Rgba(255, 255, 255, 34) : theme::Rgba(255, 255, 255, 16), Px(10));
         dl->AddRect(min, max, WithAlpha(theme::Accent, 0.8f), Px(10), 0, std::max(1.0f, Px(1.5f)));
     }
-    RecordWidget(button.id);
+    RecordTapTarget(button.id);
     if (p.pressed && button.interactable) {
         button.Click();
         return true;

@@ -78,6 +78,9 @@ void RecordWidget(std::string_view id, std::string_view text);
 // Records a rectangle drawn without an ImGui item (pixels, cut to the clip rectangle).
 // `cut`: the widget is drawn shortened (an ellipsis) even where its box fits.
 void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max, bool cut = false);
+// Records the last drawn item as a widget a finger taps or drags (a button,
+// a slider, a text field), with its whole size even where a list clips it.
+void RecordTapTarget(std::string_view id);
 // Whether widgets are recorded this frame: draw code that composes an id
 // (a key, an index) skips that work in a player's window.
 bool RecordingWidgets();

@@ -171,7 +171,7 @@ void DrawSettings(UIViewSettings& view) {
                               ImVec2(inner, Px(84)), ImGuiInputTextFlags_CallbackResize, ResizeString,
                               &view.pasteText);
     ImGui::PopStyleColor(2);
-    RecordWidget("settings.paste");
+    RecordTapTarget("settings.paste");
     if (view.pasteText.empty()) {
         const ImVec2 at = ImGui::GetItemRectMin();
         ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + Px(8), at.y + Px(6)), theme::TextDim,

@@ -1,0 +1,189 @@
+// Every widget a finger taps or drags is at least 44 pixels wide and high in
+// a 390 x 844 window, the CSS pixels of a phone held upright: each screen,
+// its tabs and its popups are opened as a player would, and every tappable
+// widget drawn there is measured whole (a list row partly scrolled away
+// counts at its full size).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "EndToEndFixture.h"
+#include "items/ItemManager.h"
+#include "ui/UIViewManager.h"
+#include "ui/draw/UiAutomation.h"
+#include "ui/draw/UiDraw.h"
+
+namespace ag {
+namespace {
+
+constexpr int kPhoneWidth = 390;
+constexpr int kPhoneHeight = 844;
+constexpr float kFingerPixels = 44.0f;
+
+// Widgets known to be smaller still, by id pattern ('*' stands for any run
+// of characters). A pattern that no small widget matches any more fails the
+// test, so the table only shrinks.
+const std::set<std::string_view> kKnownSmall = {
+    // Popups' close buttons and their answer rows.
+    "*.close", "*.close2", "DoubleCheck.sell", "PurchaseItem.buy", "PurchaseItem.cancel",
+    // The top bar, the bottom menu's handle, the lobby and a skill screen's header.
+    "top.inventory", "top.lobby", "top.menu", "top.playpause", "top.settings", "top.shop", "menu.slider",
+    "lobby.recommend", "skill.checkpoint", "skill.mastery", "skill.tokens", "skill.unlocks", "skill.useproficiency",
+    // The skill screens.
+    "woodcutting.stop", "firemaking.bonfire", "firemaking.burn", "firemaking.selectWood", "fishing.left",
+    "fishing.right", "smithing.categories",
+    "smithing.craft", "smithing.info", "smithing.recipe.*", "cooking.*.cook", "cooking.*.recipe", "cooking.perfect",
+    "cooking.tab.*", "SelectCookingRecipe.recipe.*", "farming.*.*", "farming.plot.*.compost", "farming.plot.*.gloop",
+    "farming.plot.*.seed", "farming.plot.*.unlock", "farming.shop.*", "farming.tabs.*",
+    // Combat.
+    "combat.equipinfo", "combat.field.equipinfo", "combat.food", "combat.food.find", "combat.monster.*",
+    "combat.monster.*.drops", "combat.preset.*", "combat.style.*", "combat.tabs.*",
+    // The bank and the shop.
+    "bank.equip.button", "bank.sell.all", "bank.sell.allbutone", "bank.sell.amount", "bank.sell.button",
+    "bank.sell.field", "shop.buy.*", "shop.tabs.*",
+    // The settings.
+    "settings.background", "settings.motion", "settings.music", "settings.numbers.grouped", "settings.numbers.short",
+    "settings.effectsvolume.down", "settings.effectsvolume.up", "settings.musicvolume.down", "settings.musicvolume.up",
+    "settings.textsize.down", "settings.textsize.up", "settings.export", "settings.import", "settings.stats",
+};
+
+bool Matches(std::string_view pattern, std::string_view id) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == id;
+    if (!id.starts_with(pattern.substr(0, star))) return false;
+    const std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t at = star; at <= id.size(); ++at)
+        if (Matches(rest, id.substr(at))) return true;
+    return false;
+}
+
+// Where a visit starts: on the screen as the last one left it, with its
+// popups closed, or in the lobby.
+enum class From { Here, NoPopup, Lobby };
+struct Visit {
+    From from;
+    const char* tap;
+    const char* shows;
+};
+// Every screen, its tabs and its popups, in the order a player could tap them.
+constexpr Visit kVisits[] = {
+    {From::Lobby, "menu.woodcutting", "woodcutting.tree.NormalTree"},
+    {From::Here, "skill.mastery", "MasteryLevel.close2"},
+    {From::NoPopup, "skill.unlocks", "SkillLevelUnlocked.close2"},
+    {From::NoPopup, "woodcutting.tree.NormalTree", "woodcutting.stop"},
+    {From::Lobby, "menu.firemaking", "firemaking.selectWood"},
+    {From::Here, "firemaking.selectWood", "SelectWood.item.NormalLogs"},
+    {From::Lobby, "menu.smithing", "smithing.recipe.BronzeBar"},
+    {From::Here, "smithing.categories", "smithing.category.Bronze"},
+    {From::Here, "smithing.category.Bronze", "smithing.recipe.BronzeDagger"},
+    {From::Here, "smithing.recipe.BronzeDagger", "smithing.info"},
+    {From::Here, "smithing.info", "SmithingInfo.close"},
+    {From::Lobby, "menu.cooking", "cooking.CookingFire.recipe"},
+    {From::Here, "cooking.CookingFire.recipe", "SelectCookingRecipe.recipe.Shrimp"},
+    {From::Lobby, "menu.farming", "farming.plot.Allotments_1.seed"},
+    {From::Here, "farming.plot.Allotments_1.seed", "SelectSeed.seed.Potatoes"},
+    {From::Lobby, "menu.fishing", "fishing.spot.RawShrimp"},
+    {From::Lobby, "menu.mining", "mining.rock.CopperOre"},
+    {From::Lobby, "menu.attack", "combat.area.GolbinVillage"},
+    {From::Here, "combat.area.GolbinVillage", "combat.monster.Golbin"},
+    {From::Here, "combat.monster.Golbin.drops", "MonsterDrop.close2"},
+    {From::NoPopup, "combat.tabs.1", "combat.food"},
+    {From::Here, "combat.tabs.2", "combat.equipinfo"},
+    {From::Here, "combat.equipinfo", "EquipInfo.close2"},
+    {From::Lobby, "top.inventory", "bank.item.NormalLogs"},
+    {From::Here, "bank.item.NormalLogs", "bank.sell.button"},
+    {From::Here, "bank.sell.button", "DoubleCheck.sell"},
+    {From::NoPopup, "bank.item.BronzeDagger", "bank.equip.button"},
+    {From::Lobby, "top.shop", "shop.tabs.1"},
+    {From::Here, "shop.buy.ExtraBankSlot0", "PurchaseItem.close"},
+    {From::Lobby, "top.settings", "settings.textsize.up"},
+    {From::Here, "settings.stats", "Statistics.close"},
+};
+
+class TouchTargetsEndToEnd : public test::EndToEndSessionTest {
+protected:
+    void TearDown() override {
+        if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_SetWindowSize(window, 540, 960);
+        EndToEndSessionTest::TearDown();
+    }
+
+    // Lets the screen come to rest, then measures every tappable widget of
+    // the last frame; a small one not in the table is a failure.
+    void Measure(const std::string& where) {
+        StepFor(0.6);
+        const draw::UiAutomation& automation = draw::UiAutomation::Instance();
+        int tappable = 0;
+        for (const std::string& id : automation.VisibleIds()) {
+            const draw::WidgetRect rect = *automation.RectOf(id);
+            if (!rect.Tappable()) continue;
+            ++tappable;
+            if (rect.tapSize.x >= kFingerPixels && rect.tapSize.y >= kFingerPixels) continue;
+            bool known = false;
+            for (std::string_view pattern : kKnownSmall) {
+                if (!Matches(pattern, id)) continue;
+                known = true;
+                smallPatterns.insert(std::string(pattern));
+            }
+            if (known) continue;
+            std::ostringstream size;
+            size << rect.tapSize.x << " x " << rect.tapSize.y;
+            small.try_emplace(id, where + ": " + size.str());
+        }
+        EXPECT_GT(tappable, 0) << where << " shows nothing to tap";
+    }
+
+    void CloseAllPopups() {
+        while (UIViewManager::HideTop()) session.Frame();
+        StepFor(0.4);
+    }
+    // Goes to where the visit starts, taps its widget and measures what shows.
+    void Play(const Visit& visit) {
+        if (visit.from != From::Here) CloseAllPopups();
+        if (visit.from == From::Lobby) {
+            if (Visible("top.lobby")) ClickAfterQuiet("top.lobby");
+            ASSERT_TRUE(WaitVisible("menu.woodcutting"));
+        }
+        ASSERT_TRUE(WaitVisible(visit.tap)) << visit.tap << " is not drawn";
+        ClickAfterQuiet(visit.tap);
+        ASSERT_TRUE(WaitVisible(visit.shows)) << visit.shows << " did not show after " << visit.tap;
+        Measure(visit.tap);
+    }
+
+    // Small widgets not in the table: id -> where and its size.
+    std::map<std::string, std::string> small;
+    std::set<std::string> smallPatterns;
+};
+
+TEST_F(TouchTargetsEndToEnd, EveryTappableWidgetIsAFingerWideOnAPhone) {
+    Boot();
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, kPhoneWidth, kPhoneHeight);
+    ASSERT_TRUE(WaitVisible("menu.woodcutting", 5.0));
+    // The canvas spans the phone's width: its units are the phone's CSS pixels.
+    ASSERT_EQ(draw::CurrentCanvasLayout().size.x, static_cast<float>(kPhoneWidth));
+    ItemManager& items = ItemManager::Instance();
+    items.AddItem(ItemType::NormalLogs, 50);
+    items.AddItem(ItemType::CopperOre, 20);
+    items.AddItem(ItemType::TinOre, 20);
+    items.AddItem(ItemType::RawShrimp, 20);
+    items.AddItem(ItemType::Shrimp, 20);
+    items.AddItem(ItemType::BronzeDagger, 1);
+    items.AddItem(ItemType::PotatoSeeds, 5);
+    items.AddItem(ItemType::Gold, 100000);
+    Measure("lobby");
+    for (const Visit& visit : kVisits) ASSERT_NO_FATAL_FAILURE(Play(visit));
+
+    for (const auto& [id, where] : small) ADD_FAILURE() << id << " is smaller than a finger (" << where << ")";
+    for (std::string_view pattern : kKnownSmall)
+        EXPECT_TRUE(smallPatterns.contains(std::string(pattern)))
+            << "no small widget matches \"" << pattern << "\" any more: take it out of the table";
+}
+
+}  // namespace
+}  // namespace ag

@@ -13,6 +13,7 @@ struct LogState {
     bool toStandardError = true;
     LogLevel terminalLevel = LogLevel::Warning;
     bool capturing = false;
+    int quiet = 0;
     std::vector<LogLine> captured;
     ~LogState() {
         if (file) std::fclose(file);
@@ -87,6 +88,7 @@ void PlatformLog::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void PlatformLog::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    if (s.quiet > 0 && level <= LogLevel::Info) return;
     if (s.toStandardError && level != LogLevel::Debug && level >= s.terminalLevel) {
         std::fprintf(stderr, "%s%.*s\n", TerminalPrefix(level), static_cast<int>(text.size()), text.data());
     }
@@ -133,5 +135,8 @@ bool PlatformLog::CapturedContains(std::string_view fragment) {
         if (line.text.find(fragment) != std::string::npos) return true;
     return false;
 }
+
+QuietRoutineLines::QuietRoutineLines() { ++State().quiet; }
+QuietRoutineLines::~QuietRoutineLines() { --State().quiet; }
 
 }  // namespace ag

@@ -45,4 +45,15 @@ public:
     static bool CapturedContains(std::string_view fragment);
 };
 
+// While one is alive, routine lines (debug and info) are dropped: a run of thousands of like
+// steps (the catch-up of a long absence) logs one summary instead of a line per step.
+// Warnings and errors still pass.
+class QuietRoutineLines {
+public:
+    QuietRoutineLines();
+    ~QuietRoutineLines();
+    QuietRoutineLines(const QuietRoutineLines&) = delete;
+    QuietRoutineLines& operator=(const QuietRoutineLines&) = delete;
+};
+
 }  // namespace ag

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <vector>
 #include <memory>
+#include <string>
 #include <stdexcept>
 
 #include "core/persistence/UserDataManager.h"
 #include "data/EnumHelper.h"
 #include "platform/FrameScheduler.h"
+#include "platform/Log.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/ITaskSkillManager.h"
 #include "tasks/TaskAnnouncements.h"
@@ -26,8 +28,11 @@ ITaskSkillManager* SkillingManager(SkillType type) {
     return TaskSkillRegistry::IsSkilling(type) ? TaskSkillRegistry::Find(type) : nullptr;
 }
 
-// The time of one catch-up step.
-constexpr double kCatchUpStep = 600.0;
+// The time of one catch-up step: short enough that levels, mastery and unlocks rise within an
+// hour as they do live (a new player's mastery grows with its own level, so ten-minute steps
+// paid a third less of it than the open game), long enough that 18 hours take a few
+// milliseconds.
+constexpr double kCatchUpStep = 10.0;
 
 // One experience entry per skill, in the order of the skills' first grants: the experience of
 // all steps, the level before the first and after the last.
@@ -44,6 +49,21 @@ void MergeSkillEntries(DataOfflineReward& reward) {
         same->currentLevel = entry.currentLevel;
     }
     reward.skillList = std::move(merged);
+}
+
+// One line for the whole catch-up (its steps log nothing of their own).
+void LogCatchUp(const DataOfflineReward& reward, int32_t steps, float step) {
+    std::string text = Format("Catch-up: {0} steps of {1:F2}s", steps, step);
+    for (const DataOfflineReward::Skill& entry : reward.skillList)
+        text += Format(", {0} +{1} exp (level {2} -> {3})",
+                       EnumHelper<SkillType>::GetEnumString(static_cast<SkillType>(entry.skillType)), entry.exp,
+                       entry.prevLevel, entry.currentLevel);
+    if (!reward.monsterKey.empty()) text += Format(", Monster: {0}, Kill: {1}", reward.monsterKey, reward.monsterKillCount);
+    for (const auto& [item, count] : reward.rewardList)
+        text += Format(", +{0} {1}", count, EnumHelper<ItemType>::GetEnumString(item));
+    for (const auto& [item, count] : reward.consumeList)
+        text += Format(", -{0} {1}", count, EnumHelper<ItemType>::GetEnumString(item));
+    GameUtils::Log(text);
 }
 
 }  // namespace
@@ -174,19 +194,24 @@ void TaskManager::TryGetOfflineReward(float totalSec) {
     reward->awaySec = measuredAwaySec_;
     GameUtils::Log(Format("TryGetOfflineReward {0} {1:F2}", EnumHelper<SkillType>::GetEnumString(type), totalSec));
 
-    // Long absences are caught up in equal steps of at most ten minutes, each with the levels,
-    // mastery and statuses that the steps before reached, as live play reaches them on the way.
-    // (In one step, 18 hours paid at the rates of the moment of leaving.)
+    // Absences are caught up in equal short steps, each with the levels, mastery and statuses
+    // that the steps before reached, as live play reaches them on the way. (In one step, 18
+    // hours paid at the rates of the moment of leaving.)
     const int32_t steps = std::max(1, static_cast<int32_t>(std::ceil(static_cast<double>(totalSec) / kCatchUpStep)));
     const float step = totalSec / static_cast<float>(steps);
-    for (int32_t i = 0; i < steps && TaskType() == type; ++i) {
-        if (TaskSkillRegistry::IsFight(type)) {
-            if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->TryGetOfflineReward(step, *reward);
-        } else if (ITaskSkillManager* manager = SkillingManager(type)) {
-            manager->TryGetOfflineReward(step, *reward);
+    int32_t stepsRun = 0;
+    {
+        const QuietRoutineLines quiet;
+        for (; stepsRun < steps && TaskType() == type; ++stepsRun) {
+            if (TaskSkillRegistry::IsFight(type)) {
+                if (ITaskBattleManager* battle = TaskSkillRegistry::FindBattle()) battle->TryGetOfflineReward(step, *reward);
+            } else if (ITaskSkillManager* manager = SkillingManager(type)) {
+                manager->TryGetOfflineReward(step, *reward);
+            }
         }
     }
     MergeSkillEntries(*reward);
+    LogCatchUp(*reward, stepsRun, step);
 
     if (!reward->IsEmpty()) MessageBroker::Default().Publish(OfflineRewardReady{reward});
 }

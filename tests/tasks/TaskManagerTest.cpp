@@ -203,13 +203,13 @@ TEST_F(TaskManagerTest, EveryFrameGoesToTheCurrentTaskAndIdleRegenerationOutside
 }
 
 TEST_F(TaskManagerTest, CreationCatchesUpOnTheTimeAwayClampedTo18Hours) {
-    // The time is caught up in equal steps of at most ten minutes.
+    // The time is caught up in equal steps of at most ten seconds.
     struct Case {
         double secondsAgo;
         std::size_t steps;
         float step;
     };
-    for (const Case& c : {Case{7200, 12, 600.0f}, Case{20 * 3600, 108, 600.0f}, Case{900, 2, 450.0f}, Case{0, 1, 0.0f}}) {
+    for (const Case& c : {Case{7200, 720, 10.0f}, Case{20 * 3600, 6480, 10.0f}, Case{25, 3, 25.0f / 3.0f}, Case{0, 1, 0.0f}}) {
         test::ResetGame();
         SetUp();
         woodcutting.offline.clear();
@@ -231,7 +231,7 @@ TEST_F(TaskManagerTest, ClockSetBackGivesNothingAndMeasuresFromTheResetTime) {
 
     clock->Advance(90);
     tasks.TryGetOfflineReward();
-    EXPECT_EQ(woodcutting.offline, (std::vector<float>{90.0f}));
+    EXPECT_EQ(woodcutting.offline, std::vector<float>(9, 10.0f));
 }
 
 TEST_F(TaskManagerTest, NoTaskOrNoFocusTimeDoesNothing) {
@@ -267,7 +267,7 @@ TEST_F(TaskManagerTest, OnlyANonEmptyResultOpensTheOfflineRewardView) {
     // A fight is simulated by the battle engine.
     Task().CurrentSkillType.SetValue(static_cast<int32_t>(SkillType::Attack));
     tasks.TryGetOfflineReward(60.0f);
-    EXPECT_EQ(battle.offline, (std::vector<float>{60.0f}));
+    EXPECT_EQ(battle.offline, std::vector<float>(6, 10.0f));
 }
 
 TEST_F(TaskManagerTest, PauseThenFocusRunsOneCatchUpFromThePause) {
@@ -283,7 +283,7 @@ TEST_F(TaskManagerTest, PauseThenFocusRunsOneCatchUpFromThePause) {
     focus.ApplicationPause(true);  // the later pause counts
     clock->Advance(300);
     focus.ApplicationFocus(true);
-    EXPECT_EQ(woodcutting.offline, (std::vector<float>{300.0f}));
+    EXPECT_EQ(woodcutting.offline, std::vector<float>(30, 10.0f));
 }
 
 }  // namespace

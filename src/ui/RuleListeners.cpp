@@ -19,6 +19,9 @@ public:
         MessageBroker& bus = MessageBroker::Default();
         bus.Receive<OfflineRewardReady>()
             .Subscribe([](const OfflineRewardReady& m) {
+                // A return too short to finish anything (a window hidden for a
+                // moment) pays its zero entries without a popup saying so.
+                if (!m.reward->ChangedAnything()) return;
                 UIViewManager::ShowView(UIViewOfflineReward::kViewName, OfflineRewardArgs{m.reward});
             })
             .AddTo(subscriptions_);

@@ -88,11 +88,10 @@ TEST_F(SettingsEndToEnd, TextSizeAndShortNumbersShowAndStayAfterARestart) {
     EXPECT_EQ(GameSettings::Current(), GameSettings{});
     GameSession session;
     ASSERT_TRUE(session.Boot(Options()));
-    // The task went on while the game was closed: its reward comes first.
-    ASSERT_TRUE(WaitVisible(session, "OfflineReward.close", 5.0));
+    // Started again at once: the catch-up finishes no cut and opens no popup.
+    ASSERT_TRUE(WaitVisible(session, "top.shop", 5.0));
     StepUntil(session, [] { return false; }, 0.5);
-    ClickWidget(session, "OfflineReward.close");
-    ASSERT_TRUE(StepUntil(session, [] { return !Visible("OfflineReward.close"); }, 2.0));
+    EXPECT_FALSE(Visible("OfflineReward.close"));
     OpenSettings(session);
     EXPECT_EQ(GameSettings::Current().textSize, 130);
     EXPECT_EQ(GameSettings::Current().numberStyle, NumberStyle::Short);

@@ -10,34 +10,33 @@
 namespace ag {
 namespace {
 
-TEST(DataOfflineRewardTest, EmptyUnlessSomethingWasGrantedKilledGainedOrUsed) {
-    DataOfflineReward fresh(9, 100.0f);
-    EXPECT_TRUE(fresh.IsEmpty());
-
-    // A monster key without kills (or kills without a key) is still empty.
-    DataOfflineReward keyOnly(1, 10.0f);
-    keyOnly.monsterKey = "Golbin";
-    EXPECT_TRUE(keyOnly.IsEmpty());
-    DataOfflineReward killsOnly(1, 10.0f);
-    killsOnly.monsterKillCount = 3;
-    EXPECT_TRUE(killsOnly.IsEmpty());
-
-    DataOfflineReward kills(1, 10.0f);
-    kills.monsterKey = "Golbin";
-    kills.monsterKillCount = 1;
-    EXPECT_FALSE(kills.IsEmpty());
-
-    DataOfflineReward skill(9, 10.0f);
-    skill.skillList.push_back({9, 0, 1, 1});  // an entry counts even with 0 experience
-    EXPECT_FALSE(skill.IsEmpty());
-
-    DataOfflineReward gained(9, 10.0f);
-    gained.rewardList.Set(ItemType::NormalLogs, 0);
-    EXPECT_FALSE(gained.IsEmpty());
-
-    DataOfflineReward used(12, 10.0f);
-    used.consumeList.Set(ItemType::NormalLogs, 2);
-    EXPECT_FALSE(used.IsEmpty());
+// Empty: no entry at all. Changed anything: some count above zero (an entry of
+// zero, as a return shorter than one action leaves, is not empty but changed nothing).
+TEST(DataOfflineRewardTest, EmptyUnlessSomethingWasEnteredAndChangedOnlyByACountAboveZero) {
+    struct Case {
+        const char* name;
+        void (*fill)(DataOfflineReward&);
+        bool empty;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"fresh", [](DataOfflineReward&) {}, true, false},
+        {"monster key without kills", [](DataOfflineReward& r) { r.monsterKey = "Golbin"; }, true, false},
+        {"kills without a key", [](DataOfflineReward& r) { r.monsterKillCount = 3; }, true, false},
+        {"kills", [](DataOfflineReward& r) { r.monsterKey = "Golbin"; r.monsterKillCount = 1; }, false, true},
+        {"experience entry of 0", [](DataOfflineReward& r) { r.skillList.push_back({9, 0, 1, 1}); }, false, false},
+        {"experience", [](DataOfflineReward& r) { r.skillList.push_back({9, 5, 1, 1}); }, false, true},
+        {"gained 0", [](DataOfflineReward& r) { r.rewardList.Set(ItemType::NormalLogs, 0); }, false, false},
+        {"gained 1", [](DataOfflineReward& r) { r.rewardList.Set(ItemType::NormalLogs, 1); }, false, true},
+        {"used 0", [](DataOfflineReward& r) { r.consumeList.Set(ItemType::NormalLogs, 0); }, false, false},
+        {"used 2", [](DataOfflineReward& r) { r.consumeList.Set(ItemType::NormalLogs, 2); }, false, true},
+    };
+    for (const Case& c : cases) {
+        DataOfflineReward record(9, 10.0f);
+        c.fill(record);
+        EXPECT_EQ(record.IsEmpty(), c.empty) << c.name;
+        EXPECT_EQ(record.ChangedAnything(), c.changed) << c.name;
+    }
 }
 
 TEST(DataOfflineRewardTest, ItemListsKeepFirstEntryOrderAndSaturate) {

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/AppMessages.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
 #include "util/GameUtils.h"
 #include "ui/UIViewManager.h"
+#include "support/MessageRecorder.h"
 #include "ui/UiTestSupport.h"
 #include "ui/views/offline/UIViewOfflineReward.h"
 
@@ -185,6 +187,21 @@ TEST_F(OfflineRewardTest, TheTaskManagerShowsARealWoodcuttingAbsence) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Images/item/NormalLogs | Normal Logs +" +
                                                         std::to_string(view->_data->rewardList.Get(ItemType::NormalLogs))),
               lines.end());
+}
+
+// A window hidden for half a second pays its zero entries (the catch-up
+// still runs) but says nothing; a return that finished a cut shows it.
+TEST_F(OfflineRewardTest, OnlyAReturnThatChangedSomethingOpensThePopup) {
+    for (const auto& [seconds, shown] : {std::pair{0.5f, false}, std::pair{3.5f, true}}) {
+        SCOPED_TRACE(seconds);
+        TaskManager::Instance().SetTask(SkillType::Woodcutting, "NormalTree");
+        test::MessageRecorder<OfflineRewardReady> ready;
+        TaskManager::Instance().TryGetOfflineReward(seconds);
+        ASSERT_EQ(ready.messages.size(), 1u);
+        EXPECT_EQ(ready.messages[0].reward->ChangedAnything(), shown);
+        const auto* view = UIViewManager::CheckView<UIViewOfflineReward>(UIViewOfflineReward::kViewName);
+        EXPECT_EQ(view != nullptr && view->IsShown(), shown);
+    }
 }
 
 TEST_F(OfflineRewardTest, TheTaskManagerTellsTheWholeTimeAwayBeyondTheLimit) {

@@ -1,5 +1,6 @@
 #include "core/persistence/DataOfflineReward.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "util/IntegerMath.h"
@@ -9,6 +10,15 @@ namespace ag {
 bool DataOfflineReward::IsEmpty() const {
     const bool noKills = monsterKey.empty() || monsterKillCount == 0;
     return skillList.empty() && noKills && rewardList.empty() && consumeList.empty();
+}
+
+bool DataOfflineReward::ChangedAnything() const {
+    const auto anyCount = [](const OfflineItemCounts& counts) {
+        return std::any_of(counts.begin(), counts.end(), [](const OfflineItemCounts::Entry& e) { return e.second != 0; });
+    };
+    const bool anyExp = std::any_of(skillList.begin(), skillList.end(), [](const Skill& s) { return s.exp > 0; });
+    const bool kills = !monsterKey.empty() && monsterKillCount > 0;
+    return anyExp || kills || anyCount(rewardList) || anyCount(consumeList);
 }
 
 OfflineItemCounts::Entry* OfflineItemCounts::FindEntry(ItemType type) {

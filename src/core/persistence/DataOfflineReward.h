@@ -65,6 +65,10 @@ public:
 
     // Nothing was granted, killed, gained or used up.
     bool IsEmpty() const;
+    // Some count is above zero: experience, kills, items gained or used up.
+    // A short return can leave entries of zero (a cut not finished), which
+    // are not empty but tell the player nothing.
+    bool ChangedAnything() const;
 };
 
 }  // namespace ag

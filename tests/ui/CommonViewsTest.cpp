@@ -44,9 +44,11 @@ protected:
         if (!args) return UIViewManager::ShowView<UIViewCheck>("Check");
         return UIViewManager::ShowView<UIViewCheck>("Check", std::move(*args));
     }
-    static UIViewDoubleCheck* ShowSell(int64_t amount, int64_t gold, std::function<void()> onSell) {
+    static UIViewDoubleCheck* ShowSell(int64_t amount, int64_t gold, std::function<void()> onSell,
+                                       std::string itemName = "") {
         DoubleCheckArgs args;
         args.amount = amount;
+        args.itemName = std::move(itemName);
         args.gold = gold;
         args.onSell = std::move(onSell);
         return UIViewManager::ShowView<UIViewDoubleCheck>("DoubleCheck", std::move(args));
@@ -133,15 +135,16 @@ TEST_F(CommonViewsTest, AClickBeforeTheSoundManagerExistsPassesWithoutMakingOne)
 TEST_F(CommonViewsTest, DoubleCheckShowsAmountAndGoldAndSellsOnce) {
     struct Case {
         int64_t amount, gold;
-        std::string desc, goldText;
+        std::string item, desc, goldText;
     };
     const Case cases[] = {
-        {5, 1500000, LocalizeFormat("Text_SellDesc", 5), LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{1500000}))},
-        {1, std::int64_t{3000000000}, LocalizeFormat("Text_SellDesc", 1), LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{3000000000}))},
+        {5, 1500000, "", "Sell 5?", LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{1500000}))},
+        {1, std::int64_t{3000000000}, "", "Sell 1?", LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{3000000000}))},
+        {1300, 1300, "Normal Logs", "Sell 1,300 Normal Logs?", LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(std::int64_t{1300}))},
     };
     for (const Case& c : cases) {
         calls = 0;
-        UIViewDoubleCheck* sell = ShowSell(c.amount, c.gold, Counter());
+        UIViewDoubleCheck* sell = ShowSell(c.amount, c.gold, Counter(), c.item);
         ASSERT_NE(sell, nullptr);
         EXPECT_EQ(sell->_textDesc, c.desc);
         EXPECT_EQ(sell->_textGold, c.goldText);
@@ -152,7 +155,6 @@ TEST_F(CommonViewsTest, DoubleCheckShowsAmountAndGoldAndSellsOnce) {
         EXPECT_FALSE(sell->HasCallback());
         StepSeconds(0.3f);
     }
-    EXPECT_EQ(LocalizeFormat("Text_SellDesc", 5), "Sell 5?");
 }
 
 TEST_F(CommonViewsTest, DoubleCheckForgetsItsCallbackWhenHiddenOrShownAgain) {

@@ -33,6 +33,8 @@ protected:
         test::StartItemGame();
         Localization::Instance().SetTable({{"Text_SellItemPrice", "{0} each"},
                                            {"Text_SellGold", "for {0}"},
+                                           {"Text_SellItemDesc", "Sell {0} {1}?"},
+                                           {"Name_NormalLogs", "Normal Logs"},
                                            {"Text_ItemName", "Bank"},
                                            {"Text_ItemDesc", "Pick an item"},
                                            {"Text_BankSlots", "{0}/{1}"},
@@ -203,6 +205,7 @@ TEST_F(InventoryScreenTest, ASaleWaitsForTheConfirmationAndTheLastUnitClearsTheS
     check = UIViewManager::CheckView<UIViewDoubleCheck>("DoubleCheck");
     ASSERT_NE(check, nullptr);
     ASSERT_TRUE(check->IsShown());
+    EXPECT_EQ(check->_textDesc, "Sell 2 Normal Logs?");
     EXPECT_EQ(Items().GetItemCount(ItemType::NormalLogs), 3);
     Click(check->_btnClose1);  // cancelled: nothing sold
     EXPECT_EQ(Items().GetItemCount(ItemType::NormalLogs), 3);
@@ -215,6 +218,13 @@ TEST_F(InventoryScreenTest, ASaleWaitsForTheConfirmationAndTheLastUnitClearsTheS
     // Some are left: the panel is filled again with all that is held.
     EXPECT_EQ(screen->SelectedItem.Value(), static_cast<int32_t>(ItemType::NormalLogs));
     EXPECT_EQ(sell._amount.Value(), 1);
+    EXPECT_FLOAT_EQ(sell._sliderItemAmount.value(), 1.0f);
+    // More arrive (a task's gains): the amount stays and the handle moves to its share.
+    Items().AddItem(ItemType::NormalLogs, 3);
+    EXPECT_EQ(sell._amount.Value(), 1);
+    EXPECT_FLOAT_EQ(sell._sliderItemAmount.value(), 0.25f);
+    EXPECT_EQ(sell._textGold.text, "for 110");
+    Bag().AddItem(ItemType::NormalLogs, -3);
 
     Click(sell._btnAction);
     Click(check->_btnSell);

@@ -5,6 +5,8 @@ TEXTS = {
     "Text_BankSlots": "{0}/{1} slots",
     "Text_SellAllButOne": "All but one",
     "Text_SellAll": "All",
+    # The sale's question: the amount and the item's name.
+    "Text_SellItemDesc": "Sell {0} {1}?",
     "Text_ReplacesItem": "Replaces {0}",
     "Text_EquipFood": "Take as food",
     "Text_OpenChest": "Open",

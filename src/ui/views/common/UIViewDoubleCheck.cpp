@@ -4,6 +4,7 @@
 #include "ui/ViewRegistration.h"
 #include "util/GameStaticUtils.h"
 #include "util/LocalizeFormat.h"
+#include "util/NumberText.h"
 
 namespace ag {
 
@@ -23,7 +24,8 @@ void UIViewDoubleCheck::Show(bool instantAction, const ViewArgs* args) {
     _action = nullptr;
     if (const auto* sell = ArgsAs<DoubleCheckArgs>(args)) {
         _action = sell->onSell;
-        _textDesc = LocalizeFormat("Text_SellDesc", sell->amount);
+        _textDesc = sell->itemName.empty() ? LocalizeFormat("Text_SellDesc", sell->amount)
+                                           : LocalizeFormat("Text_SellItemDesc", CountText(sell->amount), sell->itemName);
         _textGold = LocalizeFormat("Text_SellGold", GameStaticUtils::ToCostString(sell->gold));
     }
     UIViewBase::Show(instantAction, args);

@@ -9,9 +9,11 @@
 
 namespace ag {
 
-// Shown with: the amount to sell, the gold it brings and the callback that sells.
+// Shown with: the amount to sell, the gold it brings and the callback that
+// sells; with the item's shown name the question names it.
 struct DoubleCheckArgs : ViewArgs {
     int64_t amount = 0;
+    std::string itemName;
     int64_t gold = 0;
     std::function<void()> onSell;
 };

@@ -86,6 +86,19 @@ void UIItemInventoryPanel::SetItem(UIViewInventory& view, ItemType type) {
     _itemType = type;
     Refill();
     SetAmount(InitialAmount());
+    FollowHeld(type);
+}
+
+void UIItemInventoryPanel::FollowHeld(ItemType type) {
+    const std::shared_ptr<DataItem>* found = player::IsLoaded() ? ItemManager::Inventory().Items.Find(type) : nullptr;
+    const std::shared_ptr<DataItem> stack = found ? *found : nullptr;
+    if (stack == heldItem_ && stack) return;  // already followed
+    heldSubscription_.Dispose();
+    heldItem_ = stack;
+    if (!heldItem_) return;
+    heldSubscription_ = heldItem_->Count.Subscribe([this, type](const int64_t&) {
+        if (_itemType == type) SetAmount(_amount.Value());
+    });
 }
 
 int64_t UIItemInventoryPanel::Held() const {
@@ -170,6 +183,7 @@ void UIItemInventorySell::Refill() {
 void UIItemInventorySell::Act(int32_t amount) {
     DoubleCheckArgs args;
     args.amount = amount;
+    args.itemName = LocalizeFormat(NameManager::GetName(_itemType));
     args.gold = ItemManager::Instance().GetSellGold(_itemType, amount);
     const ItemType type = _itemType;
     const int64_t sellGold = args.gold;

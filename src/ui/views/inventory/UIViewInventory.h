@@ -63,11 +63,16 @@ private:
 class UIItemInventoryPanel {
 public:
     explicit UIItemInventoryPanel(std::string id);
-    virtual ~UIItemInventoryPanel() { disposables_.Dispose(); }
+    virtual ~UIItemInventoryPanel() {
+        heldSubscription_.Dispose();
+        disposables_.Dispose();
+    }
     UIItemInventoryPanel(const UIItemInventoryPanel&) = delete;
     UIItemInventoryPanel& operator=(const UIItemInventoryPanel&) = delete;
 
-    // Fills the panel for `type` with its initial amount.
+    // Fills the panel for `type` with its initial amount, and follows what is
+    // held of it: the amount stays (within what is held) and the slider's
+    // handle moves to the amount's share of the new count.
     void SetItem(UIViewInventory& view, ItemType type);
     // Pieces held of the panel's item.
     int64_t Held() const;
@@ -100,7 +105,11 @@ protected:
 
 private:
     void OnAction();
+    void FollowHeld(ItemType type);
     bool movingSlider_ = false;
+    // The stack followed, kept so its count outlives a replaced document.
+    std::shared_ptr<DataItem> heldItem_;
+    Subscription heldSubscription_;
 };
 
 class UIItemInventorySell : public UIItemInventoryPanel {

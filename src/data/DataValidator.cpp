@@ -13,6 +13,7 @@
 #include "data/DesignJson.h"
 #include "data/EnumHelper.h"
 #include "data/EnumParse.h"
+#include "data/ShopSeries.h"
 #include "platform/Resources.h"
 
 namespace ag {
@@ -373,8 +374,7 @@ void CheckShop(Checker& c, Tables& t) {
         const auto line = std::make_pair(r.Type, r.Shop_Index);
         if (!series[line].insert(r.Index).second) c.Fail("Shop_Item", key, "Index", "appears twice in its series");
         ++sizes[line];
-        if (r.Type != "Bank" && r.Category != "Materials" && !t.applyStatus.Find(r.Name)) {
-            // Entries that are neither bank slots nor materials grant stats.
+        if (ShopSeries::GrantsStatus(r) && !t.applyStatus.Find(r.Name)) {
             c.Fail("Shop_Item", key, "Name", "no Apply_Status record of this name");
         }
     }

@@ -13,4 +13,6 @@ const Shop_Item* GetShopData(std::string_view key, int32_t index) {
     return nullptr;
 }
 
+bool GrantsStatus(const Shop_Item& entry) { return entry.Type != "Bank" && entry.Category != "Materials"; }
+
 }  // namespace ag::ShopSeries

@@ -15,5 +15,9 @@ namespace ShopSeries {
 // table order), or null.
 const Shop_Item* GetShopData(std::string_view key, int32_t index);
 
+// Whether buying the entry grants stats through the Apply_Status record of
+// its name: every entry but bank slots and materials.
+bool GrantsStatus(const Shop_Item& entry);
+
 }  // namespace ShopSeries
 }  // namespace ag

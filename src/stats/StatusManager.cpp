@@ -8,6 +8,7 @@
 #include "data/DesignData.h"
 #include "data/EnumHelper.h"
 #include "data/GameData.h"
+#include "data/ShopSeries.h"
 #include "core/AppMessages.h"
 #include "core/persistence/DataSkillset.h"
 #include "core/persistence/UserDataContainer.h"
@@ -240,10 +241,12 @@ void StatusManager::SetEquipmentStatus(const Equipment* data, Status& target) {
 
 void StatusManager::SetShopStatus(Status& target) {
     ClearEntries(target);
-    auto apply = [&target](const std::string& name) {
-        const Apply_Status* record = GameData::Get<Apply_Status>(name);
+    // Bank slots and materials grant no stats and have no record to look up.
+    auto apply = [&target](const Shop_Item& entry) {
+        if (!ShopSeries::GrantsStatus(entry)) return;
+        const Apply_Status* record = GameData::Get<Apply_Status>(entry.Name);
         if (!record || record->Status.empty()) {
-            GameUtils::Error("Apply_Status 에러: " + name);
+            GameUtils::Error("Apply_Status 에러: " + entry.Name);
             return;
         }
         ApplyStatusRecord(target, *record);
@@ -259,9 +262,9 @@ void StatusManager::SetShopStatus(Status& target) {
             // The bought tier and every lower tier of the same chain.
             for (const Shop_Item* entry : GameData::GetAll<Shop_Item>())
                 if (entry->Type == base->Type && entry->Shop_Index == base->Shop_Index && entry->Index <= last)
-                    apply(entry->Name);
+                    apply(*entry);
         } else {
-            apply(base->Name);
+            apply(*base);
         }
     }
 }

@@ -43,9 +43,10 @@ Json ApplyStatus(std::vector<std::string> names, std::vector<float> values) {
     return {{"Name", ""}, {"Status", names}, {"Value", values}};
 }
 
-Json ShopItem(const std::string& name, const std::string& type, int shopIndex, int index) {
+Json ShopItem(const std::string& name, const std::string& type, int shopIndex, int index,
+              const std::string& category = "SkillUpgrades") {
     return {{"EnumIndex", 0},         {"Shop_Index", shopIndex},    {"Index", index},
-            {"Name", name},           {"Category", "SkillUpgrades"}, {"Type", type},
+            {"Name", name},           {"Category", category}, {"Type", type},
             {"Cost", Json::array()},  {"Spent_Currency", Json::array()},
             {"ItemCount", Json::array()}, {"Item", Json::array()}};
 }
@@ -81,6 +82,8 @@ Json DesignData() {
         {"AxeC", ShopItem("AxeC", "Axe", 1, 2)},     {"AxeD", ShopItem("AxeD", "Axe", 1, 3)},
         {"OtherA", ShopItem("OtherA", "Axe", 2, 0)}, {"Glove", ShopItem("Glove", "Glove", 1, 0)},
         {"NoBundle", ShopItem("NoBundle", "Misc", 1, 0)},
+        {"BankSlot", ShopItem("BankSlot", "Bank", 1, 0, "GeneralUpgrades")},
+        {"Furnace", ShopItem("Furnace", "Materials", 1, 0, "Materials")},
     };
     data["Pool_Checkpoints"] = {
         {"Woodcutting_0", {{"Index", 0}, {"PoolXP", 100}, {"PoolPer", 0.1}, {"Skill", "Woodcutting"}, {"Apply_Status", "HpPool"}}},
@@ -292,6 +295,8 @@ TEST_F(StatusManagerTest, ShopAppliesTheBoughtTierAndLowerTiersOfItsChainOnly) {
     Buy("Glove", 0);     // first entry bought: its own bundle
     Buy("AxeA", 2);      // chain bought up to index 2: tiers 0, 1, 2 (not 3, not the other chain)
     Buy("NoBundle", 0);  // no bundle: logged, skipped
+    Buy("BankSlot", 0);  // bank slots and materials have none to look for: nothing logged
+    Buy("Furnace", 0);
     PlatformLog::StartCapture();
     StatusManager::Instance();
     PlatformLog::StopCapture();
@@ -299,6 +304,8 @@ TEST_F(StatusManagerTest, ShopAppliesTheBoughtTierAndLowerTiersOfItsChainOnly) {
     EXPECT_FLOAT_EQ(StatusManager::Get(T::FishingX2Percentage), 0.25f);
     EXPECT_EQ(StatusManager::Get(T::WoodcuttingIntervalPercentage), -0.05f + -0.10f + -0.15f);
     EXPECT_TRUE(PlatformLog::CapturedContains("Apply_Status 에러: NoBundle"));
+    EXPECT_FALSE(PlatformLog::CapturedContains("BankSlot"));
+    EXPECT_FALSE(PlatformLog::CapturedContains("Furnace"));
 }
 
 TEST_F(StatusManagerTest, SeriesOnlyLookedUpGrantsNothing) {

@@ -79,7 +79,7 @@ DataInventory& ItemManager::Inventory() {
 void ItemManager::AddItem(ItemType type, int64_t value) {
     // Nothing gained is routine (a burn without the tool that pays gold, a
     // harvest that returns no seeds); a negative gain is a caller's fault.
-    if (value == 0) GameUtils::Log("Item: nothing gained of " + EnumHelper<ItemType>::GetEnumString(type));
+    if (value == 0) GameUtils::Debug("Item: nothing gained of " + EnumHelper<ItemType>::GetEnumString(type));
     if (value < 0)
         GameUtils::Error("아이템 획득량이 이상함 " + EnumHelper<ItemType>::GetEnumString(type) + " : " +
                          std::to_string(value));
@@ -89,7 +89,7 @@ void ItemManager::AddItem(ItemType type, int64_t value) {
 }
 
 void ItemManager::ConsumeItem(ItemType type, int64_t value) {
-    if (value == 0) GameUtils::Log("Item: nothing used of " + EnumHelper<ItemType>::GetEnumString(type));
+    if (value == 0) GameUtils::Debug("Item: nothing used of " + EnumHelper<ItemType>::GetEnumString(type));
     if (value > 0)
         GameUtils::Error("아이템 소모량이 이상함 " + EnumHelper<ItemType>::GetEnumString(type) + " : " +
                          std::to_string(value));

@@ -135,7 +135,7 @@ bool ShopManager::PurchaseItem(std::string_view shopKey, int32_t amount) {
     if (!FindEntry(shopKey)) return false;
     ItemType refused{};
     if (!CanStoreItems(shopKey, amount, refused)) {
-        GameUtils::Log("인벤토리 가득 참!");
+        GameUtils::Debug("인벤토리 가득 참!");
         MessageBroker::Default().Publish(AnnounceMsg(false, refused, "Announce_InventoryLack"));
         return false;
     }

@@ -19,7 +19,7 @@ void AnnounceLackItems(ItemType item) {
 }
 
 void AnnounceInventoryLack(SkillType skill) {
-    GameUtils::Log("인벤토리 가득 참!");
+    GameUtils::Debug("인벤토리 가득 참!");
     AnnounceSkill(false, skill, "Announce_InventoryLack");
 }
 

@@ -212,7 +212,7 @@ void WoodcuttingManager::TryGetOfflineReward(float offlineSec, DataOfflineReward
 void WoodcuttingManager::TrySetTask(const Contents_Woodcutting& data) {
     if (!HasRoomFor(data)) {
         // Refusing to start logs its own line, not the full-inventory stop's.
-        GameUtils::Log("인벤토리 부족!");
+        GameUtils::Debug("인벤토리 부족!");
         AnnounceSkill(false, SkillType::Woodcutting, kInventoryLack);
         return;
     }
@@ -235,7 +235,7 @@ void WoodcuttingManager::TrySetTask(const Contents_Woodcutting& data) {
         }
         if (static_cast<SkillType>(task.CurrentSkillType.Value()) == SkillType::Woodcutting) {
             if (int64_t{MaxCuttingCount.Value()} < int64_t{task.CurrentWoodcutting.Count()} + 2) {
-                GameUtils::Log("추가 벌목 못함!");
+                GameUtils::Debug("추가 벌목 못함!");
                 return;
             }
             task.CurrentWoodcutting.Add(data.Name);

@@ -72,6 +72,10 @@ void Log(std::string_view text) {
     if (IsLog) PlatformLog::Info(text);
 }
 
+void Debug(std::string_view text) {
+    if (IsLog) PlatformLog::Debug(text);
+}
+
 void Warning(std::string_view text) {
     if (IsLog) PlatformLog::Warning(text);
 }

@@ -23,6 +23,8 @@ namespace GameUtils {
 inline std::atomic<bool> IsLog{true};
 
 void Log(std::string_view text);
+// A routine condition (a full inventory, nothing gained): the log file only.
+void Debug(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 // One error line: the error's type name, its message, its source and its

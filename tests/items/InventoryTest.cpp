@@ -206,9 +206,9 @@ TEST_F(FrontDoor, BadAmountsAreLoggedAndPassedOn) {
     EXPECT_TRUE(items.HasItem(ItemType::OakLogs, 0));
 }
 
-// Nothing gained or used is routine and stays off the terminal; a gain or use
+// Nothing gained or used is routine and goes to the log file only; a gain or use
 // the wrong way round is a caller's fault and an error.
-TEST_F(FrontDoor, AZeroAmountIsAnInfoLineAndAWrongSignAnError) {
+TEST_F(FrontDoor, AZeroAmountIsADebugLineAndAWrongSignAnError) {
     ItemManager& items = ItemManager::Instance();
     items.AddItem(ItemType::OakLogs, 5);
     struct Case {
@@ -217,7 +217,7 @@ TEST_F(FrontDoor, AZeroAmountIsAnInfoLineAndAWrongSignAnError) {
         LogLevel level;
     };
     const Case cases[] = {
-        {true, 0, LogLevel::Info}, {true, -1, LogLevel::Error}, {false, 0, LogLevel::Info}, {false, 1, LogLevel::Error}};
+        {true, 0, LogLevel::Debug}, {true, -1, LogLevel::Error}, {false, 0, LogLevel::Debug}, {false, 1, LogLevel::Error}};
     for (const Case& c : cases) {
         PlatformLog::StartCapture();
         if (c.gain)

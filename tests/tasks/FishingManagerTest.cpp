@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
 #include "platform/Random.h"
+#include "support/LogLines.h"
 #include "support/GameFixture.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/FishingManager.h"
@@ -194,7 +195,7 @@ TEST_F(FishingTest, TheTaskStopsBeforeAFindThatDoesNotFitButThrowsJunkBack) {
     EXPECT_EQ(Held(ItemType::RawShrimp), 1);
     EXPECT_EQ(SkillExp(), 10);
     EXPECT_FALSE(IsFishing());
-    EXPECT_TRUE(PlatformLog::CapturedContains("인벤토리 가득 참!"));
+    EXPECT_EQ(test::CapturedLevel("인벤토리 가득 참!"), LogLevel::Debug);
     ASSERT_EQ(announcements.size(), 1u);
     EXPECT_EQ(announcements[0].msg, "Announce_InventoryLack");
     EXPECT_EQ(announcements[0].skillType, SkillType::Fishing);

@@ -25,6 +25,7 @@
 #include "platform/MessageBroker.h"
 #include "platform/Random.h"
 #include "skills/SkillManager.h"
+#include "support/LogLines.h"
 #include "support/GameFixture.h"
 #include "core/persistence/DataOfflineReward.h"
 #include "tasks/TaskManager.h"
@@ -204,12 +205,12 @@ TEST_F(WoodcuttingTest, ChoosingTreesAgainChangesTheSetOfTrees) {
     EXPECT_EQ(Task().CurrentSkillType.Value(), 0);
 }
 
-TEST_F(WoodcuttingTest, AnExtraTreeBeyondTheAllowanceIsRefusedWithAnErrorLine) {
+TEST_F(WoodcuttingTest, AnExtraTreeBeyondTheAllowanceIsRefusedWithALogFileLine) {
     AllowTrees(2);
     StartTree("NormalTree");
     StartTree("OakTree");
     StartTree("WillowTree");
-    EXPECT_TRUE(PlatformLog::CapturedContains("추가 벌목 못함!"));
+    EXPECT_EQ(test::CapturedLevel("추가 벌목 못함!"), LogLevel::Debug);
     ASSERT_EQ(Task().CurrentWoodcutting.Count(), 1);
     EXPECT_EQ(Task().CurrentWoodcutting[0], "OakTree");
 }
@@ -230,7 +231,7 @@ TEST_F(WoodcuttingTest, ATreeWhoseItemsCannotBeStoredIsNotStarted) {
     FillInventory(0);
     StartTree("NormalTree");
     EXPECT_EQ(Task().CurrentSkillType.Value(), 0);
-    EXPECT_TRUE(PlatformLog::CapturedContains("인벤토리 부족!"));
+    EXPECT_EQ(test::CapturedLevel("인벤토리 부족!"), LogLevel::Debug);
     ASSERT_EQ(announcements.size(), 1u);
     EXPECT_EQ(announcements[0].msg, "Announce_InventoryLack");
     EXPECT_EQ(announcements[0].skillType, SkillType::Woodcutting);
@@ -258,7 +259,7 @@ TEST_F(WoodcuttingTest, AFullInventoryHoldingTheLogsCutsOnAndStopsOnlyWithoutRoo
     Script({0.99, 0.99});
     Manager().OnTaskUpdate(3.0f);
     EXPECT_EQ(Task().CurrentSkillType.Value(), 0);
-    EXPECT_TRUE(PlatformLog::CapturedContains("인벤토리 가득 참!"));
+    EXPECT_EQ(test::CapturedLevel("인벤토리 가득 참!"), LogLevel::Debug);
     ASSERT_EQ(announcements.size(), 1u);
     EXPECT_EQ(announcements[0].msg, "Announce_InventoryLack");
 }

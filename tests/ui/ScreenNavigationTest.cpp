@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
+#include "support/LogLines.h"
 #include "tasks/TaskManager.h"
 #include "support/GameFixture.h"
 #include "ui/UICanvas.h"
@@ -93,7 +94,7 @@ TEST_F(ScreenTest, ASkillWithoutScreenIsRefusedWithAToastAndAttackOpensTheCombat
     PlatformLog::StartCapture();
 
     ScreenManager::SetScreen(SkillType::Strength);
-    EXPECT_TRUE(PlatformLog::CapturedContains("아직 없음!"));
+    EXPECT_EQ(test::CapturedLevel("아직 없음!"), LogLevel::Debug);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_TRUE(toasts[0].isGreen);
     EXPECT_EQ(toasts[0].skillType, SkillType::Strength);

@@ -18,7 +18,7 @@ void ScreenManager::SetScreen(ag::ScreenType screenType) { Instance().SetScreenT
 
 void ScreenManager::SetScreen(SkillType skill) {
     if (!IsAbleToAccess(skill)) {
-        GameUtils::Log("아직 없음!");
+        GameUtils::Debug("아직 없음!");
         MessageBroker::Default().Publish(AnnounceMsg(true, skill, "Announce_WaitForUpdate"));
         return;
     }

@@ -128,6 +128,10 @@ TEST_F(SaveBackupsTest, ADamagedOrMissingIndexIsRebuiltFromTheRowsSoEveryBackupS
         EXPECT_EQ(backups[1].time, "2026-12-24T10:00:00Z.2");
         EXPECT_EQ(backups[9].time, "2026-12-24T10:00:00Z.10");
         EXPECT_TRUE(PlatformLog::CapturedContains("is rebuilt from the rows"));
+        // Told once: listing again before the next backup finds the same gap quietly.
+        PlatformLog::StartCapture();
+        SaveBackups::List(*store);
+        EXPECT_FALSE(PlatformLog::CapturedContains("rebuilt"));
         // Restorable, and rotated: the next backups write the index again
         // and push the oldest out.
         EXPECT_EQ(SaveBackups::Find(*store, "2026-12-24T10:00:00Z"), rich);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <tuple>
@@ -62,6 +63,17 @@ std::map<std::string, BackupInfo> ReadIndex(IKeyValueStore& store, bool* whole) 
         listed.emplace(name, std::move(*info));
     }
     return listed;
+}
+
+// The index is written again only by the next backup, so every listing until
+// then finds the same gap: it is told once per store and state of its index.
+void WarnRebuiltOnce(IKeyValueStore& store, const std::string& line) {
+    static std::string told;
+    const std::string state = std::to_string(reinterpret_cast<std::uintptr_t>(&store)) + "\n" +
+                              store.Get(IndexKey).value_or("(none)") + "\n" + line;
+    if (state == told) return;
+    told = state;
+    PlatformLog::Warning(line);
 }
 
 // Backups in the order they were made: by time, then by counter (".2"
@@ -165,9 +177,9 @@ std::vector<BackupInfo> List(IKeyValueStore& store) {
     }
     std::sort(backups.begin(), backups.end(), [](const BackupInfo& a, const BackupInfo& b) { return NameOrder(a.time, b.time); });
     if (!indexWhole || found > 0 || !listed.empty())
-        PlatformLog::Warning("Backups: the index \"" + std::string(IndexKey) + "\" is rebuilt from the rows: " +
-                             std::to_string(backups.size()) + " backups, " + std::to_string(found) + " of them not listed, " +
-                             std::to_string(listed.size()) + " listed without a row");
+        WarnRebuiltOnce(store, "Backups: the index \"" + std::string(IndexKey) + "\" is rebuilt from the rows: " +
+                                   std::to_string(backups.size()) + " backups, " + std::to_string(found) +
+                                   " of them not listed, " + std::to_string(listed.size()) + " listed without a row");
     return backups;
 }
 

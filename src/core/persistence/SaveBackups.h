@@ -38,7 +38,8 @@ struct BackupInfo {
 inline constexpr const char* FoundReason = "found";
 
 // The backups, oldest first: every "userdata.backup.*" row. An index that
-// does not describe them all is rebuilt from the rows (one log line).
+// does not describe them all is rebuilt from the rows (one log line, not
+// repeated by the listings that meet the same index until the next backup).
 std::vector<BackupInfo> List(IKeyValueStore& store);
 
 // The document text of a backup, or nullopt when there is none of that name.

@@ -1,6 +1,8 @@
 // Notices while a task runs, on the screens a player visits meanwhile: each
 // notice shows its whole text and covers no control or value of the screen.
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
 #include <string>
 #include <vector>
@@ -59,6 +61,40 @@ TEST_F(NoticeBandEndToEnd, NoticesFitTheirTextAndCoverNoWidgetOnAnyScreenVisited
     EXPECT_GE(rect.min.x, canvasLeft);
     EXPECT_LE(rect.max.x, canvasLeft + draw::Px(draw::kCanvasWidth));
     Shot("notice-band.png");
+}
+
+// Where a window's draw list comes in the frame's drawing; -1 when not drawn.
+int DrawOrder(const char* window) {
+    const ImGuiWindow* found = ImGui::FindWindowByName(window);
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (!found || !data) return -1;
+    for (int i = 0; i < data->CmdListsCount; ++i)
+        if (data->CmdLists[i] == found->DrawList) return i;
+    return -1;
+}
+
+// A popup dims the whole game under it: notices arriving while it is open
+// are drawn under its dimming, never over it.
+TEST_F(NoticeBandEndToEnd, NoticesArrivingUnderAPopupAreDrawnBelowItsDimming) {
+    Boot();
+    ASSERT_TRUE(WaitVisible("menu.woodcutting", 5.0));
+    ClickWidget("menu.woodcutting");
+    ASSERT_TRUE(WaitVisible("woodcutting.tree.NormalTree"));
+    ClickWidget("woodcutting.tree.NormalTree");
+    ClickAfterQuiet("top.settings");
+    ASSERT_TRUE(WaitVisible("settings.textsize.up"));
+    int framesWithBoth = 0;
+    for (int i = 0; i < 60 * 8; ++i) {
+        session.Frame();
+        const int notices = DrawOrder("##notices");
+        const int popup = DrawOrder("##popup.Settings");
+        ASSERT_GE(popup, 0);
+        if (notices < 0) continue;
+        ++framesWithBoth;
+        ASSERT_LT(notices, popup) << "frame " << i;
+    }
+    EXPECT_GT(framesWithBoth, 0) << "no notice arrived under the popup";
+    Shot("notice-under-popup.png");
 }
 
 }  // namespace

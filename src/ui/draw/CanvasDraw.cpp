@@ -4,9 +4,10 @@
 namespace ag::draw {
 
 void DrawCanvas(GameObject& canvas) {
+    // A popup dims the whole game under it, the notices' band included.
     DrawScreens(canvas);
-    DrawPopups(canvas);
     DrawNotices(canvas);
+    DrawPopups(canvas);
     DeveloperPanel::Draw();
 }
 

@@ -1,5 +1,8 @@
 // The shown views of the stack, in stack order: each dims what is below it
-// and sits in a centred panel with a title row and its close button.
+// (the screens and the notices) and sits in a centred panel with a title row
+// and its close button.
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -71,6 +74,9 @@ void DrawPopup(UIViewBase& view, bool appearing) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin(windowId.c_str(), nullptr, flags);
     ImGui::PopStyleVar();
+    // Over everything drawn before it (the notices' window shows up again
+    // whenever a notice arrives), in the stack's order.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(layout.origin, ImVec2(layout.origin.x + layout.size.x, layout.origin.y + layout.size.y),

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "EndToEndFixture.h"
+#include "core/persistence/GameSettings.h"
+#include "core/persistence/SaveStatus.h"
+#include "platform/StoreFault.h"
+#include "ui/notices/SaveFailureNotice.h"
 #include "ui/draw/UiDraw.h"
 
 namespace ag {
@@ -61,6 +65,23 @@ TEST_F(NoticeBandEndToEnd, NoticesFitTheirTextAndCoverNoWidgetOnAnyScreenVisited
     EXPECT_GE(rect.min.x, canvasLeft);
     EXPECT_LE(rect.max.x, canvasLeft + draw::Px(draw::kCanvasWidth));
     Shot("notice-band.png");
+}
+
+// The bar of failing saves takes the notices' band: the screen's first line
+// stays readable, at the normal and the largest text size.
+TEST_F(NoticeBandEndToEnd, TheFailingSaveBarCoversNoWidgetOfTheSkillScreen) {
+    Boot();
+    ASSERT_TRUE(WaitVisible("menu.woodcutting", 5.0));
+    ClickWidget("menu.woodcutting");
+    ASSERT_TRUE(WaitVisible("woodcutting.goal"));
+    SaveStatus::ReportFailure(StoreFault::Full, "no room");
+    for (const int textSize : {100, GameSettings::MaxTextSize}) {
+        SCOPED_TRACE(textSize);
+        GameSettings::Current().textSize = textSize;
+        CheckNotice(session, SaveFailureNotice::kWidgetId, "woodcutting");
+        Shot("save-failed-band-" + std::to_string(textSize) + ".png");
+    }
+    GameSettings::Current().textSize = 100;
 }
 
 // Where a window's draw list comes in the frame's drawing; -1 when not drawn.

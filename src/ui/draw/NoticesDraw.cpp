@@ -3,8 +3,9 @@
 // text, drawn with the notice's tweened height and alpha; the level-up banner
 // that slides down from above the top of the canvas into the same band; and,
 // while saves fail, a red bar right under the top bar that stays until a save
-// succeeds.
+// succeeds, in the same band.
 #include <algorithm>
+#include <cfloat>
 #include <vector>
 
 #include "ui/draw/DrawParts.h"
@@ -227,27 +228,39 @@ void DrawBanner(const ToastLevelUp& banner) {
     RecordWidgetText("notice.levelup", banner._text.text);
 }
 
-// The bar's height follows its wrapped text.
+// The bar fills the notices' band, over the notices, so the screen below
+// keeps its first line: its text wrapped, in the normal font, else in the
+// small one, else in the small one scaled down until it fits.
 void DrawSaveFailure(const SaveFailureNotice& notice) {
     constexpr float kMargin = 8.0f;
-    constexpr float kPad = 12.0f;
-    const float top = kTopBarHeight + 4.0f;
+    constexpr float kPadX = 12.0f;
+    constexpr float kPadY = 3.0f;
+    constexpr float kBarHeight = kNoticeBandHeight - 4.0f;
     const float width = kCanvasWidth - 2 * kMargin;
-    PushFont(FontSize::Normal);
-    const ImVec2 textSize = ImGui::CalcTextSize(notice.text.c_str(), nullptr, false, Px(width - 2 * kPad));
-    const float height = textSize.y / Scale() + 2 * kPad;
+    const float wrap = Px(width - 2 * kPadX);
+    const float room = Px(kBarHeight - 2 * kPadY);
+    const char* begin = notice.text.c_str();
+    const char* end = begin + notice.text.size();
+    ImFont* font = nullptr;
+    float size = 0.0f;
+    const auto height = [&] { return font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end).y; };
+    for (FontSize candidate : {FontSize::Normal, FontSize::Small}) {
+        PushFont(candidate);
+        font = ImGui::GetFont();
+        size = ImGui::GetFontSize();
+        PopFont();
+        if (height() <= room) break;
+    }
+    // Smaller text takes fewer lines: a few steps settle on a size that fits.
+    for (int step = 0; step < 4 && height() > room; ++step) size *= std::max(0.5f, room / height());
+    const float top = kBandTop + 2.0f;
     const ImVec2 min = CanvasPoint(kMargin, top);
-    const ImVec2 max = CanvasPoint(kMargin + width, top + height);
+    const ImVec2 max = CanvasPoint(kMargin + width, top + kBarHeight);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(min, max, theme::Rgba(0x5A, 0x1E, 0x1A, 0xF2), Px(10));
     dl->AddRect(min, max, theme::Bad, Px(10), 0, std::max(1.0f, Px(2.0f)));
-    ImGui::SetCursorScreenPos(CanvasPoint(kMargin + kPad, top + kPad));
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + Px(width - 2 * kPad));
-    ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
-    ImGui::TextUnformatted(notice.text.c_str());
-    ImGui::PopStyleColor();
-    ImGui::PopTextWrapPos();
-    PopFont();
+    const ImVec2 at(min.x + Px(kPadX), min.y + (Px(kBarHeight) - height()) * 0.5f);
+    dl->AddText(font, size, at, theme::Text, begin, end, wrap);
     RecordWidgetRect(SaveFailureNotice::kWidgetId, min, max);
     RecordWidgetText(SaveFailureNotice::kWidgetId, notice.text);
 }

@@ -35,6 +35,7 @@ function inside(base, rel) {
   return file.startsWith(base + sep) ? file : null;
 }
 
+// The server counts the body bytes it has sent in `server.bytesSent`.
 export function serve(root, { port = 0, mounts = {} } = {}) {
   const base = resolve(root);
   const server = createServer((req, res) => {
@@ -69,8 +70,11 @@ export function serve(root, { port = 0, mounts = {} } = {}) {
     // The worker at the root controls the whole site.
     if (file.endsWith(sep + "sw.js")) headers["Service-Worker-Allowed"] = "/";
     res.writeHead(200, headers);
-    res.end(req.method === "HEAD" ? undefined : body);
+    if (req.method === "HEAD") { res.end(); return; }
+    server.bytesSent += body.length;
+    res.end(body);
   });
+  server.bytesSent = 0;
   return new Promise((done, fail) => {
     server.once("error", fail);
     server.listen(port, "127.0.0.1", () => done(server));

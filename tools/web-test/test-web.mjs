@@ -23,14 +23,16 @@ function report(name, ok, detail) {
   return ok;
 }
 
-// What a case gets: its browser context, the page's address, pages that
-// collect their errors, checks and screenshots named after the case.
+// What a case gets: its browser context, the page's address and server (its
+// count of bytes sent), pages that collect their errors, checks and
+// screenshots named after the case.
 class CaseTools {
-  constructor(file, context, url) {
+  constructor(file, context, url, server) {
     this.name = file.replace(/\.mjs$/, "");
     this.context = context;
     this.contexts = [context];
     this.url = url;
+    this.server = server;
     this.repo = resolve(here, "../..");
     this.errors = [];
   }
@@ -68,7 +70,7 @@ try {
   for (const file of files) {
     const started = Date.now();
     const context = await browser.createBrowserContext();
-    const tools = new CaseTools(file, context, url);
+    const tools = new CaseTools(file, context, url, server);
     try {
       const play = (await import(pathToFileURL(join(here, "cases", file)))).default;
       await play(tools);

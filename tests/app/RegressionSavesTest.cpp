@@ -83,8 +83,10 @@ protected:
         const std::optional<std::string> input = ReadText(RegressionPath(name + ".json"));
         ASSERT_TRUE(input) << "missing " << RegressionPath(name + ".json");
         RandomSource::Seed(20240101);
-        const std::string after = test::RunLoadPath(*input, kFrames);
-        ASSERT_NO_THROW(UserDataJson::Read(after));
+        const std::string saved = test::RunLoadPath(*input, kFrames);
+        ASSERT_NO_THROW(UserDataJson::Read(saved));
+        // Kept one field a line, so that a change shows in a review as the fields it changed.
+        const std::string after = Json::parse(saved).dump(1);
         if (Writing()) {
             WriteText(RegressionPath(name + ".after.json"), after);
             return;

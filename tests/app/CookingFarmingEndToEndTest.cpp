@@ -56,6 +56,19 @@ protected:
         AtWindowSizes({{720, 960}, {540, 1200}, {540, 960}},
                       [&id](int w, int h) { EXPECT_TRUE(Visible(id)) << id << " at " << w << "x" << h; });
     }
+    // A finger drags the plots' list up, a little at a time, until `id` shows whole.
+    void ScrollPlotsTo(const std::string& id) {
+        const auto whole = [&id] {
+            const auto rect = draw::UiAutomation::Instance().RectOf(id);
+            return rect && !rect->cut;
+        };
+        for (int drag = 0; drag < 12 && !whole(); ++drag) {
+            ASSERT_TRUE(draw::UiAutomation::Instance().DragBy("farming.list", ImVec2(0.0f, -60.0f)));
+            ASSERT_TRUE(StepUntil([] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
+            StepFor(0.3);
+        }
+        ASSERT_TRUE(whole()) << id << " did not scroll into view";
+    }
     static int64_t Held(ItemType item) { return UserDataManager::GetData()->Inventory->GetItemCount(item); }
 };
 
@@ -103,7 +116,7 @@ TEST_F(CookingFarmingEndToEnd, CookingShrimpFromTheMenuUntilStopped) {
 
 TEST_F(CookingFarmingEndToEnd, FarmingBuysAPlotPlantsGrowsAndHarvests) {
     ASSERT_NO_FATAL_FAILURE(Open(SkillType::Farming));
-    ASSERT_TRUE(WaitVisible("farming.plot.Allotments_3.unlock"));
+    ASSERT_TRUE(WaitVisible("farming.plot.Allotments_1.seed"));
     // The third allotment needs Farming level 5 and 500 gold.
     SkillManager::Instance().AddExp(SkillType::Farming, 100000);
     ItemManager::Instance().AddItem(ItemType::Gold, 600);
@@ -111,6 +124,8 @@ TEST_F(CookingFarmingEndToEnd, FarmingBuysAPlotPlantsGrowsAndHarvests) {
     ItemManager::Instance().AddItem(ItemType::WeirdGloop, 1);
     // The level-up banner and the notices go before the pictures below.
     StepFor(4.0, 30);
+    // The third plot's card is below the first two: a finger scrolls to it.
+    ASSERT_NO_FATAL_FAILURE(ScrollPlotsTo("farming.plot.Allotments_3.unlock"));
     ASSERT_NO_FATAL_FAILURE(Click("farming.plot.Allotments_3.unlock"));
     DataFarming& farming = *UserDataManager::GetData()->Task->DataFarming;
     ASSERT_NE(farming.TryGetFarmingArea("Allotments_3"), nullptr) << "the plot was not bought";
@@ -120,6 +135,7 @@ TEST_F(CookingFarmingEndToEnd, FarmingBuysAPlotPlantsGrowsAndHarvests) {
     ASSERT_TRUE(WaitVisible("SelectSeed.seed.Potatoes"));
     Shot("farming_seeds.png");
     ASSERT_NO_FATAL_FAILURE(Click("SelectSeed.seed.Potatoes"));
+    ASSERT_NO_FATAL_FAILURE(ScrollPlotsTo("farming.plot.Allotments_3.gloop"));
     // Weird gloop fills the compost: the crop survives for sure.
     ASSERT_NO_FATAL_FAILURE(Click("farming.plot.Allotments_3.gloop"));
     ASSERT_NO_FATAL_FAILURE(Click("farming.plot.Allotments_3.start"));

@@ -29,27 +29,6 @@ constexpr float kFingerPixels = 44.0f;
 // of characters). A pattern that no small widget matches any more fails the
 // test, so the table only shrinks.
 const std::set<std::string_view> kKnownSmall = {
-    // Popups' close buttons and their answer rows.
-    "*.close", "*.close2", "DoubleCheck.sell", "PurchaseItem.buy", "PurchaseItem.cancel",
-    // The top bar, the bottom menu's handle, the lobby and a skill screen's header.
-    "top.inventory", "top.lobby", "top.menu", "top.playpause", "top.settings", "top.shop", "menu.slider",
-    "lobby.recommend", "skill.checkpoint", "skill.mastery", "skill.tokens", "skill.unlocks", "skill.useproficiency",
-    // The skill screens.
-    "woodcutting.stop", "firemaking.bonfire", "firemaking.burn", "firemaking.selectWood", "fishing.left",
-    "fishing.right", "smithing.categories",
-    "smithing.craft", "smithing.info", "smithing.recipe.*", "cooking.*.cook", "cooking.*.recipe", "cooking.perfect",
-    "cooking.tab.*", "SelectCookingRecipe.recipe.*", "farming.*.*", "farming.plot.*.compost", "farming.plot.*.gloop",
-    "farming.plot.*.seed", "farming.plot.*.unlock", "farming.shop.*", "farming.tabs.*",
-    // Combat.
-    "combat.equipinfo", "combat.field.equipinfo", "combat.food", "combat.food.find", "combat.monster.*",
-    "combat.monster.*.drops", "combat.preset.*", "combat.style.*", "combat.tabs.*",
-    // The bank and the shop.
-    "bank.equip.button", "bank.sell.all", "bank.sell.allbutone", "bank.sell.amount", "bank.sell.button",
-    "bank.sell.field", "shop.buy.*", "shop.tabs.*",
-    // The settings.
-    "settings.background", "settings.motion", "settings.music", "settings.numbers.grouped", "settings.numbers.short",
-    "settings.effectsvolume.down", "settings.effectsvolume.up", "settings.musicvolume.down", "settings.musicvolume.up",
-    "settings.textsize.down", "settings.textsize.up", "settings.export", "settings.import", "settings.stats",
 };
 
 bool Matches(std::string_view pattern, std::string_view id) {

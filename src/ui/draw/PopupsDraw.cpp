@@ -19,7 +19,7 @@ namespace ag::draw {
 namespace {
 
 constexpr float kPopupWidth = 480.0f;
-constexpr float kCloseSize = 40.0f;
+constexpr float kCloseSize = kTapSize;
 
 // Per shown view: its panel's height in the last frame, to centre it
 // vertically, and its window's id, composed once rather than every frame

@@ -25,7 +25,7 @@ namespace ag::draw {
 namespace {
 
 constexpr float kPad = 12.0f;
-constexpr float kHandleHeight = 26.0f;
+constexpr float kHandleHeight = kTapSize;
 
 // The bottom menu: rows of five buttons under the handle, as many rows as it
 // has buttons (two for the game's ten, which fill kBottomMenuHeight).
@@ -60,53 +60,62 @@ void TaskBadge(const std::optional<ag::Image>& image, float size) {
     Image(image, Px(ImVec2(size * 0.7f, size * 0.7f)));
 }
 
-// Music, bank and shop on the right of the first row; returns where they begin.
+// The gap between two buttons of the top bar, and the top of its second row.
+constexpr float kBarGap = 6.0f;
+constexpr float kSecondRowY = kBarGap + kTapSize + kBarGap;
+// The sound display's width in the bar.
+constexpr float kBarsWidth = 56.0f;
+
+// Music, bank and shop on the right of the first row; returns the left edge
+// of the leftmost.
 float DrawRightButtons(TopUIView& top, ImVec2 origin, float y) {
-    const float size = 44.0f;
+    const float size = kTapSize;
     float x = kCanvasWidth - kPad - size;
     if (top.menuButton && top._goSub && top._goSub->activeSelf()) {
         MoveTo(origin, x, y);
         IconButton(top.menuButton->button, Glyph::Menu, size);
-        x -= size + 6;
+        x -= size + kBarGap;
     }
     if (top._btnShop) {
         MoveTo(origin, x, y);
         PictureButton(top._btnShop->button, TextureCache::Instance().Fixed(SkillType::Shop), size);
-        x -= size + 6;
+        x -= size + kBarGap;
     }
     if (top._btnInventory) {
         MoveTo(origin, x, y);
         PictureButton(top._btnInventory->button, TextureCache::Instance().Fixed(SkillType::Inventory), size);
-        x -= size + 6;
+        x -= size + kBarGap;
     }
     if (top.playPauseButton) {
         MoveTo(origin, x, y);
         IconButton(top.playPauseButton->button, top.playPauseButton->isPlay ? Glyph::MusicOn : Glyph::MusicOff, size);
-        x -= size + 6;
+        x -= size + kBarGap;
     }
     if (top.settingsButton) {
         MoveTo(origin, x, y);
         IconButton(top.settingsButton->button, Glyph::Gear, size);
-        x -= size + 6;
+        x -= size + kBarGap;
     }
-    return x;
+    return x + size + kBarGap;
 }
 
 void DrawSkillViewButtons(TopUIView& top, ImVec2 origin) {
     static constexpr Glyph kGlyphs[] = {Glyph::Star, Glyph::List, Glyph::Drop, Glyph::Flag};
-    float x = kPad + 52.0f;
-    const float y = 58.0f;
-    const float size = 32.0f;
+    float x = kPad;
+    const float y = kSecondRowY;
+    const float size = kTapSize;
     for (std::size_t i = 0; i < top.skillButtons.size(); ++i) {
         SkillViewButton* button = top.skillButtons[i];
         if (!button->button.visible) continue;
         MoveTo(origin, x, y);
         IconButton(button->button, kGlyphs[i % 4], size);
-        x += size + 6;
+        x += size + kBarGap;
     }
     if (top.tokenButton && top.tokenButton->button.visible) {
         PushFont(FontSize::Small);
-        const float width = ImGui::CalcTextSize(top.tokenButton->text.c_str()).x / Scale() + 44.0f;
+        // The pill leaves the row's right end to the sound display.
+        const float room = kCanvasWidth - kPad - kBarsWidth - kBarGap - (x + 4);
+        const float width = std::min(room, ImGui::CalcTextSize(top.tokenButton->text.c_str()).x / Scale() + 60.0f);
         MoveTo(origin, x + 4, y);
         PillButton(top.tokenButton->button, top.tokenButton->image, top.tokenButton->text, width, size,
                    top.tokenButton->tokenCount > 0);
@@ -116,38 +125,38 @@ void DrawSkillViewButtons(TopUIView& top, ImVec2 origin) {
 
 void DrawTopBar(TopUIView& top, ImVec2 origin) {
     const bool onSub = top._goSub && top._goSub->activeSelf();
-    const float rowY = onSub ? 8.0f : 22.0f;
+    // The lobby's one row sits in the middle of the bar; a skill screen has two.
+    const float rowY = onSub ? kBarGap : (kTopBarHeight - 3.0f - kTapSize) * 0.5f;
     const float buttonsLeft = DrawRightButtons(top, origin, rowY);
     // The sound display: just left of the buttons in the lobby; on a skill
     // screen at the right end of the second row, leaving the first to the task.
-    constexpr float kBarsWidth = 56.0f;
+    constexpr float kBarsHeight = 24.0f;
     if (onSub)
-        MoveTo(origin, kCanvasWidth - kPad - kBarsWidth, 62.0f);
+        MoveTo(origin, kCanvasWidth - kPad - kBarsWidth, kSecondRowY + (kTapSize - kBarsHeight) * 0.5f);
     else
-        MoveTo(origin, buttonsLeft - kBarsWidth - 6.0f, rowY + 10.0f);
-    AudioVisualizerBars(kBarsWidth, 24.0f);
-    const float right = onSub ? buttonsLeft - 6.0f : buttonsLeft - kBarsWidth - 10.0f;
+        MoveTo(origin, buttonsLeft - kBarsWidth - 12.0f, rowY + (kTapSize - kBarsHeight) * 0.5f);
+    AudioVisualizerBars(kBarsWidth, kBarsHeight);
+    const float right = onSub ? buttonsLeft - 6.0f : buttonsLeft - kBarsWidth - 18.0f;
     float x = kPad;
     if (onSub && top.lobbyButton) {
         MoveTo(origin, x, rowY);
-        IconButton(top.lobbyButton->button, Glyph::Home, 44.0f);
-        x += 52.0f;
+        IconButton(top.lobbyButton->button, Glyph::Home, kTapSize);
+        x += kTapSize + 8.0f;
     }
-    MoveTo(origin, x, rowY - 2.0f);
-    TaskBadge(top._imageCurrentTask, 48.0f);
-    x += 56.0f;
+    // The buttons leave no room for the task's picture: the lobby's card
+    // shows it, a skill screen its name.
     if (onSub) {
         const std::string& task = top._textCurrentTaskShown ? top._textCurrentTask : std::string();
         // A name too long for the row is set smaller before it is cut.
         const bool fits = TextWidth(task, FontSize::Normal) <= Px(right - x - 6);
         PushFont(fits ? FontSize::Normal : FontSize::Small);
-        MoveTo(origin, x, rowY + (fits ? 12.0f : 15.0f));
+        MoveTo(origin, x, rowY + (kTapSize - ImGui::GetTextLineHeight() / Scale()) * 0.5f);
         ClippedText(task, right - x - 6, theme::Text);
         if (top._textCurrentTaskShown) RecordWidget("top.task", top._textCurrentTask);
         PopFont();
         DrawSkillViewButtons(top, origin);
     } else {
-        MoveTo(origin, x, rowY - 4.0f);
+        MoveTo(origin, x, rowY + (kTapSize - 52.0f) * 0.5f);
         Image(TextureCache::Instance().Fixed("logo"), Px(ImVec2(std::min(150.0f, right - x - 8), 52.0f)));
     }
 }
@@ -261,7 +270,7 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
     ImGui::Dummy(Px(ImVec2(width - 28, 96)));
     if (lobby._buttonToRecommend.visible) {
         ImGui::Dummy(Px(ImVec2(1, 4)));
-        PillButton(lobby._buttonToRecommend, lobby.recommendedImage, lobby.recommendedName, width - 28, 48.0f, true);
+        PillButton(lobby._buttonToRecommend, lobby.recommendedImage, lobby.recommendedName, width - 28, kTapSize, true);
     }
     EndPanel();
 
@@ -289,6 +298,8 @@ void DrawSkillArea(SkillUIView& holder, ImVec2 origin) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("screen.content", Px(ImVec2(kCanvasWidth, kCanvasHeight - top)), false,
                       ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar);
+    // A screen taller than the canvas scrolls under a finger.
+    ScrollWithDrag();
     if (!DrawRegistered(*screen)) {
         BeginPanel("screen.none", ImVec2(0, Px(120)), theme::Panel);
         TextCentered("...", ImGui::GetContentRegionAvail().x, theme::TextDim);

@@ -119,15 +119,17 @@ bool UiAutomation::Click(std::string_view id) {
     return true;
 }
 
-bool UiAutomation::Drag(std::string_view id, float dx, int steps) {
+bool UiAutomation::DragBy(std::string_view id, ImVec2 delta, int steps) {
     const auto rect = RectOf(id);
     if (!rect) return false;
     const ImVec2 centre = rect->Centre();
     steps = std::max(1, steps);
     queue_.push_back({centre, true});
-    for (int i = 1; i <= steps; ++i)
-        queue_.push_back({ImVec2(centre.x + dx * static_cast<float>(i) / static_cast<float>(steps), centre.y), true});
-    queue_.push_back({ImVec2(centre.x + dx, centre.y), false});
+    for (int i = 1; i <= steps; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(steps);
+        queue_.push_back({ImVec2(centre.x + delta.x * share, centre.y + delta.y * share), true});
+    }
+    queue_.push_back({ImVec2(centre.x + delta.x, centre.y + delta.y), false});
     return true;
 }
 

@@ -72,7 +72,9 @@ public:
     bool ClickReached() const { return clickReached_; }
     // Queues a drag from the widget's centre: press, move by `dx` pixels
     // sideways over `steps` frames, release; false when it was not drawn.
-    bool Drag(std::string_view id, float dx, int steps = 8);
+    bool Drag(std::string_view id, float dx, int steps = 8) { return DragBy(id, ImVec2(dx, 0.0f), steps); }
+    // The same by `delta` pixels in any direction.
+    bool DragBy(std::string_view id, ImVec2 delta, int steps = 8);
     // Whether queued input is still waiting for frames.
     bool Busy() const { return !queue_.empty(); }
 

@@ -180,6 +180,12 @@ void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max, bool shortene
     RecordRect(id, min, max, shortened, ImVec2(0.0f, 0.0f));
 }
 
+void RecordWindow(std::string_view id) {
+    if (id.empty() || !UiAutomation::Instance().Active()) return;
+    const ImVec2 min = ImGui::GetWindowPos();
+    RecordRect(id, min, Add(min, ImGui::GetWindowSize()), false, ImVec2(0.0f, 0.0f));
+}
+
 void RecordTapTarget(std::string_view id) {
     if (id.empty() || !UiAutomation::Instance().Active()) return;
     const ImVec2 min = ImGui::GetItemRectMin();
@@ -195,6 +201,28 @@ void RecordWidget(std::string_view id, std::string_view text) {
 void RecordWidgetText(std::string_view id, std::string_view text) { UiAutomation::Instance().RecordText(id, text); }
 
 bool RecordingWidgets() { return UiAutomation::Instance().Active(); }
+
+void ScrollWithDrag() {
+    // The window under the press, noted in the frame of the press: the drag
+    // stays with it while the finger moves out of it.
+    static ImGuiID pressedWindow = 0;
+    static int pressFrame = -1;
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && pressFrame != ImGui::GetFrameCount()) {
+        pressFrame = ImGui::GetFrameCount();
+        pressedWindow = GImGui->HoveredWindow ? GImGui->HoveredWindow->ID : 0;
+    }
+    if (!ImGui::IsMouseDragging(ImGuiMouseButton_Left, Px(12.0f))) return;
+    // The innermost window under the press that has something to scroll (as
+    // far as the last frame showed) takes the drag.
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImGuiWindow* target = pressedWindow ? ImGui::FindWindowByID(pressedWindow) : nullptr;
+    while (target && target != window && !(target->ScrollMax.y > 0.0f)) target = target->ParentWindow;
+    if (target != window) return;
+    const ImVec2 drag = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left);
+    if (std::fabs(drag.y) <= std::fabs(drag.x)) return;
+    ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
+    ImGui::ClearActiveID();
+}
 
 namespace {
 
@@ -510,8 +538,9 @@ bool PillButton(UIButton& button, const std::optional<ag::Image>& picture, std::
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const ImVec2 box = Px(ImVec2(width, height));
     Frame(min, box, highlight, !button.interactable);
-    // Without a picture the label alone is centred; either stays inside the pill.
-    const float pic = picture ? height * 0.7f : 0.0f;
+    // Without a picture the label alone is centred; either stays inside the
+    // pill. A tall pill keeps a picture of the size the label's line reads with.
+    const float pic = picture ? std::min(height * 0.7f, 34.0f) : 0.0f;
     const float picRoom = picture ? Px(pic + 8) : 0.0f;
     // A label with no room beside its picture is set in the small font first.
     ImFont* small = fonts::Get(FontSize::Small);
@@ -590,7 +619,7 @@ float FittedText(ImVec2 pos, float width, std::string_view text, ImU32 colour, b
 
 bool StopButton(SkillTaskUIView& screen, float width) {
     if (!screen.IsOwnTaskRunning()) return false;
-    return Button(screen._btnStop, LocalizeFormat("Text_Stop"), Px(ImVec2(width, 44.0f)));
+    return Button(screen._btnStop, LocalizeFormat("Text_Stop"), Px(ImVec2(width, kTapSize)));
 }
 
 float TextWidth(const std::string& text, FontSize size) {

@@ -22,9 +22,14 @@ namespace ag::draw {
 
 inline constexpr float kCanvasWidth = 540.0f;
 inline constexpr float kCanvasHeight = 960.0f;
-// The fixed bands of the canvas, in logical units.
-inline constexpr float kTopBarHeight = 96.0f;
-inline constexpr float kBottomMenuHeight = 200.0f;
+// The smallest width and height of a widget a finger taps, in logical units:
+// 44 CSS pixels on a phone 390 pixels wide, across which the canvas's 540
+// units are drawn.
+inline constexpr float kTapSize = 61.0f;
+// The fixed bands of the canvas, in logical units. The top bar holds two rows
+// of buttons a finger taps on a skill screen.
+inline constexpr float kTopBarHeight = 2.0f * kTapSize + 20.0f;
+inline constexpr float kBottomMenuHeight = 235.0f;
 // Under the top bar, a band of its own for the notices: they never cover a
 // control or a value of the screen below.
 inline constexpr float kNoticeBandHeight = 52.0f;
@@ -78,9 +83,16 @@ void RecordWidget(std::string_view id, std::string_view text);
 // Records a rectangle drawn without an ImGui item (pixels, cut to the clip rectangle).
 // `cut`: the widget is drawn shortened (an ellipsis) even where its box fits.
 void RecordWidgetRect(std::string_view id, ImVec2 min, ImVec2 max, bool cut = false);
+// Records the current window's rectangle under `id` (an area a finger scrolls).
+void RecordWindow(std::string_view id);
 // Records the last drawn item as a widget a finger taps or drags (a button,
 // a slider, a text field), with its whole size even where a list clips it.
 void RecordTapTarget(std::string_view id);
+// A press that moves up or down over the current window scrolls it, as a
+// finger would, unless a window inside it under the pointer scrolls itself;
+// the widget pressed then takes no click. A sideways move is left to the
+// pages that swipe. Call it after beginning the window, before its content.
+void ScrollWithDrag();
 // Whether widgets are recorded this frame: draw code that composes an id
 // (a key, an index) skips that work in a player's window.
 bool RecordingWidgets();

@@ -25,6 +25,11 @@ class MagneticScrollTabController;
 // tab gets its minimum, then up to its preferred width, and what is left goes
 // to the tabs by their flexible widths.
 struct TabLayoutElement {
+    // The narrowest a tab of the screens is laid out, in canvas units: a
+    // finger's width on a phone (44 CSS pixels where the canvas's 540 units
+    // span 390).
+    static constexpr float kFingerWidth = 61.0f;
+
     float minWidth = 0.0f;
     float preferredWidth = 0.0f;
     float flexibleWidth = 0.0f;

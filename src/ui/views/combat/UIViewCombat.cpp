@@ -586,7 +586,7 @@ UIViewCombat* UIViewCombat::Build(GameObject& object) {
         view->image = ImageManager::GetImage(tabPictures[static_cast<std::size_t>(i)]);
         view->textView = LocalizeFormat(tabTerms[static_cast<std::size_t>(i)]);
         screen->TabController->magneticScrollTabs.push_back(view);
-        screen->TabController->tabLayouts.push_back(TabLayoutElement{60.0f, 0.0f, 0.0f});
+        screen->TabController->tabLayouts.push_back(TabLayoutElement{TabLayoutElement::kFingerWidth, 0.0f, 0.0f});
     }
     screen->TabController->CreateTabButtons();
     screen->ScrollRect.SetPageCount(kPageCount);

@@ -358,7 +358,7 @@ UIViewFarming* UIViewFarming::Build(GameObject& object) {
         view->magneticScrollTabController = screen->tabBar;
         screen->tabBar->Obj_TabBase.push_back(tab);
         screen->tabBar->magneticScrollTabs.push_back(view);
-        screen->tabBar->tabLayouts.push_back(TabLayoutElement{60.0f, 0.0f, 0.0f});
+        screen->tabBar->tabLayouts.push_back(TabLayoutElement{TabLayoutElement::kFingerWidth, 0.0f, 0.0f});
         screen->_uiItemFarmingTabs.push_back(view);
         GameObject* page = GameObject::Create("UIViewFarmingScroller_" + std::to_string(i), pages);
         screen->_uiViewFarmingScrollerList.push_back(UIViewFarmingScroller::Create(*page));

@@ -72,7 +72,6 @@ void UIViewSettings::Awake() {
     for (auto& [button, id] : ids) button->id = std::string("settings.") + id;
 
     textMusic = LocalizeFormat("Settings_Music");
-    textMusicVolume = LocalizeFormat("Settings_MusicVolume");
     textEffectsVolume = LocalizeFormat("Settings_EffectsVolume");
     textNumbers = LocalizeFormat("Settings_Numbers");
     textGrouped = LocalizeFormat("Settings_NumbersGrouped");

@@ -71,7 +71,7 @@ public:
     bool reducedMotion = false;
 
     // Labels.
-    std::string textMusic, textMusicVolume, textEffectsVolume, textNumbers, textGrouped, textShort;
+    std::string textMusic, textEffectsVolume, textNumbers, textGrouped, textShort;
     std::string textTextSize, textBackground, textMotion, textOn, textOff, textExport, textImport;
     std::string textPasteHint, textStats, textBackups, textNoBackups, textRestore;
 

@@ -180,7 +180,7 @@ UIViewShop* UIViewShop::Build(GameObject& object) {
         tabs->Obj_TabBaseOn.push_back(GameObject::Create("On", base));
         tabs->Obj_TabBaseOff.push_back(GameObject::Create("Off", base));
         tabs->magneticScrollTabs.push_back(base->AddComponent<UIItemMagneticScrollShopTab>());
-        tabs->tabLayouts.push_back(TabLayoutElement{56.0f, 0.0f, 0.0f});
+        tabs->tabLayouts.push_back(TabLayoutElement{TabLayoutElement::kFingerWidth, 0.0f, 0.0f});
         screen->_uiViewShopScrollerList.push_back(std::make_unique<UIViewShopScroller>(tab));
     }
     tabs->CreateTabButtons();

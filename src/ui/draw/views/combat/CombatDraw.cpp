@@ -23,9 +23,9 @@ namespace ag::draw {
 namespace {
 
 constexpr float kGap = 8.0f;
-constexpr float kTabHeight = 52.0f;
+constexpr float kTabHeight = kTapSize;
 constexpr float kAreaRowHeight = 78.0f;
-constexpr float kMonsterRowHeight = 68.0f;
+constexpr float kMonsterRowHeight = kTapSize + 14.0f;
 // The fold-out panel is laid out in units of 200 per monster row.
 constexpr float kFoldScale = kMonsterRowHeight / UIItemCombatArea::kMonsterRowHeight;
 constexpr float kFighterHeight = 150.0f;
@@ -55,7 +55,7 @@ void DrawMonsterRow(UIItemCombatAreaMonster& row, float width) {
     dl->AddRectFilled(origin, At(origin, width, kMonsterRowHeight - 6), theme::PanelRaised, Px(10));
     MoveTo(origin, 8, 6);
     Image(row._imageIcon, Px(ImVec2(50, 50)));
-    const float textWidth = width - 66 - 150;
+    const float textWidth = width - 66 - 170;
     MoveTo(origin, 66, 6);
     SizedText(row._textName.text, FontSize::Normal, textWidth, theme::Text);
     MoveTo(origin, 66, 34);
@@ -65,10 +65,10 @@ void DrawMonsterRow(UIItemCombatAreaMonster& row, float width) {
     MoveTo(origin, 66 + textWidth * 0.64f, 34);
     ClippedText(hp, textWidth * 0.36f, kHitpointsColour);
     PopFont();
-    MoveTo(origin, width - 146, 10);
-    IconButton(row._btnReward, Glyph::List, 42);
-    MoveTo(origin, width - 96, 10);
-    Button(row._btnCombat, LocalizeFormat("Text_CombatFight"), Px(ImVec2(88, 42)));
+    MoveTo(origin, width - 163, 4);
+    IconButton(row._btnReward, Glyph::List, kTapSize);
+    MoveTo(origin, width - 96, 4);
+    Button(row._btnCombat, LocalizeFormat("Text_CombatFight"), Px(ImVec2(88, kTapSize)));
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(Px(ImVec2(width, kMonsterRowHeight)));
 }
@@ -156,9 +156,11 @@ void DrawFighter(const std::optional<ag::Image>& picture, const std::string& nam
         MoveTo(origin, 10, 10);
         Image(picture, Px(ImVec2(64, 64)));
         MoveTo(origin, 82, 12);
-        SizedText(name, FontSize::Normal, width - 92 - (corner ? 40 : 0), theme::Text);
+        // The corner button's column is left free for it.
+        const float textWidth = width - 92 - (corner ? kTapSize + 4 : 0);
+        SizedText(name, FontSize::Normal, textWidth, theme::Text);
         MoveTo(origin, 82, 44);
-        SizedText(sub, FontSize::Small, width - 92, theme::TextDim);
+        SizedText(sub, FontSize::Small, textWidth, theme::TextDim);
     } else {
         MoveTo(origin, 10, 30);
         PushFont(FontSize::Small);
@@ -174,8 +176,8 @@ void DrawFighter(const std::optional<ag::Image>& picture, const std::string& nam
     MoveTo(origin, 10, 120);
     WidgetSlider(attack, Px(ImVec2(width - 20, 18)));
     if (corner) {
-        MoveTo(origin, width - 44, 8);
-        IconButton(*corner, cornerGlyph, 36);
+        MoveTo(origin, width - kTapSize - 6, 6);
+        IconButton(*corner, cornerGlyph, kTapSize);
     }
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(Px(ImVec2(width, kFighterHeight)));
@@ -204,25 +206,26 @@ void DrawFood(ButtonFood& food, float width) {
     const float mainWidth = width - findWidth - kGap;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(origin, At(origin, mainWidth, 52), food._goFood ? theme::PanelRaised : theme::Panel, Px(12));
-    dl->AddRect(origin, At(origin, mainWidth, 52), theme::PanelBorder, Px(12), 0, Px(1.0f));
+    const float height = kTapSize;
+    dl->AddRectFilled(origin, At(origin, mainWidth, height), food._goFood ? theme::PanelRaised : theme::Panel, Px(12));
+    dl->AddRect(origin, At(origin, mainWidth, height), theme::PanelBorder, Px(12), 0, Px(1.0f));
     if (food._goFood) {
-        MoveTo(origin, 8, 6);
+        MoveTo(origin, 8, (height - 40) * 0.5f);
         Image(food._imageIcon, Px(ImVec2(40, 40)));
-        MoveTo(origin, 56, 4);
+        MoveTo(origin, 56, height * 0.5f - 22);
         SizedText(food._textHp.text, FontSize::Small, mainWidth - 64, theme::Good);
-        MoveTo(origin, 56, 26);
+        MoveTo(origin, 56, height * 0.5f);
         SizedText("x " + food._textCount.text, FontSize::Small, mainWidth - 64, theme::Text);
     } else {
-        MoveTo(origin, 14, 14);
+        MoveTo(origin, 14, height * 0.5f - 12);
         SizedText(LocalizeFormat("Text_CombatNoFood"), FontSize::Normal, mainWidth - 28, theme::TextDim);
     }
     ImGui::SetCursorScreenPos(origin);
-    ClickArea(food._btnSelf, Px(ImVec2(mainWidth, 52)));
+    ClickArea(food._btnSelf, Px(ImVec2(mainWidth, height)));
     MoveTo(origin, mainWidth + kGap, 0);
-    Button(food._btnFind, LocalizeFormat("Text_CombatFindFood"), Px(ImVec2(findWidth, 52)));
+    Button(food._btnFind, LocalizeFormat("Text_CombatFindFood"), Px(ImVec2(findWidth, height)));
     ImGui::SetCursorScreenPos(origin);
-    ImGui::Dummy(Px(ImVec2(width, 52)));
+    ImGui::Dummy(Px(ImVec2(width, height)));
 }
 
 void DrawFieldPage(UIViewCombat& screen, float width) {
@@ -248,9 +251,9 @@ void DrawFieldPage(UIViewCombat& screen, float width) {
     for (std::size_t i = 0; i < field.styles.size(); ++i) {
         ButtonCombatSkill& style = *field.styles[i];
         ImGui::SetCursorScreenPos(At(styles, static_cast<float>(i) * (third + kGap), 0));
-        PillButton(style._btnSelf, style._imageIcon, style._textName.text, third, 46, style._goOn);
+        PillButton(style._btnSelf, style._imageIcon, style._textName.text, third, kTapSize, style._goOn);
     }
-    ImGui::SetCursorScreenPos(At(styles, 0, 46 + kGap));
+    ImGui::SetCursorScreenPos(At(styles, 0, kTapSize + kGap));
     DrawFood(*field.food, width);
     ImGui::Dummy(Px(ImVec2(1, kGap * 0.25f)));
 
@@ -269,7 +272,7 @@ void DrawFieldPage(UIViewCombat& screen, float width) {
 
 void DrawTooltip(UITooltipEquipment& tooltip, float width) {
     const int lines = tooltip.ShownLineCount();
-    const float height = 40 + kStatLineHeight * static_cast<float>(std::max(lines, 1)) + 58;
+    const float height = 40 + kStatLineHeight * static_cast<float>(std::max(lines, 1)) + kTapSize + 16;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(origin, At(origin, width, height), theme::PanelRaised, Px(12));
@@ -286,9 +289,9 @@ void DrawTooltip(UITooltipEquipment& tooltip, float width) {
     if (lines == 0) y += kStatLineHeight;
     const float buttonWidth = (width - 24 - kGap) * 0.5f;
     MoveTo(origin, 12, y + 6);
-    Button(tooltip._btnClose, LocalizeFormat("Text_CombatClose"), Px(ImVec2(buttonWidth, 42)));
+    Button(tooltip._btnClose, LocalizeFormat("Text_CombatClose"), Px(ImVec2(buttonWidth, kTapSize)));
     MoveTo(origin, 12 + buttonWidth + kGap, y + 6);
-    Button(tooltip._btnUnequip, LocalizeFormat("Text_CombatUnequip"), Px(ImVec2(buttonWidth, 42)));
+    Button(tooltip._btnUnequip, LocalizeFormat("Text_CombatUnequip"), Px(ImVec2(buttonWidth, kTapSize)));
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(Px(ImVec2(width, height)));
 }
@@ -319,14 +322,14 @@ void DrawEquipmentPage(UIViewCombat& screen, float width) {
     UICombatEquipmentPage& page = *screen.equipmentPage;
     ImGui::BeginChild("combat.equipment", ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
     const ImVec2 top = ImGui::GetCursorScreenPos();
-    MoveTo(top, 4, 12);
+    MoveTo(top, 4, 20);
     SizedText(LocalizeFormat("Text_CombatPresets"), FontSize::Normal, 90, theme::TextDim);
     float x = 96;
     for (ButtonEquipmentPreset* preset : page.presets) {
         if (!preset->shown) continue;
         MoveTo(top, x, 2);
-        const float presetWidth = std::max(54.0f, TextWidth(preset->_textName.text, FontSize::Normal) / Scale() + 24);
-        PillButton(preset->_btnSelf, std::nullopt, preset->_textName.text, presetWidth, 44, preset->_goOn);
+        const float presetWidth = std::max(kTapSize, TextWidth(preset->_textName.text, FontSize::Normal) / Scale() + 24);
+        PillButton(preset->_btnSelf, std::nullopt, preset->_textName.text, presetWidth, kTapSize, preset->_goOn);
         x += presetWidth + kGap;
     }
     UICombatEquipment& equipment = *page.equipment;
@@ -339,9 +342,9 @@ void DrawEquipmentPage(UIViewCombat& screen, float width) {
     PushFont(infoFont);
     const float infoWidth = std::min(room, TextWidth(info, infoFont) / Scale() + 32);
     MoveTo(top, width - infoWidth, 2);
-    Button(equipment._btnEquipInfo, info, Px(ImVec2(infoWidth, 44)));
+    Button(equipment._btnEquipInfo, info, Px(ImVec2(infoWidth, kTapSize)));
     PopFont();
-    ImGui::SetCursorScreenPos(At(top, 0, 44 + kGap));
+    ImGui::SetCursorScreenPos(At(top, 0, kTapSize + kGap));
 
     constexpr int kColumns = 4;
     const float cell = (width - (kColumns - 1) * kGap) / kColumns;

@@ -15,7 +15,9 @@ namespace ag::draw {
 namespace {
 
 constexpr float kRowHeight = 46.0f;
-constexpr float kButtonHeight = 52.0f;
+// A row a finger taps (a food to choose).
+constexpr float kTapRowHeight = kTapSize + 4.0f;
+constexpr float kButtonHeight = kTapSize;
 // Rows beyond this many scroll inside the popup.
 constexpr int kVisibleRows = 8;
 
@@ -26,33 +28,34 @@ void CloseButton(UIButton& button, float width) {
     Button(button, LocalizeFormat("Text_CombatClose"), ImVec2(width, Px(kButtonHeight)));
 }
 
-// A row band with a picture, a text and, on the right, a second text.
+// A row band of `height` units with a picture, a text and, on the right, a second text.
 void PictureRow(const std::optional<ag::Image>& picture, const std::string& left, const std::string& right,
-                ImU32 rightColour, float width, int index) {
+                ImU32 rightColour, float width, int index, float height = kRowHeight) {
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float w = Logical(width);
+    const float band = height - 4;
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(origin, At(origin, w, kRowHeight - 4), index % 2 == 0 ? theme::PanelRaised : theme::Panel,
-                      Px(8));
+    dl->AddRectFilled(origin, At(origin, w, band), index % 2 == 0 ? theme::PanelRaised : theme::Panel, Px(8));
     // Rows of plain lines (no picture) start their text at the edge.
     const float textLeft = picture ? 48.0f : 12.0f;
     if (picture) {
-        MoveTo(origin, 6, 4);
+        MoveTo(origin, 6, (band - 34) * 0.5f);
         Image(picture, Px(ImVec2(34, 34)));
     }
     PushFont(FontSize::Small);
     const float rightW = Logical(ImGui::CalcTextSize(right.c_str()).x);
-    MoveTo(origin, textLeft, 11);
+    const float textTop = (band - Logical(ImGui::GetTextLineHeight())) * 0.5f;
+    MoveTo(origin, textLeft, textTop);
     ClippedText(left, w - textLeft - 12 - rightW, theme::Text);
-    MoveTo(origin, w - 10 - rightW, 11);
+    MoveTo(origin, w - 10 - rightW, textTop);
     Text(right, rightColour);
     PopFont();
     ImGui::SetCursorScreenPos(origin);
-    ImGui::Dummy(Px(ImVec2(w, kRowHeight)));
+    ImGui::Dummy(Px(ImVec2(w, height)));
 }
 
-void BeginRows(const char* id, std::size_t rows, float width) {
-    const float pitch = Px(kRowHeight) + ImGui::GetStyle().ItemSpacing.y;
+void BeginRows(const char* id, std::size_t rows, float width, float rowHeight = kRowHeight) {
+    const float pitch = Px(rowHeight) + ImGui::GetStyle().ItemSpacing.y;
     const float height = pitch * static_cast<float>(std::min<std::size_t>(std::max<std::size_t>(rows, 1), kVisibleRows));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild(id, ImVec2(width, height), false, ImGuiWindowFlags_NoScrollbar);
@@ -114,17 +117,17 @@ void DrawSelectFood(UIViewSelectFood& view) {
         PopFont();
         ImGui::Dummy(Px(ImVec2(1, 12)));
     } else {
-        BeginRows("SelectFood.rows", view.shownCount, width);
+        BeginRows("SelectFood.rows", view.shownCount, width, kTapRowHeight);
         for (std::size_t i = 0; i < view.shownCount; ++i) {
             UIItemSelectFood& row = *view._items[i];
             const ImVec2 origin = ImGui::GetCursorScreenPos();
             const float rowWidth = ImGui::GetContentRegionAvail().x;
             PictureRow(row._imageIcon, row._textHp.text, "x " + row._textCount.text, theme::Text, rowWidth,
-                       static_cast<int>(i));
+                       static_cast<int>(i), kTapRowHeight);
             const ImVec2 next = ImGui::GetCursorScreenPos();
             ImGui::SetCursorScreenPos(origin);
             ImGui::PushID(static_cast<int>(i));
-            ClickArea(row._btnSelf, ImVec2(rowWidth, Px(kRowHeight - 4)));
+            ClickArea(row._btnSelf, ImVec2(rowWidth, Px(kTapRowHeight - 4)));
             ImGui::PopID();
             ImGui::SetCursorScreenPos(next);
         }

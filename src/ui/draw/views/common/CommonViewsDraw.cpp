@@ -11,7 +11,7 @@ namespace ag::draw {
 
 namespace {
 
-constexpr float kButtonHeight = 56.0f;
+constexpr float kButtonHeight = kTapSize;
 
 // The description, recorded for automation as `<ViewName>.desc`.
 void Description(const std::string& id, const std::string& text, float width) {

@@ -24,8 +24,8 @@ namespace ag::draw {
 namespace {
 
 constexpr float kGap = 10.0f;
-constexpr float kTabHeight = 54.0f;
-constexpr float kFooterHeight = 44.0f;
+constexpr float kTabHeight = kTapSize;
+constexpr float kFooterHeight = kTapSize;
 constexpr float kRecipePicture = 84.0f;
 constexpr float kIngredient = 50.0f;
 constexpr float kRounding = 10.0f;
@@ -89,8 +89,8 @@ void DrawHeader(UIItemCooking& page, float width) {
         MoveTo(origin, left, y);
         WidgetText(page._textCurrentCooking, FontSize::Small, theme::Accent);
     }
-    MoveTo(origin, width - buttonWidth - 10.0f, (height - 44.0f) * 0.5f);
-    Button(page._buttonSelectRecipe, page._textSelectRecipe.text, Px(ImVec2(buttonWidth, 44.0f)));
+    MoveTo(origin, width - buttonWidth - 10.0f, (height - kTapSize) * 0.5f);
+    Button(page._buttonSelectRecipe, page._textSelectRecipe.text, Px(ImVec2(buttonWidth, kTapSize)));
 
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(Px(ImVec2(width, height)));
@@ -133,7 +133,7 @@ void DrawChances(UIItemCooking& page) {
 }
 
 void DrawStartButtons(UIItemCooking& page, float width) {
-    const float height = 52.0f;
+    const float height = kTapSize;
     if (page._autoTask) {
         // The tab cooks by itself: its state stands in for the start buttons,
         // with the manual button to switch back.
@@ -160,7 +160,7 @@ void DrawStartButtons(UIItemCooking& page, float width) {
 
 void DrawStack(UIItemCookingStack& stack, float width) {
     if (!stack.shown) return;
-    PillButton(stack._button, stack._image, stack._textLabel.text + "  x" + stack._textCount.text, width, 48.0f, true);
+    PillButton(stack._button, stack._image, stack._textLabel.text + "  x" + stack._textCount.text, width, kTapSize, true);
     Gap(kGap);
 }
 
@@ -250,21 +250,26 @@ void DrawCookingScreen(UIViewCooking& screen) {
     DrawTabs(screen, width);
     Gap(kGap * 0.5f);
 
-    const float running = screen.IsOwnTaskRunning() ? kFooterHeight + kGap : 0.0f;
     const float pagesHeight =
-        ImGui::GetContentRegionAvail().y / Scale() - kFooterHeight - kGap - running - ImGui::GetStyle().ItemSpacing.y * 3 / Scale();
+        ImGui::GetContentRegionAvail().y / Scale() - kFooterHeight - kGap - ImGui::GetStyle().ItemSpacing.y * 3 / Scale();
     CarouselPages("cooking.pages", screen.carousel, std::max(120.0f, pagesHeight), [&screen, pagesHeight](int index) {
         if (index >= 0 && static_cast<std::size_t>(index) < screen._uiItemCooking.size())
             DrawPage(*screen._uiItemCooking[static_cast<std::size_t>(index)], pagesHeight);
     });
 
-    if (ButtonPerfectCook* perfect = screen._buttonPerfectCook) {
-        Button(perfect->_button, perfect->_text.text, Px(ImVec2(width, kFooterHeight)));
+    // The footer: the perfect dishes switch, and beside it Stop while the
+    // screen's task runs.
+    ButtonPerfectCook* perfect = screen._buttonPerfectCook;
+    const bool running = screen.IsOwnTaskRunning();
+    const float footerWidth = perfect && running ? (width - kGap) * 0.5f : width;
+    if (perfect) {
+        Button(perfect->_button, perfect->_text.text, Px(ImVec2(footerWidth, kFooterHeight)));
         if (perfect->_goOn)
             ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), theme::Accent,
                                                 Px(kRounding), 0, Px(2.0f));
+        if (running) ImGui::SameLine(0, Px(kGap));
     }
-    StopButton(screen, width);
+    StopButton(screen, footerWidth);
 }
 AG_REGISTER_DRAWER(UIViewCooking, DrawCookingScreen);
 

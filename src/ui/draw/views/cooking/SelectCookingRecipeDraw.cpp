@@ -51,7 +51,7 @@ void DrawRow(UIItemSelectCookingRecipe& row, float width) {
     WidgetSlider(*row._sliderSkillMastery, Px(ImVec2(width - left - buttonWidth - 16.0f, 6.0f)));
 
     MoveTo(origin, width - buttonWidth - 10.0f, (kRowHeight - 44.0f) * 0.5f);
-    Button(row._btnSelect, row._textSelect.text, Px(ImVec2(buttonWidth, 44.0f)));
+    Button(row._btnSelect, row._textSelect.text, Px(ImVec2(buttonWidth, kTapSize)));
 
     if (row._goLocked) {
         dl->AddRectFilled(origin, end, theme::LockVeil, Px(kRounding));

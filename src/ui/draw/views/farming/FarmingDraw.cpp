@@ -23,10 +23,12 @@ void DrawSimpleShop(UIItemSimpleShop& shop, float width, float height);
 namespace {
 
 constexpr float kGap = 10.0f;
-constexpr float kTabBarHeight = 52.0f;
-constexpr float kShopHeight = 52.0f;
-constexpr float kCategoryButtonHeight = 48.0f;
-constexpr float kCardHeight = 218.0f;
+constexpr float kTabBarHeight = kTapSize;
+constexpr float kShopHeight = kTapSize;
+constexpr float kCategoryButtonHeight = kTapSize;
+// The main button's top in a plot's card; compost and gloop sit under it.
+constexpr float kMainButtonTop = 146.0f;
+constexpr float kCardHeight = kMainButtonTop + 2.0f * kTapSize + 16.0f;
 constexpr float kCropPicture = 56.0f;
 constexpr float kRounding = 10.0f;
 
@@ -64,8 +66,8 @@ void DrawLockedCard(UIItemFarming& card, ImVec2 origin, float width) {
     MoveTo(origin, 38.0f, 112.0f);
     WidgetText(card._textGoldCondition, FontSize::Small, card.goldMet ? theme::Good : theme::Bad);
     PopFont();
-    MoveTo(origin, 10.0f, 150.0f);
-    Button(card._btnUnlock, LocalizeFormat("Text_Farming_Unlock"), Px(ImVec2(width - 20.0f, 44.0f)));
+    MoveTo(origin, 10.0f, kMainButtonTop);
+    Button(card._btnUnlock, LocalizeFormat("Text_Farming_Unlock"), Px(ImVec2(width - 20.0f, kTapSize)));
     if (card._goCantUnlock)
         dl->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), theme::Rgba(0x10, 0x12, 0x10, 0x60),
                           Px(kRounding));
@@ -103,8 +105,8 @@ void DrawOwnedCard(UIItemFarming& card, ImVec2 origin, float width) {
     ProgressBar(card.survival, Px(ImVec2(width - 24.0f, 8.0f)), theme::Good);
 
     // The main button of the state, then compost and gloop where they apply.
-    MoveTo(origin, 10.0f, 146.0f);
-    const ImVec2 mainSize = Px(ImVec2(width - 20.0f, 34.0f));
+    MoveTo(origin, 10.0f, kMainButtonTop);
+    const ImVec2 mainSize = Px(ImVec2(width - 20.0f, kTapSize));
     switch (state) {
         case State::Empty: Button(card._btnSeed, LocalizeFormat("Text_Farming_Plant"), mainSize); break;
         case State::Planted: Button(card._btnStart, LocalizeFormat("Text_Farming_Start"), mainSize); break;
@@ -117,10 +119,11 @@ void DrawOwnedCard(UIItemFarming& card, ImVec2 origin, float width) {
     if (state == State::Empty || state == State::Planted) {
         const float half = (width - 20.0f - 6.0f) * 0.5f;
         PushFont(FontSize::Small);
-        MoveTo(origin, 10.0f, 184.0f);
-        Button(card._btnCompost, LocalizeFormat("Text_Farming_AddCompost"), Px(ImVec2(half, 28.0f)));
-        MoveTo(origin, 16.0f + half, 184.0f);
-        Button(card._btnGloop, LocalizeFormat("Text_Farming_AddGloop"), Px(ImVec2(half, 28.0f)));
+        const float top = kMainButtonTop + kTapSize + 6.0f;
+        MoveTo(origin, 10.0f, top);
+        Button(card._btnCompost, LocalizeFormat("Text_Farming_AddCompost"), Px(ImVec2(half, kTapSize)));
+        MoveTo(origin, 16.0f + half, top);
+        Button(card._btnGloop, LocalizeFormat("Text_Farming_AddGloop"), Px(ImVec2(half, kTapSize)));
         PopFont();
     }
 }
@@ -167,6 +170,8 @@ void DrawPage(UIViewFarmingScroller& page) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     const std::string listId = "farming.list." + std::to_string(static_cast<int>(page.category));
     ImGui::BeginChild(listId.c_str(), ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
+    ScrollWithDrag();
+    RecordWindow("farming.list");
     const float listWidth = ImGui::GetContentRegionAvail().x / Scale();
     const float cardWidth = (listWidth - kGap) * 0.5f;
     for (UIItemFarmingRow* row : page.rows) {

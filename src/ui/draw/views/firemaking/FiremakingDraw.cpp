@@ -25,7 +25,7 @@ namespace {
 constexpr float kGap = 10.0f;
 constexpr float kPicture = 88.0f;
 constexpr float kRounding = 10.0f;
-constexpr float kButtonHeight = 44.0f;
+constexpr float kButtonHeight = kTapSize;
 constexpr float kChooseWidth = 132.0f;
 
 // A button of the screen's main action, with the accent border.
@@ -67,7 +67,7 @@ void DrawLogPanel(UIViewFiremaking& screen, float width) {
     WidgetImageSecond(*screen._imageTime, 28.0f);
     MoveTo(top, inner - kChooseWidth, 0.0f);
     PushFont(FontSize::Small);
-    Button(screen._buttonSelectWood, screen._textSelectWood, Px(ImVec2(kChooseWidth, 40.0f)));
+    Button(screen._buttonSelectWood, screen._textSelectWood, Px(ImVec2(kChooseWidth, kTapSize)));
     PopFont();
     ImGui::SetCursorScreenPos(At(top, 0.0f, kPicture + kGap));
 

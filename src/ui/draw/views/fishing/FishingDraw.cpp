@@ -29,7 +29,7 @@ namespace {
 
 // Logical sizes of the screen's parts.
 constexpr float kGap = 10.0f;
-constexpr float kHeaderHeight = 52.0f;
+constexpr float kHeaderHeight = kTapSize + 8.0f;
 constexpr float kCardHeight = 92.0f;
 constexpr float kCardPicture = 60.0f;
 constexpr float kTileHeight = 96.0f;
@@ -279,8 +279,8 @@ void DrawDetails(UIItemFishing& page, float width) {
 
     // Fish here, or stop fishing here.
     MoveTo(origin, 14.0f, 288.0f);
-    if (page._btnFish.visible) Button(page._btnFish, LocalizeFormat("Text_StartFishing"), Px(ImVec2(inner, 50.0f)));
-    if (page._btnStop.visible) Button(page._btnStop, LocalizeFormat("Text_Stop"), Px(ImVec2(inner, 50.0f)));
+    if (page._btnFish.visible) Button(page._btnFish, LocalizeFormat("Text_StartFishing"), Px(ImVec2(inner, kTapSize)));
+    if (page._btnStop.visible) Button(page._btnStop, LocalizeFormat("Text_Stop"), Px(ImVec2(inner, kTapSize)));
 
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(Px(ImVec2(width, kDetailHeight)));

@@ -18,7 +18,7 @@ namespace {
 constexpr float kGap = 10.0f;
 constexpr float kColumns = 5.0f;
 constexpr float kSelectedPicture = 72.0f;
-constexpr float kRowHeight = 40.0f;
+constexpr float kRowHeight = kTapSize;
 constexpr float kFieldWidth = 96.0f;
 
 // The amount row: slider across, number field on the right.

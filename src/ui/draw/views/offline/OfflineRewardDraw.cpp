@@ -15,7 +15,7 @@ namespace {
 constexpr float kHeaderIcon = 64.0f;
 constexpr float kLineIcon = 32.0f;
 constexpr float kLineHeight = 44.0f;
-constexpr float kButtonHeight = 56.0f;
+constexpr float kButtonHeight = kTapSize;
 // Lines beyond this many scroll inside the popup.
 constexpr int kVisibleLines = 9;
 

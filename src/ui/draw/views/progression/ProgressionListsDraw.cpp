@@ -21,7 +21,7 @@ namespace {
 constexpr float kListHeight = 560.0f;
 constexpr float kRowGap = 6.0f;
 constexpr float kRowPicture = 44.0f;
-constexpr float kButtonHeight = 52.0f;
+constexpr float kButtonHeight = kTapSize;
 
 // A row's plate; returns its top-left corner.
 ImVec2 RowPlate(float width, float height, bool on) {
@@ -98,7 +98,7 @@ void DrawRow(UIItemUseProficiency& row, float width, float height) {
     RowText(o, 64.0f, 50.0f, width - 190.0f, row.textCost.text, FontSize::Small, theme::TextDim);
     MoveTo(o, width - 116.0f, (height - kRowGap - 44.0f) * 0.5f);
     ImGui::PushID(&row);
-    Button(row.btnLevelUp, row.textCount.text, Px(ImVec2(104.0f, 44.0f)));
+    Button(row.btnLevelUp, row.textCount.text, Px(ImVec2(104.0f, kTapSize)));
     ImGui::PopID();
 }
 
@@ -106,9 +106,7 @@ template <class Row>
 void DrawList(UIViewProgressionList& view, float width, float height) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("progression.list", ImVec2(Px(width), Px(height)), false);
-    // A drag inside the list scrolls it as a finger would.
-    if (ImGui::IsWindowHovered() && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 2.0f))
-        ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
+    ScrollWithDrag();
     const float rowHeight = view.scroller.rowHeight;
     view.scroller.SetWindow(ImGui::GetScrollY() / Scale(), height);
     const float rowWidth = width - ImGui::GetStyle().ScrollbarSize / Scale() - 4.0f;
@@ -150,7 +148,7 @@ void DrawUseProficiency(UIViewUseProficiency& view) {
     if (view.sliderSkillProficiency) WidgetSlider(*view.sliderSkillProficiency, Px(ImVec2(width, 12.0f)));
     ImGui::Dummy(Px(ImVec2(0, 4)));
     const std::string toggle = (view.hideMaxLevels ? "[x] " : "[ ] ") + LocalizeFormat("Text_HideMaxLevels");
-    Button(view.btnToggle, toggle, Px(ImVec2(width, 40.0f)));
+    Button(view.btnToggle, toggle, Px(ImVec2(width, kTapSize)));
     ImGui::Dummy(Px(ImVec2(0, 4)));
     DrawList<UIItemUseProficiency>(view, width, kListHeight - 90.0f);
     CloseButton(view, width);

@@ -1,5 +1,6 @@
 // The settings popup: one row per setting (its name on the left, its
-// controls on the right), then export, the paste box and import.
+// controls on the right), then the paste box, export, the statistics and
+// import, and the backups.
 #include <algorithm>
 #include <string>
 
@@ -11,8 +12,8 @@ namespace ag::draw {
 
 namespace {
 
-constexpr float kRowHeight = 40.0f;
-constexpr float kSmallButton = 40.0f;
+constexpr float kRowHeight = kTapSize;
+constexpr float kSmallButton = kTapSize;
 
 // Starts a row: the name, vertically centred; returns the row's top.
 float BeginRow(const std::string& name) {
@@ -46,7 +47,8 @@ void Toggle(UIButton& button, bool on, const UIViewSettings& view, float left, f
 
 // "-  80 %  +" at the right of the row. The value's cell holds the widest
 // value ("100 %", "150 %") at the text size in use, so it never runs into "+".
-void Stepper(UIButton& down, UIButton& up, int value, float left, float inner, float top) {
+// Returns the controls' width.
+float Stepper(UIButton& down, UIButton& up, int value, float left, float inner, float top) {
     const float button = Px(kSmallButton);
     const float valueWidth = std::max(Px(80), ImGui::CalcTextSize("000 %").x + Px(12));
     AlignRight(left, inner, button * 2 + valueWidth, top);
@@ -59,6 +61,7 @@ void Stepper(UIButton& down, UIButton& up, int value, float left, float inner, f
     if (RecordingWidgets()) RecordWidget(down.id.substr(0, down.id.rfind('.')) + ".value", text);
     ImGui::SetCursorPos(ImVec2(x + valueWidth, top));
     Button(up, "+", ImVec2(button, button));
+    return button * 2 + valueWidth;
 }
 
 int ResizeString(ImGuiInputTextCallbackData* data) {
@@ -70,8 +73,8 @@ int ResizeString(ImGuiInputTextCallbackData* data) {
     return 0;
 }
 
-// The backups, newest first, each with its restore button; beyond three
-// rows the list scrolls, so the popup keeps its size.
+// The backups, newest first, each with its restore button; beyond two rows
+// the list scrolls, so the popup keeps its size.
 void DrawBackups(UIViewSettings& view, float left, float inner) {
     ImGui::Dummy(Px(ImVec2(0, 6)));
     ImGui::SetCursorPosX(left);
@@ -84,12 +87,13 @@ void DrawBackups(UIViewSettings& view, float left, float inner) {
     }
     const float button = Px(110);
     // A row: the time over the level and the reason, the button beside them.
-    constexpr float kVisibleRows = 3.4f;
+    constexpr float kVisibleRows = 2.4f;
     const float rowHeight = std::max(Px(kRowHeight), 2 * ImGui::GetTextLineHeightWithSpacing());
     const float rowStep = rowHeight + ImGui::GetStyle().ItemSpacing.y;
     const float height = std::min(static_cast<float>(view.backups.size()), kVisibleRows) * rowStep;
     ImGui::SetCursorPosX(left);
     ImGui::BeginChild("##settings.backups", ImVec2(inner, height), false, ImGuiWindowFlags_NoBackground);
+    ScrollWithDrag();
     const float rowLeft = ImGui::GetCursorPosX();
     const float rowWidth = ImGui::GetContentRegionAvail().x;
     for (auto& row : view.backups) {
@@ -115,11 +119,10 @@ void DrawSettings(UIViewSettings& view) {
     PushFont(FontSize::Normal);
     ImGui::Dummy(Px(ImVec2(0, 4)));
 
+    // The music's switch stands before its volume, in one row.
     float top = BeginRow(view.textMusic);
-    Toggle(view.music, view.musicOn, view, left, inner, top);
-    EndRow(left, top);
-    top = BeginRow(view.textMusicVolume);
-    Stepper(view.musicDown, view.musicUp, view.musicVolume, left, inner, top);
+    const float volumeWidth = Stepper(view.musicDown, view.musicUp, view.musicVolume, left, inner, top);
+    Toggle(view.music, view.musicOn, view, left, inner - volumeWidth - ImGui::GetStyle().ItemSpacing.x, top);
     EndRow(left, top);
     top = BeginRow(view.textEffectsVolume);
     Stepper(view.effectsDown, view.effectsUp, view.effectsVolume, left, inner, top);
@@ -157,12 +160,6 @@ void DrawSettings(UIViewSettings& view) {
     }
 
     ImGui::Dummy(Px(ImVec2(0, 6)));
-    const float spacing = ImGui::GetStyle().ItemSpacing.x;
-    const ImVec2 half((inner - spacing) * 0.5f, Px(48));
-    Button(view.exportButton, view.textExport, half);
-    ImGui::SameLine();
-    Button(view.statsButton, view.textStats, half);
-
     ImGui::SetCursorPosX(left);
     ImGui::PushStyleColor(ImGuiCol_FrameBg, theme::ProgressBack);
     ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
@@ -177,7 +174,14 @@ void DrawSettings(UIViewSettings& view) {
         ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + Px(8), at.y + Px(6)), theme::TextDim,
                                             view.textPasteHint.c_str());
     }
-    Button(view.importButton, view.textImport, ImVec2(inner, Px(48)));
+    // Export, the statistics and import share one row under the paste box.
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    const ImVec2 third((inner - 2 * spacing) / 3, Px(kTapSize));
+    Button(view.exportButton, view.textExport, third);
+    ImGui::SameLine();
+    Button(view.statsButton, view.textStats, third);
+    ImGui::SameLine();
+    Button(view.importButton, view.textImport, third);
 
     if (!view.status.empty()) {
         ImGui::PushTextWrapPos(left + inner);

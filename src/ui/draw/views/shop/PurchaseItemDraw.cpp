@@ -40,11 +40,11 @@ void DrawPurchaseItem(UIViewPurchaseItem& view) {
     PushFont(FontSize::Normal);
     TextCentered(view._textAmount.text, Px(width), theme::Text);
     PopFont();
-    if (view.useSlider) AmountSlider(view._sliderAmount, Px(ImVec2(width, 40.0f)));
+    if (view.useSlider) AmountSlider(view._sliderAmount, Px(ImVec2(width, kTapSize)));
 
     Gap(8.0f);
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
-    const ImVec2 size((Px(width) - spacing) * 0.5f, Px(56.0f));
+    const ImVec2 size((Px(width) - spacing) * 0.5f, Px(kTapSize));
     Button(view._btnCancel, view._textCancel, size);
     ImGui::SameLine();
     Button(view._btnPurchase, view._textPurchase, size);

@@ -22,7 +22,7 @@ constexpr float kGap = 10.0f;
 constexpr float kRowHeight = 150.0f;
 constexpr float kPicture = 64.0f;
 constexpr float kBuyWidth = 104.0f;
-constexpr float kBuyHeight = 44.0f;
+constexpr float kBuyHeight = kTapSize;
 
 void DrawOwnership(const UIItemShop& row, ImVec2 origin, float width) {
     if (!row._goOwned && !row._goNotowned) return;
@@ -203,7 +203,7 @@ void DrawShopCondition(const UIItemShopCondition& condition, float height) {
 }
 
 void DrawShopScreen(UIViewShop& screen) {
-    if (MagneticScrollTabController* tabs = screen._uiItemShopTabs) TabBar(*tabs, screen.carousel, 52.0f);
+    if (MagneticScrollTabController* tabs = screen._uiItemShopTabs) TabBar(*tabs, screen.carousel, kTapSize);
     Gap(4.0f);
     if (UIViewShopScroller* page = screen.CurrentPage()) DrawPage(screen, *page);
 }

@@ -25,10 +25,10 @@ namespace {
 constexpr float kGap = 10.0f;
 constexpr float kPicture = 80.0f;
 constexpr float kRounding = 10.0f;
-constexpr float kButtonHeight = 44.0f;
+constexpr float kButtonHeight = kTapSize;
 constexpr float kInfoWidth = 96.0f;
 constexpr float kMaterialHeight = 44.0f;
-constexpr float kRowHeight = 48.0f;
+constexpr float kRowHeight = kTapSize;
 constexpr float kRowPicture = 36.0f;
 constexpr float kRowGap = 6.0f;
 constexpr float kCategoryHeight = 96.0f;
@@ -102,7 +102,7 @@ void DrawDetailPanel(UIViewSmithing& screen, float width) {
     if (screen._btnInfo.visible) {
         MoveTo(top, inner - kInfoWidth, 0.0f);
         PushFont(FontSize::Small);
-        Button(screen._btnInfo, screen._textInfo, Px(ImVec2(kInfoWidth, 36.0f)));
+        Button(screen._btnInfo, screen._textInfo, Px(ImVec2(kInfoWidth, kTapSize)));
         PopFont();
     }
     ImGui::SetCursorScreenPos(At(top, 0.0f, kPicture + 8.0f));
@@ -237,7 +237,7 @@ void DrawCategoryPanel(UIViewSmithing& screen, float width) {
     Text(screen._textCategoryTitle, theme::Accent);
     PopFont();
     MoveTo(top, inner - 40.0f, 0.0f);
-    Button(screen._btnCloseCategory1, "X", Px(ImVec2(40.0f, 40.0f)));
+    Button(screen._btnCloseCategory1, "X", Px(ImVec2(kTapSize, kTapSize)));
     ImGui::SetCursorScreenPos(At(top, 0.0f, 48.0f));
 
     constexpr int kColumns = 3;
@@ -267,7 +267,7 @@ void DrawCategoryPanel(UIViewSmithing& screen, float width) {
     }
     Gap(4.0f);
     PushFont(FontSize::Normal);
-    Button(screen._btnCloseCategory2, LocalizeFormat("Text_Cancel"), Px(ImVec2(inner, 44.0f)));
+    Button(screen._btnCloseCategory2, LocalizeFormat("Text_Cancel"), Px(ImVec2(inner, kTapSize)));
     PopFont();
     EndPanel();
 }
@@ -293,7 +293,7 @@ void DrawSmithingScreen(UIViewSmithing& screen) {
     // The category button: the category's picture and name, opening the panel,
     // with a small chevron at its right end.
     PushFont(FontSize::Normal);
-    PillButton(screen._btnCategory, screen._imageCategory, screen._textCategory.text, width, 48.0f, true);
+    PillButton(screen._btnCategory, screen._imageCategory, screen._textCategory.text, width, kTapSize, true);
     PopFont();
     if (screen._btnCategory.visible) {
         const ImVec2 max = ImGui::GetItemRectMax();

@@ -161,6 +161,23 @@ int List(IKeyValueStore& store) {
     return 0;
 }
 
+// The backups of the store at `storePath`; a store that can only be read is
+// listed from a copy of its backup rows.
+int ListBackups(const std::string& storePath) {
+    try {
+        SqliteKeyValueStore store(storePath);
+        return List(store);
+    } catch (const KeyValueStoreError& e) {
+        if (e.Fault() != StoreFault::ReadOnly) throw;
+    }
+    MemoryKeyValueStore copy;
+    for (const auto& [key, value] : SqliteKeyValueStore::ReadOnlyRows(storePath, SaveBackups::KeyPrefix))
+        copy.Set(key, value);
+    if (std::optional<std::string> index = SqliteKeyValueStore::ReadOnlyGet(storePath, SaveBackups::IndexKey))
+        copy.Set(SaveBackups::IndexKey, *index);
+    return List(copy);
+}
+
 }  // namespace
 
 int RunSaveAction(const CommandLine& options) {
@@ -192,8 +209,8 @@ int RunSaveAction(const CommandLine& options) {
         if (std::optional<std::string> problem = DataLoad::InitFromResources()) return Refuse(*problem);
     try {
         if (options.exportSave) return Export(StoredDocument(storePath), *options.exportSave);
+        if (options.listBackups) return ListBackups(storePath);
         SqliteKeyValueStore store(storePath);
-        if (options.listBackups) return List(store);
         if (options.importSave) {
             const auto text = ReadFile(*options.importSave);
             if (text.index() == 1) return Refuse("--import-save: " + std::get<1>(text) + "; nothing was changed");

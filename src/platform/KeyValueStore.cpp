@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/Log.h"
@@ -324,15 +325,26 @@ std::vector<std::string> SqliteKeyValueStore::KeysWithPrefix(std::string_view pr
     return pending_.KeysOver(stored, prefix);
 }
 
-std::optional<std::string> SqliteKeyValueStore::ReadOnlyGet(const std::string& path, std::string_view key) {
-    // A read-only connection needs the write-ahead log's index beside the
-    // file; without a writable folder, a file whose log was checkpointed
-    // (every closed game's) is read as it stands.
+namespace {
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// Runs `sql` with `text` bound to ?1 on a connection that writes nothing,
+// handing every row to `row` (called again from the start when the first
+// way of opening fails part way). A read-only connection needs the
+// write-ahead log's index beside the file; without a writable folder, a file
+// whose log was checkpointed (every closed game's) is read as it stands.
+void ReadOnlyQuery(const std::string& path, const char* sql, std::string_view text,
+                   const std::function<void(sqlite3_stmt*)>& row, const std::function<void()>& restart) {
     std::error_code ec;
     const bool logLeft = std::filesystem::file_size(path + "-wal", ec) > 0 && !ec;
     std::string lastError;
     for (const char* mode : {"mode=ro", "immutable=1"}) {
         if (std::string_view(mode) == "immutable=1" && logLeft) break;
+        restart();
         sqlite3* db = nullptr;
         std::string uri = "file:";
         for (char c : path) {
@@ -347,26 +359,40 @@ std::optional<std::string> SqliteKeyValueStore::ReadOnlyGet(const std::string& p
         uri += std::string("?") + mode;
         int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_stmt* statement = nullptr;
-        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
         if (rc == SQLITE_OK)
-            rc = sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        std::optional<std::string> value;
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_step(statement);
-            if (rc == SQLITE_ROW) {
-                const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, 0));
-                value = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
-                rc = SQLITE_OK;
-            } else if (rc == SQLITE_DONE) {
-                rc = SQLITE_OK;
-            }
+            rc = sqlite3_bind_text(statement, 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            row(statement);
+            rc = SQLITE_OK;
         }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
         lastError = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_finalize(statement);
         sqlite3_close(db);
-        if (rc == SQLITE_OK) return value;
+        if (rc == SQLITE_OK) return;
     }
     throw KeyValueStoreError("cannot read the store " + path + ": " + lastError, StoreFault::ReadOnly);
+}
+
+}  // namespace
+
+std::optional<std::string> SqliteKeyValueStore::ReadOnlyGet(const std::string& path, std::string_view key) {
+    std::optional<std::string> value;
+    ReadOnlyQuery(
+        path, "SELECT value FROM prefs WHERE key = ?1", key,
+        [&](sqlite3_stmt* statement) { value = ColumnText(statement, 0); }, [&] { value.reset(); });
+    return value;
+}
+
+std::vector<std::pair<std::string, std::string>> SqliteKeyValueStore::ReadOnlyRows(const std::string& path,
+                                                                                   std::string_view prefix) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    ReadOnlyQuery(
+        path, "SELECT key, value FROM prefs WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key", prefix,
+        [&](sqlite3_stmt* statement) { rows.emplace_back(ColumnText(statement, 0), ColumnText(statement, 1)); },
+        [&] { rows.clear(); });
+    return rows;
 }
 
 // ---- MemoryKeyValueStore ----

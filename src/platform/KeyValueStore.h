@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/StoreFault.h"
@@ -99,6 +100,9 @@ public:
     // anything (for a file or folder that can only be read). Throws
     // KeyValueStoreError when the file cannot be read.
     static std::optional<std::string> ReadOnlyGet(const std::string& path, std::string_view key);
+    // The same for every row whose key starts with `prefix`, in key order.
+    static std::vector<std::pair<std::string, std::string>> ReadOnlyRows(const std::string& path,
+                                                                         std::string_view prefix);
 
     // Tests make faults that cannot be made for real on their machine: while
     // set, every statement the store runs first asks the hook, and a result
@@ -129,8 +133,9 @@ private:
     static inline FaultHook faultHook_ = nullptr;
 };
 
-// An in-memory store for tests. It keeps flushed and pending values apart so
-// tests can see what a flush made permanent, and can be told to fail.
+// An in-memory store, for tests and for reading a copy of rows of a store
+// that can only be read. It keeps flushed and pending values apart so tests
+// can see what a flush made permanent, and can be told to fail.
 class MemoryKeyValueStore final : public IKeyValueStore {
 public:
     std::optional<std::string> Get(std::string_view key) override;

@@ -219,7 +219,7 @@ TEST_F(SaveActions, EveryFailedExportIsAnErrorAndTheStoreIsNeverATarget) {
     EXPECT_EQ(Export("a"), before) << "the store is as it was";
 }
 
-TEST_F(SaveActions, ExportingNeverCreatesAStoreAndReadsAReadOnlyOne) {
+TEST_F(SaveActions, ExportingAndListingNeverCreateAStoreAndReadAReadOnlyOne) {
     for (const std::string folder : {"absent", "empty"}) {
         if (folder == "empty") fs::create_directories(root / folder);
         const BinaryRun run = Run(folder, "--export-save " + (root / "x.json").string());
@@ -234,12 +234,20 @@ TEST_F(SaveActions, ExportingNeverCreatesAStoreAndReadsAReadOnlyOne) {
 
     Play("a");
     const std::string before = Export("a");
+    WriteFile(root / "same.json", before);
+    ASSERT_EQ(Run("a", "--import-save " + (root / "same.json").string()).status, 0);  // one backup to list
+    const BinaryRun listed = Run("a", "--list-backups");
+    ASSERT_EQ(listed.status, 0) << listed.output;
+    ASSERT_NE(listed.output.find("import"), std::string::npos) << listed.output;
     ag::test::ReadOnlyPath readOnly(root / "a");
     ag::test::ReadOnlyPath readOnlyStore(root / "a" / "prefs.sqlite3");
     if (!readOnly.Made() || !readOnlyStore.Made()) GTEST_SKIP() << "no read-only files here";
     const BinaryRun run = Run("a", "--export-save " + (root / "ro.json").string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadFile(root / "ro.json"), before);
+    const BinaryRun list = Run("a", "--list-backups");
+    EXPECT_EQ(list.status, 0) << list.output;
+    EXPECT_EQ(list.output, listed.output);
 }
 
 TEST_F(SaveActions, AnImportOfAnythingButASmallRegularFileIsRefusedBeforeReading) {

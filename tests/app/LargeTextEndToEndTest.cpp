@@ -3,11 +3,13 @@
 // page's recipe line, the equipment page's presets and stats button.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "EndToEndFixture.h"
 #include "core/persistence/GameSettings.h"
+#include "items/ItemManager.h"
 #include "util/LocalizeFormat.h"
 
 namespace ag {
@@ -152,6 +154,35 @@ TEST_F(LargeTextEndToEnd, SettingsSteppersKeepTheirValueBetweenTheButtons) {
     }
     EXPECT_EQ(draw::UiAutomation::Instance().TextOf("settings.textsize.value"), "150 %");
     Shot("large-text-settings.png");
+}
+
+// A plot's card lays its lines out by their height: at the largest text size
+// the crop's name, state and time, the survival chance and the buttons keep
+// apart, and the compost buttons' labels are whole.
+TEST_F(LargeTextEndToEnd, AGrowingPlotsCardKeepsItsLinesApart) {
+    Boot();
+    GameSettings::Current().textSize = GameSettings::MaxTextSize;
+    ASSERT_TRUE(WaitVisible("menu.farming", 5.0));
+    ItemManager::Instance().AddItem(ItemType::PotatoSeeds, 9);
+    ClickAfterQuiet("menu.farming");
+    const std::string plot = "farming.plot.Allotments_1";
+    ASSERT_TRUE(WaitVisible(plot + ".seed"));
+    const char* emptyParts[] = {".state", ".survival", ".seed", ".compost"};
+    for (std::size_t i = 0; i + 1 < std::size(emptyParts); ++i)
+        EXPECT_TRUE(Apart(plot + emptyParts[i], plot + emptyParts[i + 1])) << emptyParts[i] << " meets " << emptyParts[i + 1];
+    ClickAfterQuiet(plot + ".seed");
+    ASSERT_TRUE(WaitVisible("SelectSeed.seed.Potatoes"));
+    ClickAfterQuiet("SelectSeed.seed.Potatoes");
+    ASSERT_TRUE(WaitVisible(plot + ".start"));
+    ClickAfterQuiet(plot + ".start");
+    ASSERT_TRUE(WaitVisible(plot + ".time"));
+    StepFor(0.6);
+    const char* growingParts[] = {".name", ".state", ".time", ".survival", ".destroy"};
+    for (std::size_t i = 0; i + 1 < std::size(growingParts); ++i)
+        EXPECT_TRUE(Apart(plot + growingParts[i], plot + growingParts[i + 1]))
+            << growingParts[i] << " meets " << growingParts[i + 1];
+    EXPECT_TRUE(Whole(plot + ".survival"));
+    Shot("large-text-farming.png");
 }
 
 }  // namespace

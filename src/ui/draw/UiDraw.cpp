@@ -38,14 +38,21 @@ ImU32 Lighten(ImU32 c, float amount) {
 
 
 // Text centred in a rectangle and clipped to it.
+// A text wider than the box (less a small margin) is scaled down to fit.
 void CentredText(ImDrawList* dl, ImVec2 min, ImVec2 max, std::string_view text, ImU32 colour) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    const ImVec2 size = ImGui::CalcTextSize(begin, end);
+    ImVec2 size = ImGui::CalcTextSize(begin, end);
+    float fontSize = ImGui::GetFontSize();
+    const float room = max.x - min.x - Px(8);
+    if (size.x > room && room > 0.0f) {
+        fontSize *= room / size.x;
+        size = ImVec2(room, size.y * room / size.x);
+    }
     const ImVec2 at(std::floor(min.x + std::max(0.0f, (max.x - min.x - size.x) * 0.5f)),
                     std::floor(min.y + (max.y - min.y - size.y) * 0.5f));
     dl->PushClipRect(min, max, true);
-    dl->AddText(at, colour, begin, end);
+    dl->AddText(ImGui::GetFont(), fontSize, at, colour, begin, end);
     dl->PopClipRect();
 }
 
@@ -267,7 +274,7 @@ bool Button(UIButton& button, std::string_view label, ImVec2 size) {
     dl->AddRectFilled(min, max, WithAlpha(fill, dim), rounding);
     dl->AddRect(min, max, WithAlpha(border, dim), rounding, 0, std::max(1.0f, Px(1.5f)));
     // A label too wide for a button of a given size (a large text size) is set
-    // in the small font before it is cut.
+    // in the small font, and scaled down where even that is too wide.
     ImFont* small = fonts::Get(FontSize::Small);
     const bool shrink = small && ImGui::GetFont() != small && textSize.x > size.x - Px(8);
     if (shrink) ImGui::PushFont(small);

@@ -32,6 +32,39 @@ constexpr float kCardHeight = kMainButtonTop + 2.0f * kTapSize + 16.0f;
 constexpr float kCropPicture = 56.0f;
 constexpr float kRounding = 10.0f;
 
+float LineHeight(FontSize font) {
+    PushFont(font);
+    const float height = ImGui::GetTextLineHeight() / Scale();
+    PopFont();
+    return height;
+}
+
+// Where the parts of a plot's card sit, in units, from the fonts' line
+// heights: at 100 % text the places of the design; with a larger text every
+// part under a line that grew moves down, and every card grows alike, so the
+// two cards of a row stay level.
+struct CardLayout {
+    float textTop;      // the crop's picture and the lines beside it
+    float lineStep;     // from one line beside the picture to the next
+    float survivalTop;  // the survival chance, then its bar
+    float barTop;
+    float mainTop;  // the main button, compost and gloop under it
+    float height;
+};
+
+CardLayout Layout() {
+    const float small = LineHeight(FontSize::Small);
+    CardLayout l{};
+    l.textTop = std::max(38.0f, 8.0f + LineHeight(FontSize::Normal) + 4.0f);
+    l.lineStep = std::max(22.0f, small + 2.0f);
+    // Beside the picture: the crop's name, its state and its time.
+    l.survivalTop = std::max({106.0f, l.textTop + kCropPicture + 8.0f, l.textTop + 3.0f * l.lineStep});
+    l.barTop = std::max(130.0f, l.survivalTop + small + 4.0f);
+    l.mainTop = std::max(kMainButtonTop, l.barTop + 16.0f);
+    l.height = kCardHeight + (l.mainTop - kMainButtonTop);
+    return l;
+}
+
 // A whole-category button: its name on the left, the fee with the gold
 // picture on the right.
 void DrawCategoryButton(ButtonSimpleFarm& button, float width) {
@@ -39,9 +72,10 @@ void DrawCategoryButton(ButtonSimpleFarm& button, float width) {
     Button(button._button, "", Px(ImVec2(width, kCategoryButtonHeight)));
     PushFont(FontSize::Small);
     const float line = ImGui::GetTextLineHeight() / Scale();
-    MoveTo(origin, 12.0f, (kCategoryButtonHeight - line) * 0.5f);
-    ClippedText(button._textName.text, width - 100.0f, theme::Text);
+    // The name takes what the fee and its picture leave.
     const float feeWidth = ImGui::CalcTextSize(button._textFee.text.c_str()).x / Scale();
+    FittedText(At(origin, 12.0f, (kCategoryButtonHeight - line) * 0.5f),
+               Px(std::min(width - 100.0f, width - feeWidth - 58.0f)), button._textName.text, theme::Text, false);
     MoveTo(origin, width - feeWidth - 12.0f, (kCategoryButtonHeight - line) * 0.5f);
     Text(button._textFee.text, theme::Proficiency);
     MoveTo(origin, width - feeWidth - 40.0f, (kCategoryButtonHeight - 22.0f) * 0.5f);
@@ -51,7 +85,7 @@ void DrawCategoryButton(ButtonSimpleFarm& button, float width) {
     ImGui::Dummy(Px(ImVec2(width, kCategoryButtonHeight)));
 }
 
-void DrawLockedCard(UIItemFarming& card, ImVec2 origin, float width) {
+void DrawLockedCard(UIItemFarming& card, ImVec2 origin, float width, const CardLayout& layout) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     DrawGlyph(dl, Glyph::Lock, At(origin, 28.0f, 62.0f), Px(28.0f), theme::Accent);
     MoveTo(origin, 50.0f, 50.0f);
@@ -66,46 +100,50 @@ void DrawLockedCard(UIItemFarming& card, ImVec2 origin, float width) {
     MoveTo(origin, 38.0f, 112.0f);
     WidgetText(card._textGoldCondition, FontSize::Small, card.goldMet ? theme::Good : theme::Bad);
     PopFont();
-    MoveTo(origin, 10.0f, kMainButtonTop);
+    MoveTo(origin, 10.0f, layout.mainTop);
     Button(card._btnUnlock, LocalizeFormat("Text_Farming_Unlock"), Px(ImVec2(width - 20.0f, kTapSize)));
     if (card._goCantUnlock)
         dl->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), theme::Rgba(0x10, 0x12, 0x10, 0x60),
                           Px(kRounding));
 }
 
-void DrawOwnedCard(UIItemFarming& card, ImVec2 origin, float width) {
+void DrawOwnedCard(UIItemFarming& card, ImVec2 origin, float width, const CardLayout& layout) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     using State = UIItemFarming::State;
     const State state = card.state;
 
     // The crop (or the empty soil) with its state and time.
-    dl->AddRectFilled(At(origin, 10.0f, 38.0f), At(origin, 14.0f + kCropPicture, 42.0f + kCropPicture),
+    const float top = layout.textTop;
+    dl->AddRectFilled(At(origin, 10.0f, top), At(origin, 14.0f + kCropPicture, top + 4.0f + kCropPicture),
                       theme::Rgba(0x4A, 0x3A, 0x2A), Px(kRounding * 0.8f));
     if (state != State::Empty) {
-        MoveTo(origin, 12.0f, 40.0f);
+        MoveTo(origin, 12.0f, top + 2.0f);
         Image(card._imageSeed, Px(ImVec2(kCropPicture, kCropPicture)));
     }
     const float left = kCropPicture + 22.0f;
+    // The lines are recorded as "farming.plot.<area>.<part>" for tests.
+    const std::string prefix = RecordingWidgets() ? "farming.plot." + card.areaKey : std::string();
+    const auto id = [&prefix](const char* part) { return prefix.empty() ? prefix : prefix + part; };
     PushFont(FontSize::Small);
     if (state != State::Empty) {
-        MoveTo(origin, left, 38.0f);
-        ClippedText(card._textSeedName.text, width - left - 8.0f, theme::Text);
+        MoveTo(origin, left, top);
+        ClippedText(card._textSeedName.text, width - left - 8.0f, theme::Text, id(".name"));
     }
-    MoveTo(origin, left, state == State::Empty ? 56.0f : 60.0f);
+    MoveTo(origin, left, state == State::Empty ? top + 18.0f : top + layout.lineStep);
     const ImU32 stateColour = state == State::Ready ? theme::Good : state == State::Empty ? theme::TextDim : theme::Accent;
-    ClippedText(card._textState.text, width - left - 8.0f, stateColour);
+    ClippedText(card._textState.text, width - left - 8.0f, stateColour, id(".state"));
     if (!card._textTime.text.empty()) {
-        MoveTo(origin, left, 82.0f);
-        ClippedText(card._textTime.text, width - left - 8.0f, theme::TextDim);
+        MoveTo(origin, left, top + 2.0f * layout.lineStep);
+        ClippedText(card._textTime.text, width - left - 8.0f, theme::TextDim, id(".time"));
     }
-    MoveTo(origin, 12.0f, 106.0f);
-    ClippedText(card._textSurvival.text, width - 24.0f, theme::TextDim);
+    FittedText(At(origin, 12.0f, layout.survivalTop), Px(width - 24.0f), card._textSurvival.text, theme::TextDim, false,
+               id(".survival"));
     PopFont();
-    MoveTo(origin, 12.0f, 130.0f);
+    MoveTo(origin, 12.0f, layout.barTop);
     ProgressBar(card.survival, Px(ImVec2(width - 24.0f, 8.0f)), theme::Good);
 
     // The main button of the state, then compost and gloop where they apply.
-    MoveTo(origin, 10.0f, kMainButtonTop);
+    MoveTo(origin, 10.0f, layout.mainTop);
     const ImVec2 mainSize = Px(ImVec2(width - 20.0f, kTapSize));
     switch (state) {
         case State::Empty: Button(card._btnSeed, LocalizeFormat("Text_Farming_Plant"), mainSize); break;
@@ -119,7 +157,7 @@ void DrawOwnedCard(UIItemFarming& card, ImVec2 origin, float width) {
     if (state == State::Empty || state == State::Planted) {
         const float half = (width - 20.0f - 6.0f) * 0.5f;
         PushFont(FontSize::Small);
-        const float top = kMainButtonTop + kTapSize + 6.0f;
+        const float top = layout.mainTop + kTapSize + 6.0f;
         MoveTo(origin, 10.0f, top);
         Button(card._btnCompost, LocalizeFormat("Text_Farming_AddCompost"), Px(ImVec2(half, kTapSize)));
         MoveTo(origin, 16.0f + half, top);
@@ -128,9 +166,9 @@ void DrawOwnedCard(UIItemFarming& card, ImVec2 origin, float width) {
     }
 }
 
-void DrawCard(UIItemFarming& card, float width) {
+void DrawCard(UIItemFarming& card, float width, const CardLayout& layout) {
     const ImVec2 origin = ImGui::GetCursorScreenPos();
-    const ImVec2 end = At(origin, width, kCardHeight);
+    const ImVec2 end = At(origin, width, layout.height);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const bool locked = card.state == UIItemFarming::State::Locked;
     dl->AddRectFilled(origin, end, locked ? theme::Panel : theme::PanelRaised, Px(kRounding));
@@ -147,12 +185,12 @@ void DrawCard(UIItemFarming& card, float width) {
         MoveTo(origin, width - w - 12.0f, 10.0f);
         Text(card._textCompost.text, theme::Proficiency);
         PopFont();
-        DrawOwnedCard(card, origin, width);
+        DrawOwnedCard(card, origin, width, layout);
     } else {
-        DrawLockedCard(card, origin, width);
+        DrawLockedCard(card, origin, width, layout);
     }
     ImGui::SetCursorScreenPos(origin);
-    ImGui::Dummy(Px(ImVec2(width, kCardHeight)));
+    ImGui::Dummy(Px(ImVec2(width, layout.height)));
 }
 
 void DrawPage(UIViewFarmingScroller& page) {
@@ -174,12 +212,13 @@ void DrawPage(UIViewFarmingScroller& page) {
     RecordWindow("farming.list");
     const float listWidth = ImGui::GetContentRegionAvail().x / Scale();
     const float cardWidth = (listWidth - kGap) * 0.5f;
+    const CardLayout layout = Layout();
     for (UIItemFarmingRow* row : page.rows) {
         if (!row->gameObject()->activeSelf() || row->cards.empty()) continue;
         for (std::size_t i = 0; i < row->cards.size(); ++i) {
             if (i > 0) ImGui::SameLine(0, Px(kGap));
             ImGui::PushID(row->cards[i]);
-            DrawCard(*row->cards[i], cardWidth);
+            DrawCard(*row->cards[i], cardWidth, layout);
             ImGui::PopID();
         }
         Gap(kGap - ImGui::GetStyle().ItemSpacing.y / Scale());

@@ -18,9 +18,9 @@
 
 namespace ag {
 
-void UpdateCanvasLayoutAndFonts(float width, float height, float density, float textScale, CanvasFonts& fonts,
-                                CanvasRenderer& renderer) {
-    const draw::CanvasLayout layout = draw::ComputeCanvasLayout(ImVec2(width, height));
+void UpdateCanvasLayoutAndFonts(float width, float height, float unitsPerPoint, float density, float textScale,
+                                CanvasFonts& fonts, CanvasRenderer& renderer) {
+    const draw::CanvasLayout layout = draw::ComputeCanvasLayout(ImVec2(width, height), unitsPerPoint);
     const bool rescaled = layout.scale != draw::CurrentCanvasLayout().scale || fonts.scale == 0.0f;
     draw::SetCanvasLayout(layout);
     if (rescaled) draw::ApplyTheme(ImGui::GetStyle(), layout.scale);
@@ -44,6 +44,7 @@ void UpdateCanvasLayoutAndFonts(float width, float height, float density, float 
 
 void BuildCanvasFrame(const std::function<void()>& content) {
     ImGui::NewFrame();
+    draw::ScrollWithDrag();
     draw::motion::BeginFrame(FrameScheduler::Instance().FrameTime());
     // The ground around and under the canvas is the clear colour of the
     // render step; no layer is drawn for it.
@@ -55,7 +56,8 @@ void BuildCanvasFrame(const std::function<void()>& content) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                   ImGuiWindowFlags_NoNavFocus | ImGuiWindowFlags_NoBackground;
+                                   ImGuiWindowFlags_NoNavFocus | ImGuiWindowFlags_NoBackground |
+                                   ImGuiWindowFlags_NoScrollWithMouse;
     ImGui::Begin("##canvas", nullptr, flags);
     ImGui::PopStyleVar(3);
     if (content) content();

@@ -17,14 +17,15 @@ struct CanvasFonts {
     std::string file;
 };
 
-// Lays the canvas out in a window `width` x `height` ImGui units (the theme
-// follows a new scale) and keeps its fonts rasterized at screen pixels: the
+// Lays the canvas out in a window `width` x `height` ImGui units, with
+// `unitsPerPoint` of them to a point (the theme follows a new scale) and keeps
+// its fonts rasterized at screen pixels: the
 // canvas scale times `density` (screen pixels per ImGui unit) times the
 // player's `textScale`. They are rebuilt (and uploaded by `renderer`) only
 // on a real change of that scale or of the language's face, and always drawn
 // at the canvas scale times `textScale`.
-void UpdateCanvasLayoutAndFonts(float width, float height, float density, float textScale, CanvasFonts& fonts,
-                                CanvasRenderer& renderer);
+void UpdateCanvasLayoutAndFonts(float width, float height, float unitsPerPoint, float density, float textScale,
+                                CanvasFonts& fonts, CanvasRenderer& renderer);
 
 // From ImGui::NewFrame to ImGui::Render: call after the backends' NewFrame.
 void BuildCanvasFrame(const std::function<void()>& content);

@@ -39,29 +39,46 @@ TEST(FrameGap, LongGapsArePausesAndTickOnlyANominalStep) {
     }
 }
 
-TEST(CanvasLayout, KeepsTheAspectWithTheSmallerRatioAndCentres) {
+TEST(CanvasLayout, FillsTheHeightAndKeepsTouchTargetsLargeEnough) {
     struct Case {
         ImVec2 display;
+        float unitsPerPoint;
         float scale;
-        ImVec2 origin;
+        float height;  // logical units
     };
+    const float phone = 390.0f / 540.0f;
     const Case cases[] = {
-        {{540, 960}, 1.0f, {0, 0}},
-        {{1080, 1920}, 2.0f, {0, 0}},
-        {{270, 480}, 0.5f, {0, 0}},
-        {{1920, 960}, 1.0f, {690, 0}},     // wide: height decides, bars left and right
-        {{540, 1960}, 1.0f, {0, 500}},     // tall: width decides, bars above and below
-        {{800, 1000}, 1000.0f / 960.0f, {std::floor((800 - 540 * (1000.0f / 960.0f)) / 2), 0}},
-        {{0, 960}, 1.0f, {0, 0}},          // no area (a minimized window) keeps scale 1
-        {{540, -5}, 1.0f, {0, 0}},
+        {{540, 960}, 1, 1.0f, 960},
+        {{1080, 1920}, 1, 2.0f, 960},
+        {{270, 480}, 1, 0.5f, 960},                   // the desktop's smallest window: the design smaller
+        {{1920, 960}, 1, 1.0f, 960},                  // wide: the design whole, bars left and right
+        {{540, 1960}, 1, 1.0f, 1960},                 // tall: the width decides, the canvas gets taller
+        {{1170, 2532}, 3, 3 * phone, 2532 / (3 * phone)},  // a phone held upright, 390 x 844 points
+        {{390, 844}, 1, phone, 844 / phone},          // the same in a desktop window
+        {{2532, 1170}, 3, 3 * phone, 540},            // the phone turned: smallest scale, a lower canvas
+        {{1536, 2048}, 2, 2048.0f / 960, 960},        // a tablet upright (768 x 1024 points)
+        {{2048, 1536}, 2, 1536.0f / 960, 960},        // and turned
+        {{844, 300}, 1, 300.0f / 480, 480},           // lower than the lowest canvas: the lowest, smaller
+        {{200, 900}, 1, 200.0f / 540, 900 / (200.0f / 540)},  // narrower than the smallest scale: the width decides
+        {{0, 960}, 1, 1.0f, 960},                     // no area (a minimized window) keeps scale 1
+        {{540, -5}, 1, 1.0f, 960},
     };
     for (const Case& c : cases) {
-        const draw::CanvasLayout layout = draw::ComputeCanvasLayout(c.display);
-        EXPECT_FLOAT_EQ(layout.scale, c.scale) << c.display.x << "x" << c.display.y;
-        EXPECT_FLOAT_EQ(layout.origin.x, c.origin.x) << c.display.x << "x" << c.display.y;
-        EXPECT_FLOAT_EQ(layout.origin.y, c.origin.y) << c.display.x << "x" << c.display.y;
+        const draw::CanvasLayout layout = draw::ComputeCanvasLayout(c.display, c.unitsPerPoint);
+        SCOPED_TRACE(std::to_string(c.display.x) + "x" + std::to_string(c.display.y));
+        EXPECT_FLOAT_EQ(layout.scale, c.scale);
+        EXPECT_FLOAT_EQ(layout.height, c.height);
         EXPECT_FLOAT_EQ(layout.size.x, draw::kCanvasWidth * c.scale);
-        EXPECT_FLOAT_EQ(layout.size.y, draw::kCanvasHeight * c.scale);
+        if (c.display.x <= 0 || c.display.y <= 0) continue;
+        // As high as the display, centred across it.
+        EXPECT_FLOAT_EQ(layout.size.y, c.display.y);
+        EXPECT_FLOAT_EQ(layout.origin.y, 0.0f);
+        EXPECT_FLOAT_EQ(layout.origin.x, std::floor((c.display.x - layout.size.x) / 2));
+        // A 61-unit widget is at least 44 points wherever the canvas is not
+        // shrunk to fit a display smaller than a phone.
+        if (c.display.x >= 390 * c.unitsPerPoint && c.display.y >= 390 * c.unitsPerPoint) {
+            EXPECT_GE(61.0f * layout.scale / c.unitsPerPoint, 44.0f);
+        }
     }
 }
 

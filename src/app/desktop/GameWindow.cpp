@@ -236,7 +236,9 @@ void GameWindow::UpdateLayoutAndFonts() {
     SDL_GetWindowSize(window_, &w, &h);
     // Fonts are rasterized at screen pixels: a high-DPI screen has more of them per unit.
     const float density = w > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(w) : 1.0f;
-    UpdateCanvasLayoutAndFonts(static_cast<float>(w), static_cast<float>(h), density, textScale_, fonts_, *renderer_);
+    // ImGui's units are the window's points.
+    UpdateCanvasLayoutAndFonts(static_cast<float>(w), static_cast<float>(h), 1.0f, density, textScale_, fonts_,
+                               *renderer_);
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {

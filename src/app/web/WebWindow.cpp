@@ -277,10 +277,11 @@ int GameWindow::PixelHeight() const {
 
 void GameWindow::UpdateLayoutAndFonts() {
     FollowPageSize(window_);
-    // ImGui's units are the canvas's pixels: the layout scale already holds
-    // the screen's density.
-    UpdateCanvasLayoutAndFonts(static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()), 1.0f, textScale_,
-                               fonts_, *renderer_);
+    // ImGui's units are the canvas's pixels, the device pixel ratio of them
+    // to a CSS pixel: the layout scale already holds the screen's density.
+    const auto unitsPerPoint = static_cast<float>(emscripten_get_device_pixel_ratio());
+    UpdateCanvasLayoutAndFonts(static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()), unitsPerPoint, 1.0f,
+                               textScale_, fonts_, *renderer_);
 }
 
 bool GameWindow::DrawFrame(GameObject* canvas, const std::optional<std::string>& screenshotPath) {

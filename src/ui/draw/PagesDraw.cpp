@@ -54,7 +54,6 @@ void CarouselPages(const char* id, PageCarousel& carousel, float height, const s
         char pageId[128];
         std::snprintf(pageId, sizeof pageId, "%s.page%d", id, page);
         ImGui::BeginChild(pageId, size, false, ImGuiWindowFlags_NoScrollbar);
-        ScrollWithDrag();
         drawPage(page);
         ImGui::EndChild();
     }

@@ -68,9 +68,9 @@ void DrawPopup(UIViewBase& view, bool appearing) {
         state.windowId = "##popup." + view.ViewName;
     }
     const std::string& windowId = state.windowId;
+    // A panel higher than the canvas (a low window, a turned phone) scrolls.
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                       ImGuiWindowFlags_NoScrollWithMouse;
+                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground;
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin(windowId.c_str(), nullptr, flags);
     ImGui::PopStyleVar();

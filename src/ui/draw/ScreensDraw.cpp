@@ -241,7 +241,7 @@ void DrawPlayerSummary(PlayerSummary& summary, float width) {
     EndPanel();
 }
 
-void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
+void DrawLobbyContent(LobbyUIView& lobby, ImVec2 origin) {
     const float width = kCanvasWidth - kPad * 2;
     MoveTo(origin, kPad, kTopBarHeight + kNoticeBandHeight);
     BeginPanel("lobby.card", Px(ImVec2(width, 0)), theme::Panel);
@@ -287,27 +287,55 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
     EndPanel();
 }
 
+// The lobby under the top band, in a window of its own that scrolls on a
+// canvas too low for it; the room of the open bottom menu under its end lets
+// the last panel scroll out from under the menu.
+void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
+    const float top = kTopBarHeight + kNoticeBandHeight;
+    MoveTo(origin, 0, top);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
+    ImGui::BeginChild("lobby.content", Px(ImVec2(kCanvasWidth, CanvasHeight() - top)), false,
+                      ImGuiWindowFlags_NoScrollbar);
+    // Where the canvas's top left would be with the lobby scrolled as it is.
+    const ImVec2 scrolled = At(ImGui::GetCursorScreenPos(), 0, -top);
+    DrawLobbyContent(lobby, scrolled);
+    ImGui::Dummy(Px(ImVec2(1, kBottomMenuHeight)));
+    ImGui::EndChild();
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+}
+
 // ------------------------------------------------------------- skill screen
 
 void DrawSkillArea(SkillUIView& holder, ImVec2 origin) {
     SkillTaskUIView* screen = holder.ActiveScreen();
     if (!screen) return;
     const float top = kTopBarHeight + kNoticeBandHeight - 10.0f;
+    const float visible = CanvasHeight() - top;
+    // On a canvas lower than the design the screen is laid out in the
+    // design's height, in a window that scrolls.
+    const float height = std::max(visible, kCanvasHeight - top);
+    const bool scrolls = height > visible;
     MoveTo(origin, 0, top);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, Px(ImVec2(kPad, 10)));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
-    ImGui::BeginChild("screen.content", Px(ImVec2(kCanvasWidth, kCanvasHeight - top)), false,
+    if (scrolls) {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+        ImGui::BeginChild("screen.scroll", Px(ImVec2(kCanvasWidth, visible)), false, ImGuiWindowFlags_NoScrollbar);
+        ImGui::PopStyleVar();
+    }
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, Px(ImVec2(kPad, 10)));
+    ImGui::BeginChild("screen.content", Px(ImVec2(kCanvasWidth, height)), false,
                       ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar);
-    // A screen taller than the canvas scrolls under a finger.
-    ScrollWithDrag();
     if (!DrawRegistered(*screen)) {
         BeginPanel("screen.none", ImVec2(0, Px(120)), theme::Panel);
         TextCentered("...", ImGui::GetContentRegionAvail().x, theme::TextDim);
         EndPanel();
     }
     ImGui::EndChild();
-    ImGui::PopStyleColor();
     ImGui::PopStyleVar();
+    if (scrolls) ImGui::EndChild();
+    ImGui::PopStyleColor();
 }
 
 // ------------------------------------------------------------- bottom menu
@@ -375,7 +403,7 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
     const float hidden = (height - kHandleHeight) * (1.0f - shown);
     const float visible = height - hidden;
     // A child window of its own, so it covers a skill screen's window below it.
-    MoveTo(origin, 0, kCanvasHeight - visible - 8.0f);
+    MoveTo(origin, 0, CanvasHeight() - visible - 8.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("menu.band", Px(ImVec2(kCanvasWidth, visible + 8.0f)), false,
@@ -403,7 +431,7 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
     // Open over a skill screen, a window above everything but the menu takes
     // the taps outside it: one closes the menu and none reaches the screen.
     if (!bottom.IsOpenOverScreen()) return;
-    const float bandTop = kCanvasHeight - visible - 8.0f;
+    const float bandTop = CanvasHeight() - visible - 8.0f;
     ImGui::SetNextWindowPos(origin);
     ImGui::SetNextWindowSize(Px(ImVec2(kCanvasWidth, bandTop)));
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |

@@ -11,7 +11,7 @@ void DrawTitle() {
     // The logo's picture is four times as wide as it is high.
     const ImVec2 size(kCanvasWidth * 0.7f, kCanvasWidth * 0.7f / 4.0f);
     const ImVec2 origin = CurrentCanvasLayout().origin;
-    MoveTo(origin, (kCanvasWidth - size.x) / 2.0f, (kCanvasHeight - size.y) / 2.0f);
+    MoveTo(origin, (kCanvasWidth - size.x) / 2.0f, (CanvasHeight() - size.y) / 2.0f);
     Image(TextureCache::Instance().Fixed("logo"), Px(size));
     RecordWidget("title.logo");
 }

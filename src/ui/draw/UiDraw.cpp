@@ -81,13 +81,19 @@ PanelStack& Panels() {
 }  // namespace
 
 float Scale() { return g_layout.scale; }
+float CanvasHeight() { return g_layout.height; }
 
-CanvasLayout ComputeCanvasLayout(ImVec2 display) {
+CanvasLayout ComputeCanvasLayout(ImVec2 display, float unitsPerPoint) {
     CanvasLayout layout;
     if (!(display.x > 0.0f) || !(display.y > 0.0f)) return layout;
-    layout.scale = std::min(display.x / kCanvasWidth, display.y / kCanvasHeight);
-    layout.size = ImVec2(kCanvasWidth * layout.scale, kCanvasHeight * layout.scale);
-    layout.origin = ImVec2(std::floor((display.x - layout.size.x) * 0.5f), std::floor((display.y - layout.size.y) * 0.5f));
+    const float smallest = kSmallestPointsPerUnit * (unitsPerPoint > 0.0f ? unitsPerPoint : 1.0f);
+    float scale = std::min(display.x / kCanvasWidth, std::max(display.y / kCanvasHeight, smallest));
+    if (display.y / scale < kLowestCanvasHeight) scale = display.y / kLowestCanvasHeight;
+    layout.scale = scale;
+    // The design's height exactly where it is shown whole (no rounding of the division).
+    layout.height = scale == display.y / kCanvasHeight ? kCanvasHeight : display.y / scale;
+    layout.size = ImVec2(kCanvasWidth * scale, display.y);
+    layout.origin = ImVec2(std::floor((display.x - layout.size.x) * 0.5f), 0.0f);
     return layout;
 }
 
@@ -153,6 +159,66 @@ void ApplyTheme(ImGuiStyle& style, float scale) {
     c[ImGuiCol_ModalWindowDimBg] = Colour(theme::Overlay);
 }
 
+namespace {
+
+// The press being followed: undecided until it moves past a few units, then
+// a scroll of the windows around the one it began on (or nothing, when it
+// went sideways).
+struct DragScroll {
+    bool decided = false;
+    ImGuiID window = 0;
+    float fraction = 0.0f;
+};
+DragScroll g_dragScroll;
+
+// The windows from the one the drag began on out to its root, kept for its buffer.
+std::vector<ImGuiWindow*> g_dragChain;
+
+}  // namespace
+
+void ScrollWithDrag() {
+    const ImGuiContext& g = *GImGui;
+    const ImGuiIO& io = g.IO;
+    DragScroll& drag = g_dragScroll;
+    if (!io.MouseDown[0]) {
+        drag = DragScroll{};
+        return;
+    }
+    if (!drag.decided) {
+        const ImVec2 moved(io.MousePos.x - io.MouseClickedPos[0].x, io.MousePos.y - io.MouseClickedPos[0].y);
+        constexpr float kDecidingDistance = 12.0f;
+        if (std::fabs(moved.x) < Px(kDecidingDistance) && std::fabs(moved.y) < Px(kDecidingDistance)) return;
+        drag.decided = true;
+        // Only the canvas's own windows scroll this way (a movable window
+        // such as the developer panel moves itself with a drag).
+        const ImGuiWindow* under = g.HoveredWindow;
+        const bool vertical = std::fabs(moved.y) > 2.0f * std::fabs(moved.x);
+        if (!vertical || !under || !(under->RootWindow->Flags & ImGuiWindowFlags_NoMove)) return;
+        drag.window = under->ID;
+        // The press became a scroll: letting go clicks nothing.
+        ImGui::ClearActiveID();
+    }
+    if (drag.window == 0 || io.MouseDelta.y == 0.0f) return;
+    // The outermost window that can move takes the move, the next one inside
+    // what it could not: a screen scrolls into view before a list inside it
+    // scrolls on.
+    std::vector<ImGuiWindow*>& chain = g_dragChain;
+    chain.clear();
+    for (ImGuiWindow* w = ImGui::FindWindowByID(drag.window); w; w = w->ParentWindow) chain.push_back(w);
+    // Windows scroll by whole pixels: the part of a pixel left is kept for the next move.
+    float rest = drag.fraction - io.MouseDelta.y;
+    for (auto it = chain.rbegin(); it != chain.rend() && std::fabs(rest) >= 1.0f; ++it) {
+        ImGuiWindow& w = **it;
+        if (w.Flags & ImGuiWindowFlags_NoScrollWithMouse) continue;
+        const float to = std::clamp(w.Scroll.y + rest, 0.0f, std::max(0.0f, w.ScrollMax.y));
+        const float move = std::trunc(to - w.Scroll.y);
+        if (move == 0.0f) continue;
+        rest -= move;
+        ImGui::SetScrollY(&w, w.Scroll.y + move);
+    }
+    drag.fraction = std::fabs(rest) < 1.0f ? rest : 0.0f;
+}
+
 void PushFont(FontSize size) {
     ImFont* font = fonts::Get(size);
     ImGui::PushFont(font ? font : ImGui::GetFont());
@@ -208,28 +274,6 @@ void RecordWidget(std::string_view id, std::string_view text) {
 void RecordWidgetText(std::string_view id, std::string_view text) { UiAutomation::Instance().RecordText(id, text); }
 
 bool RecordingWidgets() { return UiAutomation::Instance().Active(); }
-
-void ScrollWithDrag() {
-    // The window under the press, noted in the frame of the press: the drag
-    // stays with it while the finger moves out of it.
-    static ImGuiID pressedWindow = 0;
-    static int pressFrame = -1;
-    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && pressFrame != ImGui::GetFrameCount()) {
-        pressFrame = ImGui::GetFrameCount();
-        pressedWindow = GImGui->HoveredWindow ? GImGui->HoveredWindow->ID : 0;
-    }
-    if (!ImGui::IsMouseDragging(ImGuiMouseButton_Left, Px(12.0f))) return;
-    // The innermost window under the press that has something to scroll (as
-    // far as the last frame showed) takes the drag.
-    ImGuiWindow* window = ImGui::GetCurrentWindow();
-    ImGuiWindow* target = pressedWindow ? ImGui::FindWindowByID(pressedWindow) : nullptr;
-    while (target && target != window && !(target->ScrollMax.y > 0.0f)) target = target->ParentWindow;
-    if (target != window) return;
-    const ImVec2 drag = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left);
-    if (std::fabs(drag.y) <= std::fabs(drag.x)) return;
-    ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
-    ImGui::ClearActiveID();
-}
 
 namespace {
 

@@ -3,10 +3,11 @@
 // the theme, and the common elements (buttons that record their rectangles
 // for automation, pictures from the texture cache, progress bars, panels).
 //
-// Coordinates: the canvas is laid out in logical units, 540 wide and 960 high
-// in the default portrait window; Px() turns logical units into pixels for
-// the current window size and screen density. Draw code never uses raw pixel
-// numbers.
+// Coordinates: the canvas is laid out in logical units, always 540 wide and
+// as high as the screen gives at the canvas scale (960 in the default
+// portrait window, more on a taller phone, less on a turned one); Px() turns
+// logical units into pixels for the current window size and screen density.
+// Draw code never uses raw pixel numbers.
 #include <imgui.h>
 
 #include <optional>
@@ -21,10 +22,18 @@
 namespace ag::draw {
 
 inline constexpr float kCanvasWidth = 540.0f;
+// The height the canvas is designed for: a screen lower than this at the
+// width's scale shows the canvas smaller (bars left and right) until its
+// touch targets would get too small; only then is the canvas laid out lower.
 inline constexpr float kCanvasHeight = 960.0f;
+// The lowest canvas: a screen lower than this shows the canvas smaller.
+inline constexpr float kLowestCanvasHeight = 480.0f;
+// The smallest scale in points (CSS pixels on a page) per logical unit: a
+// phone 390 points wide shows the 540 units at this scale.
+inline constexpr float kSmallestPointsPerUnit = 390.0f / 540.0f;
 // The smallest width and height of a widget a finger taps, in logical units:
 // 44 CSS pixels on a phone 390 pixels wide, across which the canvas's 540
-// units are drawn.
+// units are drawn (the smallest scale keeps them so on any screen).
 inline constexpr float kTapSize = 61.0f;
 // The fixed bands of the canvas, in logical units. The top bar holds two rows
 // of buttons a finger taps on a skill screen.
@@ -35,6 +44,8 @@ inline constexpr float kBottomMenuHeight = 235.0f;
 inline constexpr float kNoticeBandHeight = 52.0f;
 
 float Scale();  // pixels per logical unit
+// The canvas's height in logical units (at least kLowestCanvasHeight).
+float CanvasHeight();
 inline float Px(float logical) { return logical * Scale(); }
 inline ImVec2 Px(ImVec2 logical) { return ImVec2(logical.x * Scale(), logical.y * Scale()); }
 
@@ -88,11 +99,6 @@ void RecordWindow(std::string_view id);
 // Records the last drawn item as a widget a finger taps or drags (a button,
 // a slider, a text field), with its whole size even where a list clips it.
 void RecordTapTarget(std::string_view id);
-// A press that moves up or down over the current window scrolls it, as a
-// finger would, unless a window inside it under the pointer scrolls itself;
-// the widget pressed then takes no click. A sideways move is left to the
-// pages that swipe. Call it after beginning the window, before its content.
-void ScrollWithDrag();
 // Whether widgets are recorded this frame: draw code that composes an id
 // (a key, an index) skips that work in a player's window.
 bool RecordingWidgets();
@@ -159,20 +165,34 @@ bool StopButton(SkillTaskUIView& screen, float width);
 
 // --- The frame side: the window sets these up; draw code does not call them. ---
 
-// Where the canvas sits in a display of `display` ImGui units: the scale is
-// the smaller of the two ratios against 540 x 960 (so the whole canvas fits
-// and keeps its aspect) and the canvas is centred. A display without area
-// keeps scale 1.
+// Where the canvas sits in a display of `display` ImGui units, with
+// `unitsPerPoint` ImGui units to a point (a page's CSS pixel): the canvas is
+// as high as the display and centred across it. Its scale fills the width
+// while that leaves at least kCanvasHeight units of height (a tall phone gets
+// a taller canvas); on a wider display it shows the 540 x 960 design whole,
+// but never below kSmallestPointsPerUnit, where the canvas gets lower instead
+// (a turned phone), down to kLowestCanvasHeight. A display without area keeps
+// scale 1 and the design's size.
 struct CanvasLayout {
     float scale = 1.0f;
     ImVec2 origin{0, 0};
     ImVec2 size{kCanvasWidth, kCanvasHeight};
+    // The height in logical units.
+    float height = kCanvasHeight;
 };
-CanvasLayout ComputeCanvasLayout(ImVec2 display);
+CanvasLayout ComputeCanvasLayout(ImVec2 display, float unitsPerPoint = 1.0f);
 void SetCanvasLayout(const CanvasLayout& layout);
 const CanvasLayout& CurrentCanvasLayout();
 
 // The theme's colours, rounding and spacing, with sizes for `scale`.
 void ApplyTheme(ImGuiStyle& style, float scale);
+
+// A finger's (or the mouse's) vertical drag scrolls the canvas's windows, as a
+// phone's lists scroll: a press that first moves up or down scrolls the
+// innermost window under it that can still move that way (then the one
+// around it), and the press no longer clicks what it began on. A press that
+// first moves sideways is left to the carousels and sliders. Called once a
+// frame after ImGui::NewFrame.
+void ScrollWithDrag();
 
 }  // namespace ag::draw

@@ -208,7 +208,6 @@ void DrawPage(UIViewFarmingScroller& page) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     const std::string listId = "farming.list." + std::to_string(static_cast<int>(page.category));
     ImGui::BeginChild(listId.c_str(), ImVec2(0, 0), false, ImGuiWindowFlags_NoScrollbar);
-    ScrollWithDrag();
     RecordWindow("farming.list");
     const float listWidth = ImGui::GetContentRegionAvail().x / Scale();
     const float cardWidth = (listWidth - kGap) * 0.5f;

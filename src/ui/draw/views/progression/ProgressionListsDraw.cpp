@@ -106,7 +106,6 @@ template <class Row>
 void DrawList(UIViewProgressionList& view, float width, float height) {
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     ImGui::BeginChild("progression.list", ImVec2(Px(width), Px(height)), false);
-    ScrollWithDrag();
     const float rowHeight = view.scroller.rowHeight;
     view.scroller.SetWindow(ImGui::GetScrollY() / Scale(), height);
     const float rowWidth = width - ImGui::GetStyle().ScrollbarSize / Scale() - 4.0f;

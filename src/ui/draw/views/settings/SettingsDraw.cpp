@@ -93,7 +93,6 @@ void DrawBackups(UIViewSettings& view, float left, float inner) {
     const float height = std::min(static_cast<float>(view.backups.size()), kVisibleRows) * rowStep;
     ImGui::SetCursorPosX(left);
     ImGui::BeginChild("##settings.backups", ImVec2(inner, height), false, ImGuiWindowFlags_NoBackground);
-    ScrollWithDrag();
     const float rowLeft = ImGui::GetCursorPosX();
     const float rowWidth = ImGui::GetContentRegionAvail().x;
     for (auto& row : view.backups) {

@@ -1,0 +1,89 @@
+// The canvas on screens of other shapes than the desktop's window: a phone
+// held upright uses its whole height, a turned phone keeps its widgets large
+// enough to touch and scrolls what does not fit under a finger's drag.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "EndToEndFixture.h"
+#include "tasks/TaskManager.h"
+#include "ui/draw/UiDraw.h"
+
+namespace ag::test {
+namespace {
+
+class ScreenShapesEndToEnd : public EndToEndSessionTest {
+protected:
+    void BootAt(int width, int height) {
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowMinimumSize(window, 1, 1);
+        SDL_SetWindowSize(window, width, height);
+        ASSERT_TRUE(WaitVisible("menu.woodcutting", 5.0));
+        StepFor(0.5);
+    }
+    static draw::WidgetRect Rect(const std::string& id) {
+        const auto rect = draw::UiAutomation::Instance().RectOf(id);
+        EXPECT_TRUE(rect) << id << " is not drawn";
+        return rect.value_or(draw::WidgetRect{});
+    }
+    // A drag of `dy` pixels that starts on the widget, then the frames until it settled.
+    void DragUp(const std::string& id, float dy) {
+        ASSERT_TRUE(draw::UiAutomation::Instance().DragBy(id, ImVec2(0.0f, -dy)));
+        ASSERT_TRUE(StepUntil([] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
+        StepFor(0.1);
+    }
+    static bool Cutting() { return TaskManager::Instance().TaskType() == SkillType::Woodcutting; }
+};
+
+TEST_F(ScreenShapesEndToEnd, APhoneHeldUprightUsesItsWholeHeight) {
+    ASSERT_NO_FATAL_FAILURE(BootAt(390, 844));
+    const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();
+    EXPECT_FLOAT_EQ(layout.origin.y, 0.0f);
+    EXPECT_FLOAT_EQ(layout.size.y, 844.0f);
+    // The bottom menu sits on the bottom edge, the top bar on the top one.
+    EXPECT_NEAR(Rect("menu.cooking").max.y, 844.0f, draw::Px(20.0f));
+    EXPECT_LT(Rect("top.settings").min.y, draw::Px(draw::kTopBarHeight) / 2);
+    // A skill screen's list takes the height gained: a third row of trees shows whole.
+    ClickWidget("menu.woodcutting");
+    ASSERT_TRUE(WaitVisible("woodcutting.tree.MapleTree"));
+    EXPECT_FALSE(Rect("woodcutting.tree.MapleTree").cut);
+    Shot("phone_upright_woodcutting.png");
+}
+
+TEST_F(ScreenShapesEndToEnd, ATurnedPhoneKeepsItsWidgetsLargeAndScrollsUnderADrag) {
+    ASSERT_NO_FATAL_FAILURE(BootAt(844, 390));
+    // 44 points at least for a menu button (the window's points are a page's CSS pixels).
+    const draw::WidgetRect menu = Rect("menu.woodcutting");
+    EXPECT_GE(menu.max.y - menu.min.y, 44.0f);
+    EXPECT_GE(menu.max.x - menu.min.x, 44.0f);
+
+    // The lobby's panels scroll out from under the open bottom menu.
+    Shot("phone_turned_lobby.png");
+    const float overviewTop = Rect("lobby.totalLevel").min.y;
+    DragUp("lobby.task", 150.0f);
+    EXPECT_NEAR(Rect("lobby.totalLevel").min.y, overviewTop - 150.0f, 1.0f) << "the panels follow the finger";
+    EXPECT_NEAR(Rect("menu.woodcutting").min.y, menu.min.y, 0.5f) << "the menu stays where it is";
+
+    // The screen below the top bar scrolls as one, and a drag that begins on
+    // a tree chooses no tree.
+    ClickWidget("menu.woodcutting");
+    ASSERT_TRUE(WaitVisible("woodcutting.state"));
+    StepFor(0.5);
+    EXPECT_FALSE(Visible("woodcutting.tree.NormalTree") && !Rect("woodcutting.tree.NormalTree").cut)
+        << "the trees start below the turned screen's edge";
+    DragUp("woodcutting.state", 150.0f);
+    ASSERT_TRUE(Visible("woodcutting.tree.NormalTree"));
+    const float treeTop = Rect("woodcutting.tree.NormalTree").min.y;
+    DragUp("woodcutting.tree.NormalTree", 100.0f);
+    EXPECT_FALSE(Cutting()) << "the drag chose the tree it began on";
+    const draw::WidgetRect tree = Rect("woodcutting.tree.NormalTree");
+    EXPECT_LT(tree.min.y, treeTop - 90.0f);
+    EXPECT_FALSE(tree.cut);
+    Shot("phone_turned_woodcutting.png");
+    ClickWidget("woodcutting.tree.NormalTree");
+    EXPECT_TRUE(Cutting()) << "a tap after the drag chooses it";
+}
+
+}  // namespace
+}  // namespace ag::test

@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "EndToEndFixture.h"
+#include "core/persistence/DataOfflineReward.h"
 #include "items/ItemManager.h"
 #include "ui/UIViewManager.h"
+#include "ui/views/combat/UIViewCombatDefeat.h"
+#include "ui/views/common/UIViewCheck.h"
+#include "ui/views/offline/UIViewOfflineReward.h"
 #include "ui/draw/UiAutomation.h"
 #include "ui/draw/UiDraw.h"
 
@@ -54,30 +59,48 @@ constexpr Visit kVisits[] = {
     {From::Lobby, "menu.woodcutting", "woodcutting.tree.NormalTree"},
     {From::Here, "skill.mastery", "MasteryLevel.close2"},
     {From::NoPopup, "skill.unlocks", "SkillLevelUnlocked.close2"},
+    {From::NoPopup, "skill.useproficiency", "UseProficiency.close2"},
+    {From::NoPopup, "skill.checkpoint", "ProficiencyCheckPoint.close2"},
     {From::NoPopup, "woodcutting.tree.NormalTree", "woodcutting.stop"},
     {From::Lobby, "menu.firemaking", "firemaking.selectWood"},
     {From::Here, "firemaking.selectWood", "SelectWood.item.NormalLogs"},
+    {From::Here, "SelectWood.item.NormalLogs", "firemaking.burn"},
+    {From::Here, "firemaking.burn", "firemaking.stop"},
     {From::Lobby, "menu.smithing", "smithing.recipe.BronzeBar"},
+    {From::Here, "smithing.craft", "smithing.stop"},
     {From::Here, "smithing.categories", "smithing.category.Bronze"},
     {From::Here, "smithing.category.Bronze", "smithing.recipe.BronzeDagger"},
     {From::Here, "smithing.recipe.BronzeDagger", "smithing.info"},
     {From::Here, "smithing.info", "SmithingInfo.close"},
     {From::Lobby, "menu.cooking", "cooking.CookingFire.recipe"},
     {From::Here, "cooking.CookingFire.recipe", "SelectCookingRecipe.recipe.Shrimp"},
+    {From::Here, "SelectCookingRecipe.recipe.Shrimp", "cooking.CookingFire.cook"},
+    {From::Here, "cooking.CookingFire.cook", "cooking.stop"},
     {From::Lobby, "menu.farming", "farming.plot.Allotments_1.seed"},
     {From::Here, "farming.plot.Allotments_1.seed", "SelectSeed.seed.Potatoes"},
+    {From::Here, "SelectSeed.seed.Potatoes", "farming.plot.Allotments_1.start"},
+    {From::Here, "farming.plot.Allotments_1.start", "farming.plot.Allotments_1.destroy"},
     {From::Lobby, "menu.fishing", "fishing.spot.RawShrimp"},
+    {From::Here, "fishing.spot.RawShrimp", "fishing.fish"},
+    {From::Here, "fishing.fish", "fishing.detail.stop"},
     {From::Lobby, "menu.mining", "mining.rock.CopperOre"},
-    {From::Lobby, "menu.attack", "combat.area.GolbinVillage"},
-    {From::Here, "combat.area.GolbinVillage", "combat.monster.Golbin"},
-    {From::Here, "combat.monster.Golbin.drops", "MonsterDrop.close2"},
-    {From::NoPopup, "combat.tabs.1", "combat.food"},
-    {From::Here, "combat.tabs.2", "combat.equipinfo"},
-    {From::Here, "combat.equipinfo", "EquipInfo.close2"},
+    {From::Here, "mining.rock.CopperOre", "mining.stop"},
     {From::Lobby, "top.inventory", "bank.item.NormalLogs"},
     {From::Here, "bank.item.NormalLogs", "bank.sell.button"},
     {From::Here, "bank.sell.button", "DoubleCheck.sell"},
+    {From::NoPopup, "bank.item.Shrimp", "bank.food.button"},
+    {From::Here, "bank.item.TreasureChest", "bank.chest.contents"},
+    {From::Here, "bank.chest.contents", "ChestContents.close"},
     {From::NoPopup, "bank.item.BronzeDagger", "bank.equip.button"},
+    {From::Here, "bank.equip.button", "bank.item.NormalLogs"},
+    {From::Lobby, "menu.attack", "combat.area.GolbinVillage"},
+    {From::Here, "combat.area.GolbinVillage", "combat.monster.Golbin"},
+    {From::Here, "combat.monster.Golbin.drops", "MonsterDrop.close2"},
+    {From::NoPopup, "combat.monster.Golbin", "combat.stop"},
+    {From::Here, "combat.food", "SelectFood.close2"},
+    {From::NoPopup, "combat.tabs.2", "combat.slot.Weapon"},
+    {From::Here, "combat.slot.Weapon", "combat.tooltip.unequip"},
+    {From::Here, "combat.equipinfo", "EquipInfo.close2"},
     {From::Lobby, "top.shop", "shop.tabs.1"},
     {From::Here, "shop.buy.ExtraBankSlot0", "PurchaseItem.close"},
     {From::Lobby, "top.settings", "settings.textsize.up"},
@@ -133,6 +156,13 @@ protected:
         Measure(visit.tap);
     }
 
+    void ShowAndMeasure(const std::string& view, ViewArgsPtr args) {
+        CloseAllPopups();
+        ASSERT_NE(UIViewManager::ShowView(view, std::move(args)), nullptr) << view;
+        ASSERT_TRUE(WaitVisible(view + ".close")) << view;
+        Measure(view);
+    }
+
     // Small widgets not in the table: id -> where and its size.
     std::map<std::string, std::string> small;
     std::set<std::string> smallPatterns;
@@ -154,9 +184,16 @@ TEST_F(TouchTargetsEndToEnd, EveryTappableWidgetIsAFingerWideOnAPhone) {
     items.AddItem(ItemType::Shrimp, 20);
     items.AddItem(ItemType::BronzeDagger, 1);
     items.AddItem(ItemType::PotatoSeeds, 5);
+    items.AddItem(ItemType::TreasureChest, 1);
     items.AddItem(ItemType::Gold, 100000);
     Measure("lobby");
     for (const Visit& visit : kVisits) ASSERT_NO_FATAL_FAILURE(Play(visit));
+    // The popups the game opens by itself: a lost fight, a question, a return.
+    ShowAndMeasure("CombatDefeat", std::make_shared<const CombatDefeatArgs>(""));
+    ShowAndMeasure("Check", std::make_shared<const CheckArgs>());
+    auto away = std::make_shared<DataOfflineReward>(static_cast<int32_t>(SkillType::Woodcutting), 600.0f);
+    away->rewardList.Add(ItemType::NormalLogs, 100);
+    ShowAndMeasure(UIViewOfflineReward::kViewName, std::make_shared<const OfflineRewardArgs>(away));
 
     for (const auto& [id, where] : small) ADD_FAILURE() << id << " is smaller than a finger (" << where << ")";
     for (std::string_view pattern : kKnownSmall)

@@ -92,7 +92,8 @@ EM_JS(void, publish_script, (int done, int status, const char* failure), {
 
 // The game's state for the page's test driver and a curious player's
 // console: the screen, the task, the logs in the bank and where each widget
-// was drawn (its centre in the page's CSS pixels, relative to the canvas).
+// was drawn (its centre in the page's CSS pixels, relative to the canvas;
+// for a widget a finger taps, its width and height after the centre).
 void PublishState() {
     const bool ready = UICanvas::Get() != nullptr;
     std::string screen, task, userName;
@@ -121,7 +122,10 @@ void PublishState() {
             escaped += ch;
         }
         if (json.size() > 1) json += ',';
-        json += "\"" + escaped + "\":[" + std::to_string(c.x / dpr) + "," + std::to_string(c.y / dpr) + "]";
+        json += "\"" + escaped + "\":[" + std::to_string(c.x / dpr) + "," + std::to_string(c.y / dpr);
+        // A widget a finger taps also gives its whole width and height.
+        if (rect->Tappable()) json += "," + std::to_string(rect->tapSize.x / dpr) + "," + std::to_string(rect->tapSize.y / dpr);
+        json += "]";
     }
     json += "}";
     publish_widgets(json.c_str());

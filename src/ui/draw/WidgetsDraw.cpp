@@ -99,9 +99,16 @@ void MarkerChip(float height, const std::optional<ag::Image>* picture, std::stri
     } else {
         const ImVec2 centre(markerMin.x + marker * 0.5f, markerMin.y + marker * 0.5f);
         dl->AddCircleFilled(centre, marker * 0.5f, markerColour);
-        const ImVec2 letterSize = ImGui::CalcTextSize(letter.data(), letter.data() + letter.size());
-        dl->AddText(ImVec2(centre.x - letterSize.x * 0.5f, centre.y - letterSize.y * 0.5f), theme::Ground,
-                    letter.data(), letter.data() + letter.size());
+        // The circle keeps its size at any text size: a letter wider than it is set smaller.
+        ImVec2 letterSize = ImGui::CalcTextSize(letter.data(), letter.data() + letter.size());
+        float letterFont = ImGui::GetFontSize();
+        const float room = marker * 0.84f;
+        if (letterSize.x > room) {
+            letterFont *= room / letterSize.x;
+            letterSize = ImVec2(room, letterSize.y * room / letterSize.x);
+        }
+        dl->AddText(ImGui::GetFont(), letterFont, ImVec2(centre.x - letterSize.x * 0.5f, centre.y - letterSize.y * 0.5f),
+                    theme::Ground, letter.data(), letter.data() + letter.size());
     }
     TextInBand(ImVec2(start.x + h + pad, start.y), h, label, labelColour);
     PopFont();

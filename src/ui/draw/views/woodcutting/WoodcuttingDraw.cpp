@@ -68,11 +68,14 @@ void DrawCurrentPanel(UIItemCurrentWoodcutting& panel, float width) {
     BeginPanel("wood.current", Px(ImVec2(width, kPanelHeight)));
     const float inner = width - 2.0f * kGap;
 
-    // The state line, with the duration of one cut on the right.
+    // The state line, with the duration of one cut on the right; a line too
+    // long for the room beside it (a larger text size) is set smaller.
     const ImVec2 top = ImGui::GetCursorScreenPos();
-    WidgetText(panel._textState, panel.IsCutting() ? FontSize::Large : FontSize::Normal,
-               panel.IsCutting() ? theme::Accent : theme::TextDim);
-    RecordWidget("woodcutting.state", panel._textState.text);
+    PushFont(panel.IsCutting() ? FontSize::Large : FontSize::Normal);
+    FittedText(top, Px(inner - 100.0f), panel._textState.text, panel.IsCutting() ? theme::Accent : theme::TextDim, false,
+               "woodcutting.state");
+    PopFont();
+    RecordWidgetText("woodcutting.state", panel._textState.text);
     ImGui::SetCursorScreenPos(Add(top, Px(ImVec2(inner - 92.0f, 2.0f))));
     WidgetImageSecond(*panel._uiSecond, 28.0f);
     ImGui::SetCursorScreenPos(Add(top, Px(ImVec2(0.0f, 42.0f))));

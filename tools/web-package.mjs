@@ -53,7 +53,8 @@ function icon(logo, size, share) {
 
 const read = (name) => readFileSync(join(build, name));
 const game = { js: read("index.js"), wasm: read("index.wasm"), data: read("index.data"), html: read("index.html").toString() };
-const logo = readPng(join(repo, "resources/Images/logo.png"));
+const logoFile = join(repo, "resources/Images/logo.png");
+const logo = readPng(logoFile);
 const icons = { "icon-192.png": icon(logo, 192, 0.78), "icon-512.png": icon(logo, 512, 0.78) };
 
 const hash = createHash("sha256");
@@ -76,9 +77,15 @@ const head = `<link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icon-192.png" sizes="192x192">
 <link rel="apple-touch-icon" href="icon-192.png">`;
 const files = `<script>var ashgroveSite = ${JSON.stringify({ version, files: { "index.wasm": names.wasm, "index.data": names.data } })};</script>`;
-let html = game.html.replace('<link rel="icon" href="data:,">', `${head}\n${files}`).replace(/<script([^>]*) src="index\.js"><\/script>/,
-  (_, attributes) => `<script${attributes} src="${names.js}"></script>`);
-if (!html.includes(names.js) || !html.includes("manifest.webmanifest")) throw new Error("index.html: the script or icon line was not found");
+// The splash shows our logo (inline: no request before the first frame),
+// and the game's script starts after that frame (startGameScript).
+const splash = `src="data:image/png;base64,${readFileSync(logoFile).toString("base64")}"`;
+let html = game.html.replace('<link rel="icon" href="data:,">', `${head}\n${files}`)
+  .replace('<img id="splash-logo" src="data:,"', `<img id="splash-logo" ${splash}`)
+  .replace(/<script[^>]* src="index\.js"><\/script>/, `<script>startGameScript(${JSON.stringify(names.js)});</script>`);
+if (!html.includes(names.js) || !html.includes("manifest.webmanifest") || !html.includes(splash)) {
+  throw new Error("index.html: the script, icon or splash line was not found");
+}
 
 // The worker keeps exactly this set; the page ("./") is part of it.
 const cached = ["./", names.js, names.wasm, names.data, "manifest.webmanifest", ...Object.keys(icons)];

@@ -261,12 +261,10 @@ bool GameSession::Step(bool draw) {
     }
     FrameScheduler::Instance().Tick(dt);
     if (draw && window_) {
-        demand.automationBusy = draw::UiAutomation::Instance().Busy() || draw::UiAutomation::Instance().HasScreenshotRequest();
-        const double now = stepped ? FrameTime() : MonotonicSecondsWithSuspend();
-        // A tween waiting out its delay (a notice's fade-out) moves nothing yet.
-        const double tweenMovesIn = Tweens::NextMoveIn();
-        demand.animating = tweenMovesIn == 0.0;
-        demand.changeAt = std::min(nextChangeAt_, now + tweenMovesIn);
+        const double now = PacerNow();
+        const bool input = demand.input;
+        demand = CurrentDemand(now);
+        demand.input = input;
         if (options_.drawEveryFrame || pacer_.ShouldDraw(demand, now)) {
             DrawIfVisible();
             nextChangeAt_ = now + draw::motion::NextChangeIn();
@@ -274,6 +272,27 @@ bool GameSession::Step(bool draw) {
     }
     if (GameManager::Instance()) lastFrameGameTime_ = GameUtils::GetGameTime();
     return true;
+}
+
+double GameSession::PacerNow() const {
+    const bool stepped = (options_.headless || options_.offscreen) && !realTime_;
+    return stepped ? FrameTime() : MonotonicSecondsWithSuspend();
+}
+
+FrameDemand GameSession::CurrentDemand(double now) const {
+    FrameDemand demand;
+    demand.automationBusy = draw::UiAutomation::Instance().Busy() || draw::UiAutomation::Instance().HasScreenshotRequest();
+    // A tween waiting out its delay (a notice's fade-out) moves nothing yet.
+    const double tweenMovesIn = Tweens::NextMoveIn();
+    demand.animating = tweenMovesIn == 0.0;
+    demand.changeAt = std::min(nextChangeAt_, now + tweenMovesIn);
+    return demand;
+}
+
+double GameSession::SecondsUntilNextDraw() const {
+    if (!window_ || options_.drawEveryFrame) return 0.0;
+    const double now = PacerNow();
+    return pacer_.DueIn(CurrentDemand(now), now);
 }
 
 bool GameSession::DrawPicture(const std::optional<std::string>& screenshotPath) {

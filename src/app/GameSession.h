@@ -41,6 +41,11 @@ public:
     // exception is logged and Shutdown still saves). With `draw` false the frame ticks but
     // nothing is drawn (tests step through long waits faster).
     bool Frame(bool draw = true);
+    // Seconds from now until the pacer wants the next frame drawn (0: at
+    // once), as the last frame left the demand; input comes before that.
+    // A window that is called back for frames (the page) need not run the
+    // frames between.
+    double SecondsUntilNextDraw() const;
     // Ends the run (once); safe to call after a failed Boot. A run ended
     // while in the background comes back first, so the catch-up is saved.
     void Shutdown();
@@ -82,6 +87,10 @@ private:
     float MeasuredFrameSeconds();
     void HandleFrameGap();
     void DrawIfVisible();
+    // What the picture asks of the pacer at `now`, input aside.
+    FrameDemand CurrentDemand(double now) const;
+    // The pacer's clock: frame time in stepped runs, wall time otherwise.
+    double PacerNow() const;
     // Draws the canvas, or the title's logo before it exists; false only when
     // the screenshot asked for cannot be written.
     bool DrawPicture(const std::optional<std::string>& screenshotPath = std::nullopt);

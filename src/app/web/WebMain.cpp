@@ -7,6 +7,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,9 +16,11 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
 #include "app/GameSession.h"
 #include "app/Script.h"
 #include "app/ScriptRun.h"
+#include "app/web/FrameLoop.h"
 #include "app/web/WebStore.h"
 #include "core/persistence/DataInventory.h"
 #include "core/persistence/UserDataContainer.h"
@@ -136,7 +139,6 @@ void PublishState() {
 void End(bool announce = true) {
     if (g_ended) return;
     g_ended = true;
-    emscripten_cancel_main_loop();
     const int code = g_session ? g_session->ExitCode() : 1;
     if (g_session) g_session->Shutdown();
     web::PersistDataDir();
@@ -188,6 +190,48 @@ bool Advance() {
     return !result.quit;
 }
 
+// The page's frame loop: a frame runs in an animation frame, and only when
+// the pacer wants one drawn (or input came, which wakes the loop). Between
+// two such frames the page waits on a timer that asks for the animation
+// frame before the draw is due, so an animation frame that would draw
+// nothing costs nothing (the browser's lifecycle and commit included). The
+// rules still tick at least every kLongestWait, so what they start between
+// two draws (a notice, a sound) is seen soon.
+constexpr double kLongestWait = 0.1;
+
+EM_JS(void, start_frame_loop, (double early), {
+    // An animation frame comes at the first display frame after it is asked
+    // for: asked for a little less than the pacer's tolerance before the
+    // draw is due, it comes late enough to draw.
+    const loop = Module.ashgroveLoop = {animationFrame: 0, timer: 0};
+    const run = () => {
+        loop.animationFrame = 0;
+        const wait = Module._ashgrove_web_frame();
+        if (wait >= 0) loop.schedule(wait);
+    };
+    loop.schedule = (wait) => {
+        if (loop.animationFrame || loop.timer) return;
+        if (wait <= early) {
+            loop.animationFrame = requestAnimationFrame(run);
+            return;
+        }
+        loop.timer = setTimeout(() => {
+            loop.timer = 0;
+            loop.schedule(0);
+        }, (wait - early) * 1000);
+    };
+    loop.wake = () => {
+        clearTimeout(loop.timer);
+        loop.timer = 0;
+        loop.schedule(0);
+    };
+    loop.schedule(0);
+});
+
+EM_JS(void, wake_frame_loop, (), {
+    if (Module.ashgroveLoop) Module.ashgroveLoop.wake();
+});
+
 void Frame() {
     if (!g_storeLoaded || g_scriptPending || g_ended) return;
     if (!g_session) {
@@ -225,15 +269,30 @@ void SetBackground(bool hidden) {
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     SetBackground(e->hidden != 0);
+    web::WakeFrameLoop();
     return EM_FALSE;
 }
 
 }  // namespace
 
+void ag::web::WakeFrameLoop() { wake_frame_loop(); }
+
 extern "C" {
 
+// One turn of the page's frame loop: returns the seconds until the next
+// frame is wanted, or -1 once the game has ended.
+EMSCRIPTEN_KEEPALIVE double ashgrove_web_frame() {
+    Frame();
+    if (g_ended) return -1.0;
+    if (!g_session || g_player) return g_session ? 0.0 : kLongestWait;
+    return std::min(g_session->SecondsUntilNextDraw(), kLongestWait);
+}
+
 // Called by the page once IDBFS has copied the saved folder into memory.
-EMSCRIPTEN_KEEPALIVE void ashgrove_web_store_loaded() { g_storeLoaded = true; }
+EMSCRIPTEN_KEEPALIVE void ashgrove_web_store_loaded() {
+    g_storeLoaded = true;
+    web::WakeFrameLoop();
+}
 
 // Called when another tab plays: `save` 1 when this tab was asked to stop
 // (its game is saved, then ends), 0 when its turn was taken without an
@@ -241,7 +300,6 @@ EMSCRIPTEN_KEEPALIVE void ashgrove_web_store_loaded() { g_storeLoaded = true; }
 EMSCRIPTEN_KEEPALIVE void ashgrove_web_stop(int save) {
     if (save == 0) {
         g_ended = true;
-        emscripten_cancel_main_loop();
         return;
     }
     if (!g_session) {
@@ -252,11 +310,15 @@ EMSCRIPTEN_KEEPALIVE void ashgrove_web_stop(int save) {
 }
 
 // Called by the page once the script of ?script= is fetched (or not).
-EMSCRIPTEN_KEEPALIVE void ashgrove_web_script_fetched() { g_scriptPending = false; }
+EMSCRIPTEN_KEEPALIVE void ashgrove_web_script_fetched() {
+    g_scriptPending = false;
+    web::WakeFrameLoop();
+}
 
 // Called by the page's import field: its text goes through the settings
 // popup's import, with the same check as a pasted one.
 EMSCRIPTEN_KEEPALIVE void ashgrove_web_import() {
+    web::WakeFrameLoop();
     std::string text(static_cast<std::size_t>(import_text_size()), '\0');
     copy_import_text(text.data(), static_cast<int>(text.size()));
     text.resize(std::strlen(text.c_str()));
@@ -299,7 +361,7 @@ int main() {
     UIViewSettings::SetTransfer({[](const std::string& name, const std::string& text) { offer_export(name.c_str(), text.c_str()); },
                                  [] { ask_import(); }});
     emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
-    // 0: the browser's animation frame sets the rate.
-    emscripten_set_main_loop(Frame, 0, false);
+    // The runtime stays once main returns (it is not exited): the loop calls into it.
+    start_frame_loop(FramePacer::kEarlyTolerance * 0.75);
     return 0;
 }

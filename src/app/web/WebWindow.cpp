@@ -17,6 +17,7 @@
 
 #include "app/CanvasFrame.h"
 #include "app/GameWindow.h"
+#include "app/web/FrameLoop.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "ui/draw/DrawParts.h"
@@ -46,6 +47,12 @@ struct PageInput {
 };
 PageInput g_input;
 
+// Input is answered at the next animation frame, whatever the pacer waited for.
+void NoteInput() {
+    ++g_input.events;
+    web::WakeFrameLoop();
+}
+
 ImVec2 CanvasPixels(const EmscriptenTouchPoint& t) {
     const double dpr = emscripten_get_device_pixel_ratio();
     return ImVec2(static_cast<float>(t.targetX * dpr), static_cast<float>(t.targetY * dpr));
@@ -58,7 +65,7 @@ const EmscriptenTouchPoint* FindTouch(const EmscriptenTouchEvent* e, long id, bo
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
-    ++g_input.events;
+    NoteInput();
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
         if (g_input.touchId < 0) {
             for (int i = 0; i < e->numTouches; ++i) {
@@ -86,18 +93,18 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
 }
 
 EM_BOOL OnMouse(int, const EmscriptenMouseEvent*, void*) {
-    ++g_input.events;
+    NoteInput();
     g_input.touchOwnsPointer = false;
     return EM_FALSE;
 }
 
 EM_BOOL OnWheel(int, const EmscriptenWheelEvent*, void*) {
-    ++g_input.events;
+    NoteInput();
     return EM_FALSE;
 }
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
-    ++g_input.events;
+    NoteInput();
     if (e->repeat) return EM_FALSE;
     if (std::strcmp(e->key, "Escape") == 0) g_input.back = true;
     if (std::strcmp(e->key, "F12") == 0) {
@@ -108,13 +115,13 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent*, void*) {
-    ++g_input.events;
+    NoteInput();
     return EM_FALSE;
 }
 
 // A turned phone or a resized window: the next frame is drawn at the new size.
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
-    ++g_input.events;
+    NoteInput();
     return EM_FALSE;
 }
 
@@ -172,7 +179,7 @@ void ApplyTouch(ImGuiIO& io) {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ashgrove_web_back() {
-    ++g_input.events;
+    NoteInput();
     g_input.back = true;
 }
 
@@ -186,6 +193,9 @@ bool GameWindow::Open(bool offscreen) {
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_ALPHA_BITS, 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     window_ = glfwCreateWindow(kDefaultWidth, kDefaultHeight, "Ashgrove", nullptr, nullptr);
     if (!window_) {
         std::fprintf(stderr, "ashgrove: cannot open the window: no WebGL 2 context\n");

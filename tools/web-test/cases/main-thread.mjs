@@ -1,0 +1,59 @@
+// What a running task costs the page's main thread: woodcutting, past the
+// full rate that follows input, measured with Chromium's own task timings
+// (Performance.getMetrics) over a few seconds. The figure is always printed;
+// it is checked only on a machine with time to spare, since a loaded one
+// (other builds beside the test, a slow software renderer) stretches every
+// task and keeps the browser's animation frames from coming on time.
+import { availableParallelism, loadavg } from "node:os";
+import { sleep, state, waitFor } from "../harness.mjs";
+
+const MAX_MAIN_THREAD_MS_PER_S = 30;
+const SECONDS = 6;
+
+// Animation frames a second in a page of its own (the game's page asks for
+// one only when it draws), so the count says what the machine can give.
+async function animationFrameRate(t) {
+  const page = await t.newPage(undefined, null);
+  const rate = await page.evaluate(() => new Promise((done) => {
+    const times = [];
+    const tick = (at) => {
+      times.push(at);
+      if (times.length < 90) requestAnimationFrame(tick);
+      else done((times.length - 1) / ((times[times.length - 1] - times[0]) / 1000));
+    };
+    requestAnimationFrame(tick);
+  }));
+  await page.close();
+  return rate;
+}
+
+export default async function (t) {
+  const page = await t.newPage(undefined, "?seed=1&script=fixtures/start-cutting.txt");
+  const started = await waitFor(page, "the task", (s) => s.script && s.script.done, 60);
+  t.check("the task starts", started.script.status === 0, started.script.failure);
+  await sleep(1500);
+  const display = await animationFrameRate(t);
+
+  const cdp = await page.createCDPSession();
+  await cdp.send("Performance.enable");
+  const metrics = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  const before = await metrics();
+  const drawnBefore = (await state(page)).drawnFrames;
+  await sleep(SECONDS * 1000);
+  const after = await metrics();
+  const last = await state(page);
+  const seconds = after.Timestamp - before.Timestamp;
+  const perSecond = (name) => ((after[name] - before[name]) / seconds) * 1000;
+  const mainThread = perSecond("TaskDuration");
+  const fps = (last.drawnFrames - drawnBefore) / seconds;
+  t.check("the task runs on", last.task === "Woodcutting", `task ${last.task}`);
+  console.log(`     woodcutting: ${mainThread.toFixed(1)} ms of main thread a second (${perSecond("ScriptDuration").toFixed(1)} ms in script), ` +
+              `${fps.toFixed(1)} frames a second drawn; ${display.toFixed(1)} animation frames a second, load ${loadavg()[0].toFixed(1)}`);
+  const load = loadavg()[0] / availableParallelism();
+  if (display < 55 || load > 0.5) {
+    console.log(`     skipped: the machine is too busy to tell (${display.toFixed(1)} animation frames a second, load ${load.toFixed(2)} a core)`);
+    return;
+  }
+  t.check(`a running task costs <= ${MAX_MAIN_THREAD_MS_PER_S} ms of main thread a second`, mainThread <= MAX_MAIN_THREAD_MS_PER_S,
+          `${mainThread.toFixed(1)} ms a second at ${fps.toFixed(1)} drawn frames a second`);
+}

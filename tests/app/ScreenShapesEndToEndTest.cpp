@@ -43,7 +43,7 @@ TEST_F(ScreenShapesEndToEnd, APhoneHeldUprightUsesItsWholeHeight) {
     EXPECT_FLOAT_EQ(layout.size.y, 844.0f);
     // The bottom menu sits on the bottom edge, the top bar on the top one.
     EXPECT_NEAR(Rect("menu.cooking").max.y, 844.0f, draw::Px(20.0f));
-    EXPECT_LT(Rect("top.settings").min.y, draw::Px(draw::kTopBarHeight) / 2);
+    EXPECT_LT(Rect("top.settings").min.y, draw::Px(draw::TopBarHeight()) / 2);
     // A skill screen's list takes the height gained: a third row of trees shows whole.
     ClickWidget("menu.woodcutting");
     ASSERT_TRUE(WaitVisible("woodcutting.tree.MapleTree"));

@@ -8,10 +8,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 #include "EndToEndFixture.h"
 #include "core/persistence/DataOfflineReward.h"
@@ -29,22 +27,6 @@ namespace {
 constexpr int kPhoneWidth = 390;
 constexpr int kPhoneHeight = 844;
 constexpr float kFingerPixels = 44.0f;
-
-// Widgets known to be smaller still, by id pattern ('*' stands for any run
-// of characters). A pattern that no small widget matches any more fails the
-// test, so the table only shrinks.
-const std::set<std::string_view> kKnownSmall = {
-};
-
-bool Matches(std::string_view pattern, std::string_view id) {
-    const std::size_t star = pattern.find('*');
-    if (star == std::string_view::npos) return pattern == id;
-    if (!id.starts_with(pattern.substr(0, star))) return false;
-    const std::string_view rest = pattern.substr(star + 1);
-    for (std::size_t at = star; at <= id.size(); ++at)
-        if (Matches(rest, id.substr(at))) return true;
-    return false;
-}
 
 // Where a visit starts: on the screen as the last one left it, with its
 // popups closed, or in the lobby.
@@ -115,7 +97,7 @@ protected:
     }
 
     // Lets the screen come to rest, then measures every tappable widget of
-    // the last frame; a small one not in the table is a failure.
+    // the last frame; each small one is a failure, named once.
     void Measure(const std::string& where) {
         StepFor(0.6);
         const draw::UiAutomation& automation = draw::UiAutomation::Instance();
@@ -125,13 +107,6 @@ protected:
             if (!rect.Tappable()) continue;
             ++tappable;
             if (rect.tapSize.x >= kFingerPixels && rect.tapSize.y >= kFingerPixels) continue;
-            bool known = false;
-            for (std::string_view pattern : kKnownSmall) {
-                if (!Matches(pattern, id)) continue;
-                known = true;
-                smallPatterns.insert(std::string(pattern));
-            }
-            if (known) continue;
             std::ostringstream size;
             size << rect.tapSize.x << " x " << rect.tapSize.y;
             small.try_emplace(id, where + ": " + size.str());
@@ -163,9 +138,8 @@ protected:
         Measure(view);
     }
 
-    // Small widgets not in the table: id -> where and its size.
+    // The small widgets: id -> where and its size.
     std::map<std::string, std::string> small;
-    std::set<std::string> smallPatterns;
 };
 
 TEST_F(TouchTargetsEndToEnd, EveryTappableWidgetIsAFingerWideOnAPhone) {
@@ -196,9 +170,6 @@ TEST_F(TouchTargetsEndToEnd, EveryTappableWidgetIsAFingerWideOnAPhone) {
     ShowAndMeasure(UIViewOfflineReward::kViewName, std::make_shared<const OfflineRewardArgs>(away));
 
     for (const auto& [id, where] : small) ADD_FAILURE() << id << " is smaller than a finger (" << where << ")";
-    for (std::string_view pattern : kKnownSmall)
-        EXPECT_TRUE(smallPatterns.contains(std::string(pattern)))
-            << "no small widget matches \"" << pattern << "\" any more: take it out of the table";
 }
 
 }  // namespace

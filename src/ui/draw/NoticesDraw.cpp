@@ -21,7 +21,6 @@ namespace {
 
 // Notices rest in the band of their own under the top bar, side by side; the
 // level-up banner comes down into the same band.
-constexpr float kBandTop = kTopBarHeight;
 constexpr float kBandMargin = 8.0f;
 constexpr float kPillHeight = kNoticeBandHeight - 10.0f;
 constexpr float kPillGap = 6.0f;
@@ -112,7 +111,7 @@ void DrawPill(const ToastNoticeItem& item, const PillLook& look, const PillText&
     if (height <= 0.5f) return;
     const float alpha = std::clamp(item.Alpha(), 0.0f, 1.0f);
     const float width = PillWidth(look, text);
-    const float top = kBandTop + (kNoticeBandHeight - height) * 0.5f;
+    const float top = TopBarHeight() + (kNoticeBandHeight - height) * 0.5f;
     const ImVec2 min = CanvasPoint(left, top);
     const ImVec2 max = CanvasPoint(left + width, top + height);
     ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -126,7 +125,7 @@ void DrawPill(const ToastNoticeItem& item, const PillLook& look, const PillText&
     // While growing, the content is cut to the pill's current height.
     ImGui::PushClipRect(min, max, true);
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, std::max(alpha, 0.001f));
-    const float middle = kBandTop + kNoticeBandHeight * 0.5f;
+    const float middle = TopBarHeight() + kNoticeBandHeight * 0.5f;
     float x = left + kPillPad;
     ImGui::SetCursorScreenPos(CanvasPoint(x, middle - kIconSize * 0.5f));
     Image(*look.image, Px(ImVec2(kIconSize, kIconSize)), alpha);
@@ -186,7 +185,7 @@ void DrawNoticeList(const ToastNotice& list) {
 // travel ends at the notices' resting line.
 float BannerTop(const ToastLevelUp& banner) {
     const float travel = std::clamp(banner._rect.y / ToastLevelUp::kShownY, 0.0f, 1.0f);
-    const float rest = kBandTop + (kNoticeBandHeight - kBannerHeight) * 0.5f;
+    const float rest = TopBarHeight() + (kNoticeBandHeight - kBannerHeight) * 0.5f;
     return kBannerHiddenTop + travel * (rest - kBannerHiddenTop);
 }
 
@@ -253,7 +252,7 @@ void DrawSaveFailure(const SaveFailureNotice& notice) {
     }
     // Smaller text takes fewer lines: a few steps settle on a size that fits.
     for (int step = 0; step < 4 && height() > room; ++step) size *= std::max(0.5f, room / height());
-    const float top = kBandTop + 2.0f;
+    const float top = TopBarHeight() + 2.0f;
     const ImVec2 min = CanvasPoint(kMargin, top);
     const ImVec2 max = CanvasPoint(kMargin + width, top + kBarHeight);
     ImDrawList* dl = ImGui::GetWindowDrawList();

@@ -44,9 +44,9 @@ void DrawTopBand(const TopBG* band, ImVec2 origin) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImU32 bg = band ? ToU32(band->_imageBG) : theme::Panel;
     const ImU32 line = band ? ToU32(band->_imageLine) : theme::PanelBorder;
-    const ImVec2 max = At(origin, kCanvasWidth, kTopBarHeight);
+    const ImVec2 max = At(origin, kCanvasWidth, TopBarHeight());
     dl->AddRectFilledMultiColor(origin, max, Shade(bg, 0.10f), Shade(bg, 0.10f), bg, bg);
-    dl->AddRectFilled(At(origin, 0, kTopBarHeight - 3), max, line);
+    dl->AddRectFilled(At(origin, 0, TopBarHeight() - 3), max, line);
 }
 
 // The task picture in a round frame, `size` logical units, at the cursor.
@@ -126,7 +126,7 @@ void DrawSkillViewButtons(TopUIView& top, ImVec2 origin) {
 void DrawTopBar(TopUIView& top, ImVec2 origin) {
     const bool onSub = top._goSub && top._goSub->activeSelf();
     // The lobby's one row sits in the middle of the bar; a skill screen has two.
-    const float rowY = onSub ? kBarGap : (kTopBarHeight - 3.0f - kTapSize) * 0.5f;
+    const float rowY = onSub ? kBarGap : (TopBarHeight() - 3.0f - kTapSize) * 0.5f;
     const float buttonsLeft = DrawRightButtons(top, origin, rowY);
     // The sound display: just left of the buttons in the lobby; on a skill
     // screen at the right end of the second row, leaving the first to the task.
@@ -243,7 +243,7 @@ void DrawPlayerSummary(PlayerSummary& summary, float width) {
 
 void DrawLobbyContent(LobbyUIView& lobby, ImVec2 origin) {
     const float width = kCanvasWidth - kPad * 2;
-    MoveTo(origin, kPad, kTopBarHeight + kNoticeBandHeight);
+    MoveTo(origin, kPad, TopBarHeight() + kNoticeBandHeight);
     BeginPanel("lobby.card", Px(ImVec2(width, 0)), theme::Panel);
     const ImVec2 top = ImGui::GetCursorScreenPos();
     TaskBadge(lobby._imageTask, 96.0f);
@@ -291,7 +291,7 @@ void DrawLobbyContent(LobbyUIView& lobby, ImVec2 origin) {
 // canvas too low for it; the room of the open bottom menu under its end lets
 // the last panel scroll out from under the menu.
 void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
-    const float top = kTopBarHeight + kNoticeBandHeight;
+    const float top = TopBarHeight() + kNoticeBandHeight;
     MoveTo(origin, 0, top);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
@@ -311,7 +311,7 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
 void DrawSkillArea(SkillUIView& holder, ImVec2 origin) {
     SkillTaskUIView* screen = holder.ActiveScreen();
     if (!screen) return;
-    const float top = kTopBarHeight + kNoticeBandHeight - 10.0f;
+    const float top = TopBarHeight() + kNoticeBandHeight - 10.0f;
     const float visible = CanvasHeight() - top;
     // On a canvas lower than the design the screen is laid out in the
     // design's height, in a window that scrolls.
@@ -474,6 +474,11 @@ AG_REGISTER_DRAWER(PlaceholderSkillScreen, DrawPlaceholderSkillScreen);
 
 void DrawScreens(GameObject& canvas) {
     const ImVec2 origin = ImGui::GetWindowPos();
+    TopUIView* top = Find<TopUIView>(canvas);
+    // The lobby's bar has one row; a skill screen's a second for its lists,
+    // its tokens and the sound display.
+    const bool onSub = top && top->_goSub && top->_goSub->activeSelf();
+    SetTopBarHeight(onSub ? kTopBarTwoRows : kTopBarOneRow);
     TopBG* band = Find<TopBG>(canvas);
     DrawTopBand(band, origin);
 
@@ -481,7 +486,7 @@ void DrawScreens(GameObject& canvas) {
         DrawSkillArea(*holder, origin);
     if (auto* lobby = Find<LobbyUIView>(canvas); lobby && lobby->gameObject()->activeInHierarchy())
         DrawLobby(*lobby, origin);
-    if (auto* top = Find<TopUIView>(canvas)) DrawTopBar(*top, origin);
+    if (top) DrawTopBar(*top, origin);
     if (auto* bottom = Find<BottomUIView>(canvas)) DrawBottomMenu(*bottom, origin);
 }
 

@@ -83,6 +83,13 @@ PanelStack& Panels() {
 float Scale() { return g_layout.scale; }
 float CanvasHeight() { return g_layout.height; }
 
+namespace {
+float g_topBarHeight = kTopBarTwoRows;
+}  // namespace
+
+float TopBarHeight() { return g_topBarHeight; }
+void SetTopBarHeight(float height) { g_topBarHeight = height; }
+
 CanvasLayout ComputeCanvasLayout(ImVec2 display, float unitsPerPoint) {
     CanvasLayout layout;
     if (!(display.x > 0.0f) || !(display.y > 0.0f)) return layout;

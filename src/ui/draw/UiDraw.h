@@ -35,15 +35,20 @@ inline constexpr float kSmallestPointsPerUnit = 390.0f / 540.0f;
 // 44 CSS pixels on a phone 390 pixels wide, across which the canvas's 540
 // units are drawn (the smallest scale keeps them so on any screen).
 inline constexpr float kTapSize = 61.0f;
-// The fixed bands of the canvas, in logical units. The top bar holds two rows
-// of buttons a finger taps on a skill screen.
-inline constexpr float kTopBarHeight = 2.0f * kTapSize + 20.0f;
+// The bands of the canvas, in logical units. The top bar holds one row of
+// buttons a finger taps, two on a skill screen with buttons of its own.
+inline constexpr float kTopBarOneRow = kTapSize + 19.0f;
+inline constexpr float kTopBarTwoRows = 2.0f * kTapSize + 20.0f;
 inline constexpr float kBottomMenuHeight = 235.0f;
 // Under the top bar, a band of its own for the notices: they never cover a
 // control or a value of the screen below.
 inline constexpr float kNoticeBandHeight = 52.0f;
 
 float Scale();  // pixels per logical unit
+// The top bar's height in this frame, set by the screens' drawing before
+// anything below the bar is placed.
+float TopBarHeight();
+void SetTopBarHeight(float height);
 // The canvas's height in logical units (at least kLowestCanvasHeight).
 float CanvasHeight();
 inline float Px(float logical) { return logical * Scale(); }

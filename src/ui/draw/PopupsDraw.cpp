@@ -75,8 +75,10 @@ void DrawPopup(UIViewBase& view, bool appearing) {
     ImGui::Begin(windowId.c_str(), nullptr, flags);
     ImGui::PopStyleVar();
     // Over everything drawn before it (the notices' window shows up again
-    // whenever a notice arrives), in the stack's order.
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    // whenever a notice arrives), in the stack's order; an open dropdown (the
+    // developer panel's) stays over it.
+    if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel))
+        ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(layout.origin, ImVec2(layout.origin.x + layout.size.x, layout.origin.y + layout.size.y),

@@ -67,21 +67,27 @@ TEST_F(NoticeBandEndToEnd, NoticesFitTheirTextAndCoverNoWidgetOnAnyScreenVisited
     Shot("notice-band.png");
 }
 
-// The bar of failing saves takes the notices' band: the screen's first line
-// stays readable, at the normal and the largest text size.
-TEST_F(NoticeBandEndToEnd, TheFailingSaveBarCoversNoWidgetOfTheSkillScreen) {
+// The bar of failing saves takes the notices' band: the first line under it
+// stays readable on the lobby and on a skill screen, at the normal and the
+// largest text size.
+TEST_F(NoticeBandEndToEnd, TheFailingSaveBarCoversNoWidgetOfTheLobbyOrASkillScreen) {
     Boot();
     ASSERT_TRUE(WaitVisible("menu.woodcutting", 5.0));
-    ClickWidget("menu.woodcutting");
-    ASSERT_TRUE(WaitVisible("woodcutting.goal"));
-    SaveStatus::ReportFailure(StoreFault::Full, "no room");
-    for (const int textSize : {100, GameSettings::MaxTextSize}) {
-        SCOPED_TRACE(textSize);
-        GameSettings::Current().textSize = textSize;
-        CheckNotice(session, SaveFailureNotice::kWidgetId, "woodcutting");
-        Shot("save-failed-band-" + std::to_string(textSize) + ".png");
+    for (const char* screen : {"lobby", "woodcutting"}) {
+        if (std::string(screen) == "woodcutting") {
+            ClickAfterQuiet("menu.woodcutting");
+            ASSERT_TRUE(WaitVisible("woodcutting.goal"));
+        }
+        for (const int textSize : {100, GameSettings::MaxTextSize}) {
+            SCOPED_TRACE(textSize);
+            GameSettings::Current().textSize = textSize;
+            // Told again each time: a retry that lands takes the bar away.
+            SaveStatus::ReportFailure(StoreFault::Full, "no room");
+            CheckNotice(session, SaveFailureNotice::kWidgetId, screen);
+            Shot(std::string("save-failed-band-") + screen + "-" + std::to_string(textSize) + ".png");
+        }
+        GameSettings::Current().textSize = 100;
     }
-    GameSettings::Current().textSize = 100;
 }
 
 // Where a window's draw list comes in the frame's drawing; -1 when not drawn.

@@ -1,5 +1,6 @@
 // Every widget a finger taps or drags is at least 44 pixels wide and high in
-// a 390 x 844 window, the CSS pixels of a phone held upright: each screen,
+// a 390 x 844 window, the CSS pixels of a phone held upright, and so are those
+// shown with the phone turned and on a tablet: each screen,
 // its tabs and its popups are opened as a player would, and every tappable
 // widget drawn there is measured whole (a list row partly scrolled away
 // counts at its full size).
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,6 +28,9 @@ namespace {
 
 constexpr int kPhoneWidth = 390;
 constexpr int kPhoneHeight = 844;
+// The shapes each screen is measured in: a phone held upright (where it is
+// played through), the phone turned, and a tablet.
+constexpr std::pair<int, int> kShapes[] = {{kPhoneWidth, kPhoneHeight}, {844, 390}, {768, 1024}};
 constexpr float kFingerPixels = 44.0f;
 
 // Where a visit starts: on the screen as the last one left it, with its
@@ -97,9 +102,20 @@ protected:
     }
 
     // Lets the screen come to rest, then measures every tappable widget of
-    // the last frame; each small one is a failure, named once.
+    // the last frame in each shape; each small one is a failure, named once.
     void Measure(const std::string& where) {
         StepFor(0.6);
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        for (const auto& [width, height] : kShapes) {
+            SDL_SetWindowSize(window, width, height);
+            // A popup centres itself by its height in the frame before.
+            for (int frame = 0; frame < 3; ++frame) session.Frame();
+            MeasureShown(where + " at " + std::to_string(width) + "x" + std::to_string(height));
+        }
+        SDL_SetWindowSize(window, kPhoneWidth, kPhoneHeight);
+        for (int frame = 0; frame < 3; ++frame) session.Frame();
+    }
+    void MeasureShown(const std::string& where) {
         const draw::UiAutomation& automation = draw::UiAutomation::Instance();
         int tappable = 0;
         for (const std::string& id : automation.VisibleIds()) {
@@ -142,7 +158,7 @@ protected:
     std::map<std::string, std::string> small;
 };
 
-TEST_F(TouchTargetsEndToEnd, EveryTappableWidgetIsAFingerWideOnAPhone) {
+TEST_F(TouchTargetsEndToEnd, EveryTappableWidgetIsAFingerWideOnPhonesAndTablets) {
     Boot();
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     ASSERT_NE(window, nullptr);

@@ -103,9 +103,11 @@ TEST_F(OfflineRun, TwoHoursAwayCutTheExpectedAmountsOfTheFirstTree) {
     ASSERT_GE(seconds, 7200.0) << output;
     ASSERT_LT(seconds, 7260.0) << output;
     const int cuts = static_cast<int>(seconds / 3.0);
-    // Every cut yields a log; the doubles begin as the mastery rises on the way.
+    // Every cut yields a log; the doubles begin as the mastery rises on the way, each cut at
+    // most at the chance of the mastery reached at the end (4 % per ten levels on this tree).
+    const int mastery = doc["Skillset"]["Skills"]["Woodcutting"]["Mastery"]["NormalTree"]["Level"]["Value"].get<int>();
     EXPECT_GE(ItemCount(doc, "NormalLogs"), cuts);
-    EXPECT_LE(ItemCount(doc, "NormalLogs"), cuts * 6 / 5);
+    EXPECT_LE(ItemCount(doc, "NormalLogs"), cuts + cuts * (mastery / 10) * 4 / 100);
     EXPECT_LE(ItemCount(doc, "BirdsNest"), cuts / 50);  // 0.005 a cut on average
     EXPECT_EQ(doc["Skillset"]["Skills"]["Woodcutting"]["Exp"]["Value"].get<int>(), cuts * 9);
     EXPECT_NE(output.find("OfflineReward"), std::string::npos);

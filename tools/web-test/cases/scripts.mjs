@@ -24,17 +24,21 @@ export default async function (t) {
     await page.close();
   }
   // A script that quits ends the run with a save: a reload goes on from it.
-  const page = await t.newPage(undefined, "?seed=1&script=tests/scripts/woodcutting.txt", await t.newContext());
+  // Every copy to IndexedDB lands, those made while the quit closes the
+  // store too (a file that goes while a copy reads the folder fails it).
+  const page = await t.newPage(undefined, null, await t.newContext());
+  const failedCopies = [];
+  page.on("console", (m) => { if (/could not be written to IndexedDB/.test(m.text())) failedCopies.push(m.text()); });
+  await page.goto(t.url + "?seed=1&script=tests/scripts/woodcutting.txt", { waitUntil: "load" });
   const played = await waitFor(page, "the end of woodcutting.txt", (s) => s.script && s.script.done && s.ended !== undefined, 120);
   t.check("tests/scripts/woodcutting.txt plays and quits", played.script.status === 0 && played.ended === 0,
           `status ${played.script.status}: ${played.script.failure}, ended ${played.ended}`);
+  const landed = await page.evaluate(() => ashgroveStore.idle());
+  t.check("every copy to IndexedDB lands, through the quit", landed && failedCopies.length === 0, failedCopies.join(" | "));
   await page.goto(t.url, { waitUntil: "load" });
   const back = await waitFor(page, "the lobby after the quit", (s) => s.ready && s.widgets && Object.keys(s.widgets).length > 0, 60);
   t.check("a reload after the quit keeps the logs and the task", back.logs >= 1 && back.task === "Woodcutting",
           `logs ${back.logs}, task ${back.task}`);
-  // The missing script's own request; and the copies to IndexedDB that run
-  // while the quit closes the store (its journal files go while a copy reads
-  // them: a fault of the store's copying, not of the script, left to its own
-  // case).
-  t.errors = t.errors.filter((e) => !/status of 404/.test(e) && !/cannot write the store to IndexedDB: Error: FS error/.test(e));
+  // The missing script's own request.
+  t.errors = t.errors.filter((e) => !/status of 404/.test(e));
 }

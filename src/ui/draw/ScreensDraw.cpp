@@ -99,6 +99,16 @@ float DrawRightButtons(TopUIView& top, ImVec2 origin, float y) {
     return x + size + kBarGap;
 }
 
+bool OnSkillScreen(const TopUIView& top) { return top._goSub && top._goSub->activeSelf(); }
+
+// A skill screen's own buttons (its lists and its tokens) take a second row.
+bool HasSecondRow(const TopUIView& top) {
+    if (!OnSkillScreen(top)) return false;
+    if (top.tokenButton && top.tokenButton->button.visible) return true;
+    return std::any_of(top.skillButtons.begin(), top.skillButtons.end(),
+                       [](const SkillViewButton* button) { return button->button.visible; });
+}
+
 void DrawSkillViewButtons(TopUIView& top, ImVec2 origin) {
     static constexpr Glyph kGlyphs[] = {Glyph::Star, Glyph::List, Glyph::Drop, Glyph::Flag};
     float x = kPad;
@@ -124,18 +134,22 @@ void DrawSkillViewButtons(TopUIView& top, ImVec2 origin) {
 }
 
 void DrawTopBar(TopUIView& top, ImVec2 origin) {
-    const bool onSub = top._goSub && top._goSub->activeSelf();
-    // The lobby's one row sits in the middle of the bar; a skill screen has two.
-    const float rowY = onSub ? kBarGap : (TopBarHeight() - 3.0f - kTapSize) * 0.5f;
+    const bool onSub = OnSkillScreen(top);
+    const bool twoRows = HasSecondRow(top);
+    // One row sits in the middle of the bar.
+    const float rowY = twoRows ? kBarGap : (TopBarHeight() - 3.0f - kTapSize) * 0.5f;
     const float buttonsLeft = DrawRightButtons(top, origin, rowY);
     // The sound display: just left of the buttons in the lobby; on a skill
-    // screen at the right end of the second row, leaving the first to the task.
+    // screen at the right end of the second row, leaving the first to the
+    // task (a screen without a second row has no room for it).
     constexpr float kBarsHeight = 24.0f;
-    if (onSub)
+    if (twoRows) {
         MoveTo(origin, kCanvasWidth - kPad - kBarsWidth, kSecondRowY + (kTapSize - kBarsHeight) * 0.5f);
-    else
+        AudioVisualizerBars(kBarsWidth, kBarsHeight);
+    } else if (!onSub) {
         MoveTo(origin, buttonsLeft - kBarsWidth - 12.0f, rowY + (kTapSize - kBarsHeight) * 0.5f);
-    AudioVisualizerBars(kBarsWidth, kBarsHeight);
+        AudioVisualizerBars(kBarsWidth, kBarsHeight);
+    }
     const float right = onSub ? buttonsLeft - 6.0f : buttonsLeft - kBarsWidth - 18.0f;
     float x = kPad;
     if (onSub && top.lobbyButton) {
@@ -475,10 +489,7 @@ AG_REGISTER_DRAWER(PlaceholderSkillScreen, DrawPlaceholderSkillScreen);
 void DrawScreens(GameObject& canvas) {
     const ImVec2 origin = ImGui::GetWindowPos();
     TopUIView* top = Find<TopUIView>(canvas);
-    // The lobby's bar has one row; a skill screen's a second for its lists,
-    // its tokens and the sound display.
-    const bool onSub = top && top->_goSub && top->_goSub->activeSelf();
-    SetTopBarHeight(onSub ? kTopBarTwoRows : kTopBarOneRow);
+    SetTopBarHeight(top && HasSecondRow(*top) ? kTopBarTwoRows : kTopBarOneRow);
     TopBG* band = Find<TopBG>(canvas);
     DrawTopBand(band, origin);
 

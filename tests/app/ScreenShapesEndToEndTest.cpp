@@ -83,6 +83,18 @@ TEST_F(ScreenShapesEndToEnd, ATurnedPhoneKeepsItsWidgetsLargeAndScrollsUnderADra
     Shot("phone_turned_woodcutting.png");
     ClickWidget("woodcutting.tree.NormalTree");
     EXPECT_TRUE(Cutting()) << "a tap after the drag chooses it";
+
+    // A popup higher than the turned screen scrolls too: the buttons at its
+    // end come into reach.
+    ClickAfterQuiet("top.settings");
+    ASSERT_TRUE(WaitVisible("settings.music"));
+    StepFor(0.5);
+    EXPECT_FALSE(Visible("settings.export") && !Rect("settings.export").cut) << "the popup ends below the screen";
+    DragUp("settings.music", 250.0f);
+    const draw::WidgetRect exportButton = Rect("settings.export");
+    EXPECT_LT(exportButton.max.y, 390.0f);
+    EXPECT_FALSE(exportButton.cut);
+    Shot("phone_turned_settings.png");
 }
 
 }  // namespace

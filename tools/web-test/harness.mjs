@@ -3,7 +3,8 @@
 // /tests/scripts/ and the test's own under /fixtures/), the
 // browser, phone viewports, and waiting for the state the page publishes on
 // window.ashgrove (ready, screen, task, logs, saves, drawnFrames, paused,
-// widgets: id -> centre in CSS pixels; script: the play script's progress).
+// hovered, widgets: id -> [centre x, centre y] in CSS pixels, then width and
+// height for a widget a finger taps; script: the play script's progress).
 import { execFileSync } from "node:child_process";
 import puppeteer from "puppeteer-core";
 import { serve as serveSite } from "../web-serve.mjs";

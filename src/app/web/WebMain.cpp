@@ -6,6 +6,7 @@
 // hidden page without another word.
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -56,7 +57,7 @@ std::string EnumName(E value) {
 }
 
 EM_JS(void, publish_state, (int ready, const char* screen, const char* task, double logs, int drawn, int paused,
-                            const char* userName), {
+                            const char* userName, int hovered), {
     const state = window.ashgrove || (window.ashgrove = {});
     state.ready = ready != 0;
     state.userName = UTF8ToString(userName);
@@ -66,6 +67,7 @@ EM_JS(void, publish_state, (int ready, const char* screen, const char* task, dou
     state.drawnFrames = drawn;
     state.at = performance.now();
     state.paused = paused != 0;
+    state.hovered = hovered != 0;
     state.saves = (Module.ashgroveSync && Module.ashgroveSync.done) || 0;
     state.audio = Module.ashgroveAudio ? Module.ashgroveAudio.ctx.state : "none";
 });
@@ -94,9 +96,10 @@ EM_JS(void, publish_script, (int done, int status, const char* failure), {
 });
 
 // The game's state for the page's test driver and a curious player's
-// console: the screen, the task, the logs in the bank and where each widget
-// was drawn (its centre in the page's CSS pixels, relative to the canvas;
-// for a widget a finger taps, its width and height after the centre).
+// console: the screen, the task, the logs in the bank, whether a widget is
+// hovered and where each widget was drawn (its centre in the page's CSS
+// pixels, relative to the canvas; for a widget a finger taps, its width and
+// height after the centre).
 void PublishState() {
     const bool ready = UICanvas::Get() != nullptr;
     std::string screen, task, userName;
@@ -109,8 +112,10 @@ void PublishState() {
         if (const UserDataContainer* data = UserDataManager::GetData(); data && data->UserName)
             userName = data->UserName->Value().value_or("");
     }
+    // Whether a widget showed the pointer over it in the last frame.
+    const bool hovered = ImGui::GetCurrentContext() && ImGui::IsAnyItemHovered();
     publish_state(ready, screen.c_str(), task.c_str(), logs, static_cast<int>(g_session->DrawnFrames()),
-                  g_session->Paused(), userName.c_str());
+                  g_session->Paused(), userName.c_str(), hovered);
 
     const double dpr = emscripten_get_device_pixel_ratio();
     const draw::UiAutomation& automation = draw::UiAutomation::Instance();

@@ -11,6 +11,7 @@
 #include <imgui_impl_glfw.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,9 @@ struct PageInput {
     ImVec2 touchPos{0, 0};
     // The pointer is the finger's until the mouse moves again.
     bool touchOwnsPointer = false;
+    // The frame after the finger lifted has been given: the press ended at
+    // the lifting point, and the pointer has left the canvas since.
+    bool touchLiftApplied = false;
 };
 PageInput g_input;
 
@@ -167,13 +171,24 @@ void FollowPageSize(GLFWwindow* window) {
 
 void ApplyTouch(ImGuiIO& io) {
     if (!g_input.touchOwnsPointer) return;
-    io.MousePos = g_input.touchPos;
-    if (g_input.touchPressPending) {
+    if (g_input.touchPressPending || g_input.touchDown) {
+        io.MousePos = g_input.touchPos;
         io.MouseDown[0] = true;
         g_input.touchPressPending = false;
-    } else {
-        io.MouseDown[0] = g_input.touchDown;
+        g_input.touchLiftApplied = false;
+        return;
     }
+    io.MouseDown[0] = false;
+    if (!g_input.touchLiftApplied) {
+        // One frame up at the lifting point (a tap clicks what it pressed),
+        // and one more frame is drawn after it.
+        io.MousePos = g_input.touchPos;
+        g_input.touchLiftApplied = true;
+        ++g_input.events;
+        return;
+    }
+    // A lifted finger points at nothing: no widget stays highlighted where it was.
+    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// A phone turned on its side, and the same phone upright: the canvas uses the
+// whole height, its buttons stay large enough for a finger, a finger's drag
+// scrolls a skill screen that does not fit, and a lifted finger leaves no
+// widget highlighted.
+import { LANDSCAPE, PHONE, drag, sleep, state, tap, waitFor, waitForLobby, widgetPoint } from "../harness.mjs";
+
+const kTouchSize = 44;  // CSS pixels
+
+// The widgets of `ids` smaller than a finger in either direction, as "id WxH".
+function small(s, ids) {
+  return ids.filter((id) => s.widgets[id] && (s.widgets[id][2] < kTouchSize - 0.5 || s.widgets[id][3] < kTouchSize - 0.5))
+    .map((id) => `${id} ${s.widgets[id][2].toFixed(0)}x${s.widgets[id][3].toFixed(0)}`);
+}
+
+export default async function (t) {
+  const page = await t.newPage(LANDSCAPE);
+  let s = await waitForLobby(page);
+  const box = await (await page.$("#canvas")).boundingBox();
+  t.check("the canvas fills the turned page", Math.round(box.width) === 844 && Math.round(box.height) === 390, JSON.stringify(box));
+  await sleep(500);
+  s = await state(page);
+  // The buttons themselves (not their labels' lines).
+  const buttons = (prefix) => Object.keys(s.widgets).filter((id) => new RegExp(`^${prefix}\\.[A-Za-z]+$`).test(id));
+  const menu = buttons("menu").filter((id) => id !== "menu.slider");
+  const top = buttons("top");
+  t.check("the bottom menu and the top bar are drawn", menu.length >= 8 && top.length >= 3, [...menu, ...top].join(" "));
+  const tooSmall = small(s, [...menu, ...top]);
+  t.check(`their buttons are ${kTouchSize} CSS pixels or more`, tooSmall.length === 0, tooSmall.join(", "));
+  const [, menuY, , menuH] = s.widgets["menu.cooking"];
+  t.check("the bottom menu sits on the bottom edge", menuY + menuH / 2 > 390 - 20, `menu.cooking ends at ${menuY + menuH / 2}`);
+  await t.shot(page, "lobby");
+
+  // The skill screen is laid out higher than the turned page: a drag up brings the trees into reach.
+  await tap(page, "menu.woodcutting");
+  s = await waitFor(page, "the woodcutting screen", (st) => st.widgets && st.widgets["woodcutting.state"], 10);
+  await sleep(700);
+  await t.shot(page, "woodcutting");
+  const start = await widgetPoint(page, "woodcutting.state");
+  await drag(page, start, -150);
+  await sleep(600);
+  s = await waitFor(page, "the first tree", (st) => st.widgets && st.widgets["woodcutting.tree.NormalTree"], 10);
+  const [, treeY, , treeH] = s.widgets["woodcutting.tree.NormalTree"];
+  t.check("a finger's drag scrolls the screen until the first tree shows whole", treeY + treeH / 2 <= 390 && treeY - treeH / 2 >= 0,
+    `the tree spans ${treeY - treeH / 2}..${treeY + treeH / 2}`);
+  t.check("the drag chose nothing", s.task === "" || s.task === "None", `task ${s.task}`);
+  await t.shot(page, "woodcutting-scrolled");
+  await tap(page, "woodcutting.tree.NormalTree");
+  await waitFor(page, "the tree to be cut", (st) => st.task === "Woodcutting", 10);
+  t.check("a tap then cuts the tree", true);
+
+  // The finger lifted: after the next frames nothing shows the pointer over it.
+  await sleep(1500);
+  s = await state(page);
+  t.check("a lifted finger leaves no widget hovered", s.hovered === false, `hovered ${s.hovered}`);
+  await page.close();
+
+  // Upright: the whole height, the menu on the bottom edge.
+  const upright = await t.newPage(PHONE, "", await t.newContext());
+  s = await waitForLobby(upright);
+  await sleep(500);
+  s = await state(upright);
+  const [, uprightY, , uprightH] = s.widgets["menu.cooking"];
+  t.check("upright, the bottom menu sits on the bottom edge", uprightY + uprightH / 2 > 844 - 20, `menu.cooking ends at ${uprightY + uprightH / 2}`);
+  await t.shot(upright, "upright");
+}

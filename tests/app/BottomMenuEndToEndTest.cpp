@@ -54,5 +54,22 @@ TEST_F(BottomMenuEndToEnd, EscapeTheButtonAndATapOutsideCloseIt) {
     session.Shutdown();
 }
 
+// The handle sits in a band that does not scroll: a finger's drag up or
+// down moves the menu, not a window around it.
+TEST_F(BottomMenuEndToEnd, AFingerDragsTheHandleClosedAndOpenAgain) {
+    GameSession session;
+    ASSERT_TRUE(session.Boot(Options()));
+    ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+    const auto shown = [] { return BottomUIView::Instance()->_sliderBottomMenu->_slider.normalized(); };
+    for (const float dy : {200.0f, -200.0f}) {
+        ASSERT_TRUE(StepUntil(session, [] { return draw::UiAutomation::Instance().IsSettled("menu.slider"); }, 2.0));
+        ASSERT_TRUE(draw::UiAutomation::Instance().DragBy("menu.slider", ImVec2(0.0f, dy)));
+        ASSERT_TRUE(StepUntil(session, [] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
+        Wait(session, 1.0);
+        EXPECT_FLOAT_EQ(shown(), dy > 0 ? 0.0f : 1.0f) << "after a drag of " << dy;
+    }
+    session.Shutdown();
+}
+
 }  // namespace
 }  // namespace ag::test

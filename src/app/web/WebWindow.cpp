@@ -184,7 +184,7 @@ void ApplyTouch(ImGuiIO& io) {
         // and one more frame is drawn after it.
         io.MousePos = g_input.touchPos;
         g_input.touchLiftApplied = true;
-        ++g_input.events;
+        NoteInput();
         return;
     }
     // A lifted finger points at nothing: no widget stays highlighted where it was.

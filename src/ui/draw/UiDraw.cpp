@@ -181,6 +181,11 @@ DragScroll g_dragScroll;
 // The windows from the one the drag began on out to its root, kept for its buffer.
 std::vector<ImGuiWindow*> g_dragChain;
 
+// Whether the window has more than it shows and lets the pointer scroll it.
+bool Scrolls(const ImGuiWindow& window) {
+    return window.ScrollMax.y > 0.0f && !(window.Flags & ImGuiWindowFlags_NoScrollWithMouse);
+}
+
 }  // namespace
 
 void ScrollWithDrag() {
@@ -201,6 +206,11 @@ void ScrollWithDrag() {
         const ImGuiWindow* under = g.HoveredWindow;
         const bool vertical = std::fabs(moved.y) > 2.0f * std::fabs(moved.x);
         if (!vertical || !under || !(under->RootWindow->Flags & ImGuiWindowFlags_NoMove)) return;
+        // Where nothing around the press scrolls (the bottom menu's handle),
+        // the drag stays with the widget pressed.
+        bool scrolls = false;
+        for (const ImGuiWindow* w = under; w; w = w->ParentWindow) scrolls = scrolls || Scrolls(*w);
+        if (!scrolls) return;
         drag.window = under->ID;
         // The press became a scroll: letting go clicks nothing.
         ImGui::ClearActiveID();
@@ -216,7 +226,7 @@ void ScrollWithDrag() {
     float rest = drag.fraction - io.MouseDelta.y;
     for (auto it = chain.rbegin(); it != chain.rend() && std::fabs(rest) >= 1.0f; ++it) {
         ImGuiWindow& w = **it;
-        if (w.Flags & ImGuiWindowFlags_NoScrollWithMouse) continue;
+        if (!Scrolls(w)) continue;
         const float to = std::clamp(w.Scroll.y + rest, 0.0f, std::max(0.0f, w.ScrollMax.y));
         const float move = std::trunc(to - w.Scroll.y);
         if (move == 0.0f) continue;

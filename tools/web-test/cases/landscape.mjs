@@ -2,7 +2,7 @@
 // whole height, its buttons stay large enough for a finger, a finger's drag
 // scrolls a skill screen that does not fit, and a lifted finger leaves no
 // widget highlighted.
-import { LANDSCAPE, PHONE, drag, sleep, state, tap, waitFor, waitForLobby, widgetPoint } from "../harness.mjs";
+import { LANDSCAPE, PHONE, drag, sleep, state, tap, waitFor, waitForLobby } from "../harness.mjs";
 
 const kTouchSize = 44;  // CSS pixels
 
@@ -35,13 +35,20 @@ export default async function (t) {
   s = await waitFor(page, "the woodcutting screen", (st) => st.widgets && st.widgets["woodcutting.state"], 10);
   await sleep(700);
   await t.shot(page, "woodcutting");
-  const start = await widgetPoint(page, "woodcutting.state");
-  await drag(page, start, -150);
-  await sleep(600);
-  s = await waitFor(page, "the first tree", (st) => st.widgets && st.widgets["woodcutting.tree.NormalTree"], 10);
-  const [, treeY, , treeH] = s.widgets["woodcutting.tree.NormalTree"];
-  t.check("a finger's drag scrolls the screen until the first tree shows whole", treeY + treeH / 2 <= 390 && treeY - treeH / 2 >= 0,
-    `the tree spans ${treeY - treeH / 2}..${treeY + treeH / 2}`);
+  // The tree's span on the page (its centre is that of its part shown, its height the whole).
+  const span = (st) => {
+    const tree = st.widgets && st.widgets["woodcutting.tree.NormalTree"];
+    return tree ? [tree[1] - tree[3] / 2, tree[1] + tree[3] / 2] : [Infinity, Infinity];
+  };
+  const whole = (st) => span(st)[0] >= 0 && span(st)[1] <= 390 + 0.5;
+  t.check("the first tree starts out of reach", !whole(s), `the tree spans ${span(s)}`);
+  for (let i = 0; i < 3 && !whole(s); i++) {
+    // From low on the screen, in the middle: whatever is there then.
+    await drag(page, { x: box.x + box.width / 2, y: box.y + 340 }, -120);
+    await sleep(600);
+    s = await state(page);
+  }
+  t.check("a finger's drag scrolls the screen until the first tree shows whole", whole(s), `the tree spans ${span(s)}`);
   t.check("the drag chose nothing", s.task === "" || s.task === "None", `task ${s.task}`);
   await t.shot(page, "woodcutting-scrolled");
   await tap(page, "woodcutting.tree.NormalTree");

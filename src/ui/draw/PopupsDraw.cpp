@@ -19,6 +19,8 @@ namespace ag::draw {
 namespace {
 
 constexpr float kPopupWidth = 480.0f;
+// Above and below a panel higher than the canvas.
+constexpr float kTallPopupMargin = 12.0f;
 constexpr float kCloseSize = kTapSize;
 
 // Per shown view: its panel's height in the last frame, to centre it
@@ -86,13 +88,19 @@ void DrawPopup(UIViewBase& view, bool appearing) {
 
     const float width = Px(kPopupWidth);
     const float height = state.height;
-    ImGui::SetCursorPos(ImVec2((layout.size.x - width) * 0.5f, std::max(0.0f, (layout.size.y - height) * 0.5f)));
+    // Centred; a panel too high for that starts a margin under the top and
+    // scrolls to a margin over the bottom.
+    const float margin = Px(kTallPopupMargin);
+    const bool tall = height + 2.0f * margin > layout.size.y;
+    const float top = tall ? margin : (layout.size.y - height) * 0.5f;
+    ImGui::SetCursorPos(ImVec2((layout.size.x - width) * 0.5f, top));
     BeginPanel(windowId.c_str(), ImVec2(width, 0), theme::Panel);
     const float innerWidth = ImGui::GetContentRegionAvail().x;
     DrawTitleRow(view, innerWidth);
     if (!DrawRegistered(view)) TextCentered(view.ViewName, innerWidth, theme::TextDim);
     EndPanel();
     state.height = ImGui::GetItemRectSize().y;
+    if (tall) ImGui::Dummy(ImVec2(1.0f, margin));
     ImGui::End();
 }
 

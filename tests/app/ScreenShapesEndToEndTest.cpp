@@ -72,6 +72,7 @@ TEST_F(ScreenShapesEndToEnd, ATurnedPhoneKeepsItsWidgetsLargeAndScrollsUnderADra
     StepFor(0.5);
     EXPECT_FALSE(Visible("woodcutting.tree.NormalTree") && !Rect("woodcutting.tree.NormalTree").cut)
         << "the trees start below the turned screen's edge";
+    const float goalTop = Rect("woodcutting.goal").min.y;
     DragUp("woodcutting.state", 150.0f);
     ASSERT_TRUE(Visible("woodcutting.tree.NormalTree"));
     const float treeTop = Rect("woodcutting.tree.NormalTree").min.y;
@@ -95,6 +96,20 @@ TEST_F(ScreenShapesEndToEnd, ATurnedPhoneKeepsItsWidgetsLargeAndScrollsUnderADra
     EXPECT_LT(exportButton.max.y, 390.0f);
     EXPECT_FALSE(exportButton.cut);
     Shot("phone_turned_settings.png");
+
+    // Another screen starts at its top, not where woodcutting was scrolled to.
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    ASSERT_TRUE(StepUntil([] { return !Visible("settings.music"); }, 1.0));
+    ClickAfterQuiet("top.menu");
+    ASSERT_TRUE(WaitVisible("menu.mining"));
+    StepFor(0.5);
+    ClickWidget("menu.mining");
+    ASSERT_TRUE(WaitVisible("mining.goal"));
+    StepFor(0.5);
+    EXPECT_NEAR(Rect("mining.goal").min.y, goalTop, 1.0f);
 }
 
 }  // namespace

@@ -334,6 +334,9 @@ void DrawSkillArea(SkillUIView& holder, ImVec2 origin) {
     MoveTo(origin, 0, top);
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
     if (scrolls) {
+        // A window of each screen's own: each keeps where it was scrolled to,
+        // and a screen opened for the first time starts at its top.
+        ImGui::PushID(screen);
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
         ImGui::BeginChild("screen.scroll", Px(ImVec2(kCanvasWidth, visible)), false, ImGuiWindowFlags_NoScrollbar);
         ImGui::PopStyleVar();
@@ -348,7 +351,10 @@ void DrawSkillArea(SkillUIView& holder, ImVec2 origin) {
     }
     ImGui::EndChild();
     ImGui::PopStyleVar();
-    if (scrolls) ImGui::EndChild();
+    if (scrolls) {
+        ImGui::EndChild();
+        ImGui::PopID();
+    }
     ImGui::PopStyleColor();
 }
 

@@ -21,10 +21,15 @@ export default async function (t) {
   const display = frames / seconds;
   const fps = (last.drawnFrames - first.drawnFrames) / seconds;
   console.log(`     ${fps.toFixed(1)} frames a second drawn, ${display.toFixed(1)} animation frames`);
-  // A browser slowed below 55 animation frames a second (a loaded machine)
-  // cannot show the rate: the figure is printed, not checked.
+  // Never more than the moving rate, however many animation frames come.
+  t.check("a running task draws at most 31 frames a second", fps <= 31, `${fps.toFixed(1)} with ${display.toFixed(1)} animation frames a second`);
+  // Below 55 animation frames a second (a loaded machine's headless
+  // browser, often about 20) they come unevenly, and how many of them fall
+  // an interval after the last drawn one depends on that unevenness, not on
+  // the pacer alone: there is no fixed rate to hold it to, so only the
+  // figures are printed.
   if (display < 55) {
-    console.log(`     skipped: the browser gives only ${display.toFixed(1)} animation frames a second`);
+    console.log(`     the rate itself is not checked: the browser gives only ${display.toFixed(1)} animation frames a second`);
     return;
   }
   t.check("a running task draws 30 +- 1 frames a second", Math.abs(fps - 30) <= 1,

@@ -69,4 +69,16 @@ export default async function (t) {
   const [, uprightY, , uprightH] = s.widgets["menu.cooking"];
   t.check("upright, the bottom menu sits on the bottom edge", uprightY + uprightH / 2 > 844 - 20, `menu.cooking ends at ${uprightY + uprightH / 2}`);
   await t.shot(upright, "upright");
+
+  // Turned while it plays: the next frames lay the canvas out for the new shape.
+  await upright.setViewport(LANDSCAPE);
+  const turned = (st) => {
+    const cooking = st.widgets && st.widgets["menu.cooking"];
+    return cooking && Math.abs(cooking[1] + cooking[3] / 2 - 390) < 20;
+  };
+  s = await waitFor(upright, "the turned layout", turned, 10);
+  const [, , turnedW, turnedH] = s.widgets["menu.cooking"];
+  t.check("turned while playing, the menu's buttons stay a finger wide", turnedW >= kTouchSize - 0.5 && turnedH >= kTouchSize - 0.5,
+    `menu.cooking ${turnedW}x${turnedH}`);
+  await t.shot(upright, "turned");
 }

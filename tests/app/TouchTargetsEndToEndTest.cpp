@@ -67,6 +67,7 @@ constexpr Visit kVisits[] = {
     {From::Here, "farming.plot.Allotments_1.seed", "SelectSeed.seed.Potatoes"},
     {From::Here, "SelectSeed.seed.Potatoes", "farming.plot.Allotments_1.start"},
     {From::Here, "farming.plot.Allotments_1.start", "farming.plot.Allotments_1.destroy"},
+    {From::Here, "farming.shop.Compost", "PurchaseItem.close"},
     {From::Lobby, "menu.fishing", "fishing.spot.RawShrimp"},
     {From::Here, "fishing.spot.RawShrimp", "fishing.fish"},
     {From::Here, "fishing.fish", "fishing.detail.stop"},

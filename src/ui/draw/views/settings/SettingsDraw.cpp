@@ -148,6 +148,9 @@ void DrawSettings(UIViewSettings& view) {
                                                                                     &view.textBackground},
                                     {&view.motion, view.reducedMotion, &view.textMotion}}) {
         const float rowTop = ImGui::GetCursorPosY();
+        // A name shorter than the toggle sits in the middle of the row, as the others do.
+        const float nameHeight = ImGui::CalcTextSize(name->c_str(), nullptr, false, inner - Px(110)).y;
+        ImGui::SetCursorPosY(rowTop + std::max(0.0f, (Px(kRowHeight) - nameHeight) * 0.5f));
         ImGui::PushTextWrapPos(left + inner - Px(110));
         ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
         ImGui::TextWrapped("%s", name->c_str());

@@ -139,6 +139,15 @@ EM_JS(void, set_canvas_pixels, (int width, int height), {
     }
 });
 
+// The canvas's WebGL 2 context, made before GLFW asks for one (which then
+// gets this one): opaque, without the depth and stencil buffers the game
+// never uses, and keeping its drawing buffer after each frame is shown, so
+// a frame need only copy what changed.
+EM_JS(void, keep_drawing_buffer, (), {
+    Module.canvas.getContext("webgl2", {alpha: false, depth: false, stencil: false, antialias: false,
+                                        preserveDrawingBuffer: true});
+});
+
 EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
 
 // The phone's back gesture (and the browser's back button) is the back key,
@@ -211,6 +220,7 @@ bool GameWindow::Open(bool offscreen) {
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 0);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
+    keep_drawing_buffer();
     window_ = glfwCreateWindow(kDefaultWidth, kDefaultHeight, "Ashgrove", nullptr, nullptr);
     if (!window_) {
         std::fprintf(stderr, "ashgrove: cannot open the window: no WebGL 2 context\n");
@@ -329,8 +339,9 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     // A picture is taken of a frame drawn whole.
     const bool whole = screenshotPath || automation.HasScreenshotRequest();
     RenderCanvasFrame(*renderer_, PixelWidth(), PixelHeight(), whole);
-    // The page's drawing buffer starts empty each animation frame.
-    renderer_->CopyWholeToWindow();
+    // The canvas keeps its drawing buffer between frames: only what changed
+    // is copied (a new size has damaged the whole frame).
+    renderer_->CopyToWindow(renderer_->Damage());
     automation.EndFrame();
 
     bool written = true;

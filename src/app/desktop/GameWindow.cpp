@@ -268,8 +268,12 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
 }
 
 void GameWindow::Present(bool whole) {
+    // Nobody sees an offscreen window: its pictures are read from the kept frame.
+    if (offscreen_) return;
     const std::vector<PixelRect>& damage = renderer_->Damage();
     const int height = PixelHeight();
+    // A frame that changed nothing leaves the window showing the last one.
+    if (damage.empty() && !whole && !presentWhole_) return;
     whole = whole || presentWhole_ || !copySubBuffer_ ||
             (damage.size() == 1 && damage.front() == PixelRect{0, 0, PixelWidth(), height});
     if (!whole) {

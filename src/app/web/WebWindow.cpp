@@ -167,7 +167,28 @@ EM_JS(void, release_back_gesture, (), {
     Module.ashgroveBack = null;
 });
 
+// The canvas's size on the page, measured again only after it changed
+// (a ResizeObserver tells) or the screen's density did: measuring asks the
+// page for its layout, which a frame need not pay for.
+EM_JS(int, canvas_size_changed, (), {
+    const canvas = Module.canvas;
+    if (!canvas.ashgroveSize) {
+        canvas.ashgroveSize = {changed: true, density: 0};
+        if (typeof ResizeObserver === "function")
+            new ResizeObserver(() => {
+                canvas.ashgroveSize.changed = true;
+                if (Module.ashgroveLoop) Module.ashgroveLoop.wake();
+            }).observe(canvas);
+    }
+    const size = canvas.ashgroveSize;
+    const changed = size.changed || size.density !== devicePixelRatio || typeof ResizeObserver !== "function";
+    size.changed = false;
+    size.density = devicePixelRatio;
+    return changed ? 1 : 0;
+});
+
 void FollowPageSize(GLFWwindow* window) {
+    if (!canvas_size_changed()) return;
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     const double dpr = emscripten_get_device_pixel_ratio();

@@ -10,29 +10,25 @@ import { sleep, state, waitFor } from "../harness.mjs";
 const MAX_MAIN_THREAD_MS_PER_S = 30;
 const SECONDS = 6;
 
-// Animation frames a second in a page of its own (the game's page asks for
-// one only when it draws), so the count says what the machine can give.
-async function animationFrameRate(t) {
-  const page = await t.newPage(undefined, null);
-  const rate = await page.evaluate(() => new Promise((done) => {
-    const times = [];
-    const tick = (at) => {
-      times.push(at);
-      if (times.length < 90) requestAnimationFrame(tick);
-      else done((times.length - 1) / ((times[times.length - 1] - times[0]) / 1000));
-    };
-    requestAnimationFrame(tick);
-  }));
-  await page.close();
-  return rate;
-}
+// Animation frames a second the browser gives the page, counted over 90
+// frames before the measurement (the game asks for one only when it draws,
+// so the count says what the machine can give, not what the game takes).
+const animationFrameRate = (page) => page.evaluate(() => new Promise((done) => {
+  const times = [];
+  const tick = (at) => {
+    times.push(at);
+    if (times.length < 90) requestAnimationFrame(tick);
+    else done((times.length - 1) / ((times[times.length - 1] - times[0]) / 1000));
+  };
+  requestAnimationFrame(tick);
+}));
 
 export default async function (t) {
   const page = await t.newPage(undefined, "?seed=1&script=fixtures/start-cutting.txt");
   const started = await waitFor(page, "the task", (s) => s.script && s.script.done, 60);
   t.check("the task starts", started.script.status === 0, started.script.failure);
-  await sleep(1500);
-  const display = await animationFrameRate(t);
+  const display = await animationFrameRate(page);
+  await sleep(1000);
 
   const cdp = await page.createCDPSession();
   await cdp.send("Performance.enable");

@@ -193,6 +193,13 @@ void WidgetImageEXP(const ImageEXP& widget, float height) {
     }
 }
 
+float ImageEXPWidth(const ImageEXP& widget, float height) {
+    PushFont(FontSize::Small);
+    const float labelWidth = ImGui::CalcTextSize(widget._textCount.text.c_str()).x;
+    PopFont();
+    return Px(height) + Px(6) * 3 + labelWidth;
+}
+
 void WidgetImageSecond(const ImageSecond& widget, float height) {
     const float h = Px(height);
     const ImVec2 start = ImGui::GetCursorScreenPos();

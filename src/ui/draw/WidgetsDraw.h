@@ -72,6 +72,8 @@ void WidgetImageItem(const ImageItem& widget, float size);
 // A rounded chip of `height`: the marker of the experience kind (the skill's
 // picture for the skill marker, else a coloured letter) and the amount.
 void WidgetImageEXP(const ImageEXP& widget, float height = 28.0f);
+// The width WidgetImageEXP draws the marker at, in pixels.
+float ImageEXPWidth(const ImageEXP& widget, float height = 28.0f);
 // A clock chip with the duration ("1.5s").
 void WidgetImageSecond(const ImageSecond& widget, float height = 28.0f);
 // A chip with the bonus kind's marker and its chance.

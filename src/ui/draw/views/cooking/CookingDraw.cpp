@@ -132,6 +132,25 @@ void DrawChances(UIItemCooking& page) {
     WidgetImageCookingBonus(*page.imageCookingNoUse);
 }
 
+// The experience markers follow the chances on their row while they fit, so that the start
+// buttons stay within the page on a phone's height; a marker that would pass the edge starts a
+// row of its own.
+void DrawMarkers(UIItemCooking& page, float right) {
+    const ImageEXP* markers[] = {page._uiExp, page._uiMasteryExp, page._uiProficiencyExp};
+    bool rowStarted = page.chancesShown;
+    for (const ImageEXP* marker : markers) {
+        if (rowStarted) {
+            ImGui::SameLine(0, Px(6));
+            if (ImGui::GetCursorScreenPos().x + ImageEXPWidth(*marker) > right) {
+                ImGui::NewLine();
+                Gap(kGap * 0.5f);
+            }
+        }
+        WidgetImageEXP(*marker);
+        rowStarted = true;
+    }
+}
+
 void DrawStartButtons(UIItemCooking& page, float width) {
     const float height = kTapSize;
     if (page._autoTask) {
@@ -185,6 +204,7 @@ void DrawLockedPage(UIItemCooking& page, float width, float height) {
 
 void DrawPage(UIItemCooking& page, float height) {
     const float width = ImGui::GetContentRegionAvail().x / Scale();
+    const float right = ImGui::GetCursorScreenPos().x + Px(width);
     if (!page._goCooking) {
         DrawLockedPage(page, width, height);
         return;
@@ -194,12 +214,7 @@ void DrawPage(UIItemCooking& page, float height) {
     DrawIngredients(page, width);
     Gap(kGap * 0.5f);
     DrawChances(page);
-    Gap(kGap * 0.5f);
-    WidgetImageEXP(*page._uiExp);
-    ImGui::SameLine(0, Px(6));
-    WidgetImageEXP(*page._uiMasteryExp);
-    ImGui::SameLine(0, Px(6));
-    WidgetImageEXP(*page._uiProficiencyExp);
+    DrawMarkers(page, right);
     Gap(kGap * 0.5f);
     if (page.recipe) {
         WidgetText(*page._textSkillMastery, FontSize::Small, theme::Mastery);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -98,14 +99,31 @@ float DrawDamage(const Status& attacker, const Status& defender) {
     return std::ceil(multiplier * (raw * (1.0f - shift - defender.Get(StatusType::FinalDamageReduction))));
 }
 
-// One kind of offline event at start, start + step, start + 2 step, ...
+// One kind of offline event at start, start + step, start + 2 step, ... A paused stream has no
+// next event and keeps the time its next event was away; resumed, it goes on from there (the
+// regeneration countdowns, which run only below full health as live ones do).
 struct EventStream {
     double start = 0;
     double step = 1;
     BattleManager::OfflineBattleEvent kind{};
     int64_t index = 0;
+    double left = 0;  // while paused: the time to the next event
 
     double Next() const { return start + static_cast<double>(index) * step; }
+    bool Paused() const { return std::isinf(start); }
+    void Pause(double now) {
+        if (Paused()) return;
+        left = Next() - now;
+        start = std::numeric_limits<double>::infinity();
+        index = 0;
+    }
+    void Resume(double now) {
+        if (!Paused()) return;
+        start = now + left;
+        index = 0;
+    }
+    // The countdown's value at `end`, once every event before it has run.
+    double LeftAt(double end) const { return Paused() ? left : Next() - end; }
 };
 
 }  // namespace
@@ -397,15 +415,22 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
     const float monsterAttackStart = enemy.AttackTime.Value();
     const float monsterRegenStart = enemy.HPRegenerateTime.Value();
 
-    // Each kind of event is already in time order, so the four streams are
-    // merged as they go; at equal times the earlier stream of this list goes first.
+    // Each kind of event is already in time order, so the four streams are merged as they go; at
+    // equal times the earlier stream of this list goes first, in the order of a live frame:
+    // regeneration, then the player's attack, then the monster's. (With the monster first, a
+    // monster that the same instant's blow kills still struck: against a monster whose delay is
+    // a multiple of the player's, a new player took 3 % more damage away than live.)
+    enum Stream { kPlayerRegen, kMonsterRegen, kPlayerAttack, kMonsterAttack };
     std::array<EventStream, 4> streams{{
-        {monsterAttackStart, monsterDelay, OfflineBattleEvent::MonsterAttack},
-        {playerAttackStart, playerDelay, OfflineBattleEvent::PlayerAttack},
         {playerRegenStart, HPRegenerateInterval, OfflineBattleEvent::PlayerHPRegenerate},
         {monsterRegenStart, HPRegenerateInterval, OfflineBattleEvent::MonsterHPRegenerate},
+        {playerAttackStart, playerDelay, OfflineBattleEvent::PlayerAttack},
+        {monsterAttackStart, monsterDelay, OfflineBattleEvent::MonsterAttack},
     }};
     const double end = totalSec;
+    // A countdown that would heal less than a point never runs (as live).
+    if (player.HP.Value() >= playerMaxHp || playerRegen < 1) streams[kPlayerRegen].Pause(0);
+    if (enemy.HP.Value() >= monsterMaxHp || monsterRegen < 1) streams[kMonsterRegen].Pause(0);
 
     float hp = player.HP.Value();
     float monsterHp = enemy.HP.Value();
@@ -420,11 +445,13 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
         for (EventStream& stream : streams)
             if (stream.Next() < end && (!next || stream.Next() < next->Next())) next = &stream;
         if (!next) break;
+        const double now = next->Next();
         ++next->index;
 
         if (next->kind == OfflineBattleEvent::PlayerHPRegenerate) {
             // Regeneration goes on after the player's death.
             hp = std::fmin(hp + static_cast<float>(playerRegen), playerMaxHp);
+            if (hp >= playerMaxHp) next->Pause(now);
             continue;
         }
         if (dead) continue;
@@ -432,6 +459,7 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
         switch (next->kind) {
             case OfflineBattleEvent::MonsterHPRegenerate:
                 monsterHp = std::fmin(monsterHp + static_cast<float>(monsterRegen), monsterMaxHp);
+                if (monsterHp >= monsterMaxHp) next->Pause(now);
                 break;
             case OfflineBattleEvent::PlayerAttack: {
                 const float damage = DrawDamage(player, enemy);
@@ -439,16 +467,16 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
                 if (monsterHp - damage > 0) {
                     monsterHp -= damage;
                     dealt += damage;
+                    if (monsterRegen >= 1) streams[kMonsterRegen].Resume(now);
                 } else {
                     // The next monster of the kind starts at full health with its own timers
-                    // started afresh, as a live spawn does.
+                    // started afresh, as a live spawn does (its regeneration waits for a hit).
                     dealt += monsterHp;
                     ++kills;
                     monsterHp = monsterMaxHp;
-                    const double now = streams[1].Next() - playerDelay;
-                    streams[0] = EventStream{now + monsterDelay, monsterDelay, OfflineBattleEvent::MonsterAttack};
-                    streams[3] = EventStream{now + HPRegenerateInterval, HPRegenerateInterval,
-                                             OfflineBattleEvent::MonsterHPRegenerate};
+                    streams[kMonsterAttack] = EventStream{now + monsterDelay, monsterDelay, OfflineBattleEvent::MonsterAttack};
+                    streams[kMonsterRegen] = EventStream{std::numeric_limits<double>::infinity(), HPRegenerateInterval,
+                                                         OfflineBattleEvent::MonsterHPRegenerate, 0, HPRegenerateInterval};
                 }
                 break;
             }
@@ -458,12 +486,17 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
                 const float before = hp;
                 hp -= damage;
                 taken += damage;
+                if (playerRegen >= 1) streams[kPlayerRegen].Resume(now);
                 if (hp <= 0) {
-                    // Only the hit points that remained count as taken.
+                    // Only the hit points that remained count as taken; the countdown starts
+                    // afresh, as at a live defeat.
                     taken += static_cast<double>(before) - damage;
                     DefeatBattle();
                     dead = true;
                     hp = std::ceil(playerMaxHp * 0.5f);
+                    streams[kPlayerRegen] = EventStream{now + HPRegenerateInterval, HPRegenerateInterval,
+                                                        OfflineBattleEvent::PlayerHPRegenerate};
+                    if (playerRegen < 1) streams[kPlayerRegen].Pause(now);
                 }
                 if (canEat) {
                     while (hp < eatTarget && eaten < foodCount) {
@@ -471,6 +504,7 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
                         ++eaten;
                     }
                 }
+                if (hp >= playerMaxHp) streams[kPlayerRegen].Pause(now);
                 break;
             }
             case OfflineBattleEvent::PlayerHPRegenerate: break;
@@ -489,15 +523,18 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
         ItemManager::Instance().UseEquippedFoodOffline(eaten);
     }
 
-    // The timers continue from where the pass started (a defeat's equipment change may have
-    // restarted the live countdown meanwhile).
+    // The countdowns keep the time their next events were still away at the end of the pass (a
+    // defeat's equipment change may have restarted the live countdown meanwhile; a defeat leaves
+    // a whole attack delay, as live). They once took the start plus the pass modulo the delay,
+    // which is that time only when twice the pass is a multiple of the delay, and forgot a
+    // respawned monster's fresh timers.
     player.HP.SetValue(hp);
-    player.AttackTime.SetValue(std::fmod(playerAttackStart + totalSec, playerDelay));
-    player.HPRegenerateTime.SetValue(std::fmod(playerRegenStart + totalSec, HPRegenerateInterval));
+    player.AttackTime.SetValue(dead ? playerDelay : static_cast<float>(streams[kPlayerAttack].LeftAt(end)));
+    player.HPRegenerateTime.SetValue(static_cast<float>(streams[kPlayerRegen].LeftAt(end)));
     if (currentMonster_ == monster) {
         enemy.HP.SetValue(monsterHp);
-        enemy.AttackTime.SetValue(std::fmod(monsterAttackStart + totalSec, monsterDelay));
-        enemy.HPRegenerateTime.SetValue(std::fmod(monsterRegenStart + totalSec, HPRegenerateInterval));
+        enemy.AttackTime.SetValue(static_cast<float>(streams[kMonsterAttack].LeftAt(end)));
+        enemy.HPRegenerateTime.SetValue(static_cast<float>(streams[kMonsterRegen].LeftAt(end)));
     }
 
     GameUtils::Log(Format("#Battle# 오프라인 전투 {0} 진행 / Monster: {1}, Kill: {2}, Death: {3}", totalSec, key, kills,

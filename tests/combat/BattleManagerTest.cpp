@@ -290,8 +290,10 @@ TEST_F(BattleTest, OfflineUnderOneSecondRunsOneLiveFrame) {
     EXPECT_FALSE(PlatformLog::CapturedContains("오프라인 전투"));
 }
 
-// 19.5 s against Golbin: player attacks at 2, 4, .., 18 (5 a hit, three per kill),
-// monster attacks at 3, 6, .., 18 (10 a hit), the player's regeneration at 10.
+// 19.5 s against Golbin: player attacks at 2, 4, .., 18 (5 a hit, three per kill at 6, 12 and
+// 18), each monster attacks 3 s after its spawn (10 a hit) at 3, 9 and 15: at 6, 12 and 18 the
+// player's blow comes first, as in a live frame, and the monster it kills strikes no more. The
+// player heals less than a point a countdown, so the countdown never runs.
 struct FoodCase {
     float threshold;
     int64_t eaten;
@@ -319,32 +321,33 @@ TEST_P(OfflineFoodTest, ThreeKillsWithTheirRewardsExperienceAndFood) {
     EXPECT_EQ(Held(ItemType::Bones), 3);
     EXPECT_EQ(Held(ItemType::TinOre), 9);
 
-    // dealt 12 x 3 (each new monster's timers start at its spawn, so none regenerates), taken 6 x 10
+    // dealt 12 x 3 (each new monster's timers start at its spawn and its regeneration waits for a
+    // hit, so none regenerates), taken 3 x 10
     ASSERT_EQ(reward.skillList.size(), 2u);
     EXPECT_EQ(reward.skillList[0].skillType, static_cast<int32_t>(SkillType::Attack));
     EXPECT_EQ(reward.skillList[0].exp, 14);
     EXPECT_EQ(reward.skillList[1].skillType, static_cast<int32_t>(SkillType::Hitpoints));
-    EXPECT_EQ(reward.skillList[1].exp, 12);  // floor((36 dealt + 60 taken) x 0.133)
+    EXPECT_EQ(reward.skillList[1].exp, 8);  // floor((36 dealt + 30 taken) x 0.133)
 
     EXPECT_EQ(reward.consumeList.Get(ItemType::Shrimp), c.eaten);
     EXPECT_EQ(FoodLeft(), 5 - c.eaten);
     EXPECT_EQ(Player().HP.Value(), c.hp);
-    EXPECT_EQ(Player().AttackTime.Value(), 1.5f);
-    EXPECT_EQ(Player().HPRegenerateTime.Value(), 9.5f);
+    EXPECT_EQ(Player().AttackTime.Value(), 0.5f);  // the next blow at 20
+    EXPECT_EQ(Player().HPRegenerateTime.Value(), 10.0f);
     EXPECT_EQ(Battle().CurrentMonster(), &golbin);
     EXPECT_EQ(golbin.Status.HP.Value(), 12.0f);
-    EXPECT_EQ(golbin.Status.AttackTime.Value(), 1.5f);
-    EXPECT_EQ(golbin.Status.HPRegenerateTime.Value(), 9.5f);
+    EXPECT_EQ(golbin.Status.AttackTime.Value(), 1.5f);  // spawned at 18
+    EXPECT_EQ(golbin.Status.HPRegenerateTime.Value(), 10.0f);  // at full health it waits
     EXPECT_EQ(TaskSkill(), static_cast<int32_t>(SkillType::Attack));
     EXPECT_TRUE(PlatformLog::CapturedContains("#Battle# 오프라인 전투 19.5 진행 / Monster: Golbin, Kill: 3, Death: False"));
-    EXPECT_TRUE(PlatformLog::CapturedContains("#Battle# 공격 대미지 총량: 36, 피격 대미지 총량: 60, 사용 음식 수량: " +
+    EXPECT_TRUE(PlatformLog::CapturedContains("#Battle# 공격 대미지 총량: 36, 피격 대미지 총량: 30, 사용 음식 수량: " +
                                               std::to_string(c.eaten)));
 }
 
 // Without the threshold stat nothing is eaten; with it the player eats at 70 (below 80)
-// after the third and the sixth hit.
+// after the third hit.
 INSTANTIATE_TEST_SUITE_P(Food, OfflineFoodTest,
-                         ::testing::Values(FoodCase{0.0f, 0, 40.0f}, FoodCase{0.1f, 2, 100.0f}));
+                         ::testing::Values(FoodCase{0.0f, 0, 70.0f}, FoodCase{0.1f, 1, 100.0f}));
 
 TEST_F(BattleTest, OfflineDeathMidWayStopsTheFightButKeepsRegeneratingAndRewardsEarlierKills) {
     BattleManager::Monster& brute = Fight("Brute");
@@ -353,29 +356,71 @@ TEST_F(BattleTest, OfflineDeathMidWayStopsTheFightButKeepsRegeneratingAndRewards
     Player().AttackTime.SetValue(1.5f);
     RepeatDraw(0.5);  // the lost slot is the sixth (Ring); every drop is 3 TinOre
 
-    // Player attacks at 1.5, 3.5, ..: kills at 5.5 and 11.5. Brute hits 30 at 3, 6, 9;
-    // the player regenerates 5 at 10 and dies at 12 with 15 left; then regenerates at 20.
+    // Player attacks at 1.5, 3.5, ..: kills at 5.5, 11.5 and 17.5. Each Brute hits 30 3 s after
+    // its spawn: at 3, 8.5, 14.5 (the blows due at 11.5 and 17.5 come after the kill) and 20.5.
+    // The regeneration counts down from the first hit: 5 at 13. The player dies at 20.5 with 15
+    // left, is raised to 50 and the countdown starts afresh (next at 30.5).
     DataOfflineReward reward = Offline(25.0f);
 
-    EXPECT_EQ(reward.monsterKillCount, 2);
-    EXPECT_EQ(Held(ItemType::Gold), 10);
-    EXPECT_EQ(Held(ItemType::Bones), 2);
-    EXPECT_EQ(Held(ItemType::TinOre), 6);
+    EXPECT_EQ(reward.monsterKillCount, 3);
+    EXPECT_EQ(Held(ItemType::Gold), 15);
+    EXPECT_EQ(Held(ItemType::Bones), 3);
+    EXPECT_EQ(Held(ItemType::TinOre), 9);
     // The task ended at the death, so the damage dealt trains no fighting style; Hitpoints train
     // on the damage dealt and taken.
     ASSERT_EQ(reward.skillList.size(), 1u);
     EXPECT_EQ(reward.skillList[0].skillType, static_cast<int32_t>(SkillType::Hitpoints));
-    EXPECT_EQ(reward.skillList[0].exp, 17);  // floor((dealt + 105 taken) x 0.133)
+    EXPECT_EQ(reward.skillList[0].exp, 19);  // floor((41 dealt + 105 taken) x 0.133)
     EXPECT_EQ(Exp(SkillType::Attack), 0);
     EXPECT_EQ(TaskSkill(), 0);
     EXPECT_FALSE(IsWorn(EquipmentSlotType::Ring));
-    EXPECT_EQ(Player().HP.Value(), 55.0f);
-    EXPECT_EQ(Player().AttackTime.Value(), 0.5f);
+    EXPECT_EQ(Player().HP.Value(), 50.0f);
+    EXPECT_EQ(Player().AttackTime.Value(), 2.0f);  // a whole delay, as after a live defeat
+    EXPECT_EQ(Player().HPRegenerateTime.Value(), 5.5f);
     EXPECT_EQ(Battle().CurrentMonster(), nullptr);
     EXPECT_EQ(brute.Status.HP.Value(), 12.0f);  // not written back after the death
     EXPECT_EQ(brute.Status.AttackTime.Value(), 3.0f);
-    EXPECT_TRUE(PlatformLog::CapturedContains("Monster: Brute, Kill: 2, Death: True"));
+    EXPECT_TRUE(PlatformLog::CapturedContains("Monster: Brute, Kill: 3, Death: True"));
     EXPECT_TRUE(PlatformLog::CapturedContains("피격 대미지 총량: 105,"));
+}
+
+// The same 19.5 s against Golbin with regeneration, live in quarter-second frames (every event
+// falls on a frame) and away in one pass or in passes of 7, 5.5 and 7 s: the same kills, hit
+// points and countdowns (the experience follows from the blows; its fractions carry from run to run). At equal times the live frame's order holds (regeneration,
+// the player's blow, the monster's); a regeneration countdown runs only below full health; the
+// countdowns carry from pass to pass, a respawned monster's too.
+TEST_F(BattleTest, AFightAwayEndsWhereTheSameFightLiveEnds) {
+    struct End {
+        int64_t bones;
+        float hp, attackTime, regenTime, monsterHp, monsterAttackTime, monsterRegenTime;
+        bool operator==(const End&) const = default;
+    };
+    SetStatus(T::FinalHpRegenerate, 5);
+    RepeatDraw(0.5);
+    const auto run = [&](const std::vector<float>& passes) {
+        Battle().StopBattle();
+        Player().HP.SetValue(100);
+        Player().AttackTime.SetValue(2);
+        Player().HPRegenerateTime.SetValue(10);
+        const int64_t bones = Held(ItemType::Bones);
+        BattleManager::Monster& golbin = Fight("Golbin");
+        if (passes.empty())
+            for (int frame = 0; frame < 78; ++frame) TaskManager::Instance().Tick(0.25f);
+        for (float pass : passes) Offline(pass);
+        const Status& monster = Battle().CurrentMonster() ? Battle().CurrentMonster()->Status : golbin.Status;
+        return End{Held(ItemType::Bones) - bones, Player().HP.Value(), Player().AttackTime.Value(),
+                   Player().HPRegenerateTime.Value(), monster.HP.Value(), monster.AttackTime.Value(),
+                   monster.HPRegenerateTime.Value()};
+    };
+    const End live = run({});
+    EXPECT_EQ(live.bones, 3);
+    EXPECT_EQ(live.hp, 75.0f);  // three hits of 10, 5 regenerated at 13
+    for (const std::vector<float>& passes : {std::vector<float>{19.5f}, std::vector<float>{7.0f, 5.5f, 7.0f}}) {
+        const End away = run(passes);
+        EXPECT_TRUE(away == live) << passes.size() << " passes: hp " << away.hp << " timers " << away.attackTime << " "
+                                  << away.regenTime << " monster " << away.monsterHp << " " << away.monsterAttackTime
+                                  << " " << away.monsterRegenTime;
+    }
 }
 
 TEST_F(BattleTest, OfflineRecordListsOnlyTheRewardsTheInventoryTook) {

@@ -23,6 +23,7 @@
 #include "Game.h"
 #include "LongRun.h"
 #include "combat/BattleManager.h"
+#include "core/AppMessages.h"
 #include "core/GameManager.h"
 #include "core/CombatMessages.h"
 #include "core/ItemMessages.h"
@@ -95,17 +96,19 @@ std::string PlayerDocument(const Player& player) {
            R"(,"Defence":)" + combat + R"(,"Hitpoints":)" + SkillJson(player.hitpointsLevel) + "}}}";
 }
 
-// `seconds` of the offline fight of `player` against `monster`, from a fresh game.
+// `seconds` away in the fight of `player` against `monster`, from a fresh game: the game's
+// catch-up, in its short steps with the levels rising on the way.
 Outcome Fight(const Player& player, const std::string& monster, float seconds) {
     StartGame(PlayerDocument(player));
     TaskManager::Instance().SetTask(SkillType::Attack, monster);
     Outcome outcome;
     auto defeat = MessageBroker::Default().Receive<CombatDefeated>().Subscribe(
         [&outcome](const CombatDefeated&) { outcome.dead = true; });
-    DataOfflineReward reward(static_cast<int32_t>(SkillType::Attack), seconds);
-    BattleManager::Instance().TryGetOfflineReward(seconds, reward);
-    outcome.kills = reward.monsterKillCount;
+    auto reward = MessageBroker::Default().Receive<OfflineRewardReady>().Subscribe(
+        [&outcome](const OfflineRewardReady& ready) { outcome.kills = ready.reward->monsterKillCount; });
+    TaskManager::Instance().TryGetOfflineReward(seconds);
     defeat.Dispose();
+    reward.Dispose();
     return outcome;
 }
 
@@ -165,7 +168,8 @@ std::string Table() {
     out << "# Fight balance of the first two combat areas\n\n"
         << "Written by `build/ashgrove_balance --out docs/balance.md` from the shipped design data; a test fails\n"
         << "while this file differs from what the tool writes. Each fight is the game's offline fight (each\n"
-        << "attack's hit and damage drawn as in a live fight, from a fixed seed)\n"
+        << "attack's hit and damage drawn as in a live fight, from a fixed seed), caught up as on a\n"
+        << "return in its short steps, with the levels rising on the way,\n"
         << "from full hit points, without equipment or food. \"Lasts\" is how long the player stays alive, at\n"
         << "most the hour; a death ends the fight, so the kills are those made before it. Gold counts the mean\n"
         << "coin roll of each kill. The live columns play the fight frame by frame as in the window (frames of\n"
@@ -230,9 +234,19 @@ const char* const kChangedRules = R"(
   rounded up killed 11-54 % more monsters), and each new monster's attack and regeneration timers
   start at its spawn, as live. Each kill of a catch-up rolls its own coins (one roll paid every
   kill of the period).
-- A catch-up runs in equal steps of at most ten minutes, each with the levels, mastery and
+- A catch-up runs in equal steps of at most ten seconds, each with the levels, mastery and
   statuses the steps before reached (in one step 18 hours paid at the rates of the moment of
-  leaving). The reward view lists one experience line per skill, summed over the steps.
+  leaving; in ten-minute steps a new player's hour paid a third less mastery). The reward view
+  lists one experience line per skill, summed over the steps.
+- The offline fight takes the events of one instant in the order of a live frame: regeneration,
+  then the player's blow, then the monster's, so a monster killed at the instant it would strike
+  strikes no more (the monster struck first: a new player took 3 % more Hitpoints experience away
+  than live against the first monster, whose 10-s delay meets the player's blows). Its
+  regeneration countdowns run only below full health, as live (a new monster regenerated from
+  its spawn, not from its first wound), and the countdowns carried to the next step are the time
+  to their next event (they were the start plus the step modulo the delay, wrong unless twice
+  the step is a multiple of the delay, and blind to a respawned monster's fresh timers); after
+  a defeat the player's attack waits a whole delay, as live.
 - A surviving harvest returns 0 to n seeds, each count equally likely, where n is one share of
   the crop's seeds per step from mastery 1 (one step more at mastery 16, 31, 46, 61, 76 and 91),
   plus the two of mastery 99. Below mastery 31 harvests once returned no seeds at all.

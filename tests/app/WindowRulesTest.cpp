@@ -58,7 +58,8 @@ TEST(CanvasLayout, FillsTheHeightAndKeepsTouchTargetsLargeEnough) {
         {{2532, 1170}, 3, 3 * phone, 540},            // the phone turned: smallest scale, a lower canvas
         {{1536, 2048}, 2, 2048.0f / 960, 960},        // a tablet upright (768 x 1024 points)
         {{2048, 1536}, 2, 1536.0f / 960, 960},        // and turned
-        {{844, 300}, 1, 300.0f / 480, 480},           // lower than the lowest canvas: the lowest, smaller
+        {{844, 320}, 1, phone, 320 / phone},          // turned under a browser's address bar: still the smallest scale
+        {{844, 300}, 1, 300.0f / 440, 440},           // lower than the lowest canvas: the lowest, smaller
         {{200, 900}, 1, 200.0f / 540, 900 / (200.0f / 540)},  // narrower than the smallest scale: the width decides
         {{0, 960}, 1, 1.0f, 960},                     // no area (a minimized window) keeps scale 1
         {{540, -5}, 1, 1.0f, 960},
@@ -74,10 +75,12 @@ TEST(CanvasLayout, FillsTheHeightAndKeepsTouchTargetsLargeEnough) {
         EXPECT_FLOAT_EQ(layout.size.y, c.display.y);
         EXPECT_FLOAT_EQ(layout.origin.y, 0.0f);
         EXPECT_FLOAT_EQ(layout.origin.x, std::floor((c.display.x - layout.size.x) / 2));
-        // A 61-unit widget is at least 44 points wherever the canvas is not
-        // shrunk to fit a display smaller than a phone.
-        if (c.display.x >= 390 * c.unitsPerPoint && c.display.y >= 390 * c.unitsPerPoint) {
-            EXPECT_GE(61.0f * layout.scale / c.unitsPerPoint, 44.0f);
+        // A widget a finger taps is at least 44 points wherever the canvas is
+        // not shrunk to fit a display narrower than a phone or lower than the
+        // lowest canvas at a phone's scale.
+        const float lowest = draw::kLowestCanvasHeight * draw::kSmallestPointsPerUnit * c.unitsPerPoint;
+        if (c.display.x >= 390 * c.unitsPerPoint && c.display.y >= lowest) {
+            EXPECT_GE(draw::kTapSize * layout.scale / c.unitsPerPoint, 44.0f);
         }
     }
 }

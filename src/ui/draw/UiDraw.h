@@ -26,8 +26,10 @@ inline constexpr float kCanvasWidth = 540.0f;
 // width's scale shows the canvas smaller (bars left and right) until its
 // touch targets would get too small; only then is the canvas laid out lower.
 inline constexpr float kCanvasHeight = 960.0f;
-// The lowest canvas: a screen lower than this shows the canvas smaller.
-inline constexpr float kLowestCanvasHeight = 480.0f;
+// The lowest canvas: a screen lower than this shows the canvas smaller. A
+// phone turned in a browser (320 CSS pixels under the address bar) is laid
+// out at the smallest scale just above it.
+inline constexpr float kLowestCanvasHeight = 440.0f;
 // The smallest scale in points (CSS pixels on a page) per logical unit: a
 // phone 390 points wide shows the 540 units at this scale.
 inline constexpr float kSmallestPointsPerUnit = 390.0f / 540.0f;

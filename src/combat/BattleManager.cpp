@@ -19,6 +19,7 @@
 #include "data/GameData.h"
 #include "items/ItemManager.h"
 #include "core/CombatMessages.h"
+#include "platform/Log.h"
 #include "platform/MessageBroker.h"
 #include "skills/SkillManager.h"
 #include "core/persistence/DataOfflineReward.h"
@@ -537,6 +538,9 @@ void BattleManager::TryGetOfflineReward(float totalSec, DataOfflineReward& rewar
         enemy.HPRegenerateTime.SetValue(static_cast<float>(streams[kMonsterRegen].LeftAt(end)));
     }
 
+    // The pass's four lines, composed only when they are written (composing them was half the
+    // time of a long catch-up, whose steps log nothing).
+    if (QuietRoutineLines::Active()) return;
     GameUtils::Log(Format("#Battle# 오프라인 전투 {0} 진행 / Monster: {1}, Kill: {2}, Death: {3}", totalSec, key, kills,
                           dead));
     GameUtils::Log(Format("#Battle# 공격 대미지 총량: {0}, 피격 대미지 총량: {1}, 사용 음식 수량: {2}", dealt, taken, eaten));

@@ -138,5 +138,6 @@ bool PlatformLog::CapturedContains(std::string_view fragment) {
 
 QuietRoutineLines::QuietRoutineLines() { ++State().quiet; }
 QuietRoutineLines::~QuietRoutineLines() { --State().quiet; }
+bool QuietRoutineLines::Active() { return State().quiet > 0; }
 
 }  // namespace ag

@@ -54,6 +54,9 @@ public:
     ~QuietRoutineLines();
     QuietRoutineLines(const QuietRoutineLines&) = delete;
     QuietRoutineLines& operator=(const QuietRoutineLines&) = delete;
+
+    // Whether routine lines are dropped now, so that a caller can skip composing them.
+    static bool Active();
 };
 
 }  // namespace ag

@@ -19,6 +19,7 @@ namespace {
 using design_json::Json;
 
 bool g_loaded = false;
+std::uint64_t g_generation = 0;
 
 template <class Rec>
 void LoadSchema(const Json& schema) {
@@ -71,6 +72,7 @@ bool GameData::LoadFromJson(const Json& root, std::string* error) {
         if (it != root.end()) LoadSchema<Rec>(*it);
     });
     g_loaded = true;
+    ++g_generation;
     return true;
 }
 
@@ -87,9 +89,12 @@ bool GameData::LoadFromResources(std::string* error) {
 void GameData::Reset() {
     ForEachSchema(ResetAll{});
     g_loaded = false;
+    ++g_generation;
 }
 
 bool GameData::IsLoaded() { return g_loaded; }
+
+std::uint64_t GameData::Generation() { return g_generation; }
 
 // One table per schema.
 #define AG_INSTANTIATE_TABLE(Rec) template detail::DesignTable<Rec>& detail::TableOf<Rec>();

@@ -4,6 +4,7 @@
 // schema + "_" + short name); a schema is listed in the order of the data file. Every
 // request for the same record returns the same object, every listing the same vector.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     static bool LoadFromResources(std::string* error = nullptr);
     static void Reset();
     static bool IsLoaded();
+    // Changes with every load and reset, so that what is derived from the tables knows when to
+    // derive it again.
+    static std::uint64_t Generation();
 
     // The record of `shortName`, or null when the schema has none.
     template <class Rec>

@@ -9,6 +9,8 @@ namespace ag {
 
 struct Pool_Checkpoints;
 
-std::vector<const Pool_Checkpoints*> GetPoolCheckpoints(SkillType skill);
+// Found once per load of the tables (a catch-up asks for them several times a step); the list
+// lasts until the tables are loaded again.
+const std::vector<const Pool_Checkpoints*>& GetPoolCheckpoints(SkillType skill);
 
 }  // namespace ag

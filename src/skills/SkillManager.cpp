@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,9 +54,18 @@ bool SkillMasteryStatus(SkillType skill, StatusType& status) {
     }
 }
 
-// The content rows of the four skills whose milestones count (levels of the rows only).
-std::vector<int32_t> MilestoneLevels(SkillType skill) {
-    std::vector<int32_t> levels;
+// The content rows of the four skills whose milestones count (levels of the rows only), found
+// once per load of the tables (a catch-up asks for them several times a step).
+const std::vector<int32_t>& MilestoneLevels(SkillType skill) {
+    thread_local std::uint64_t generation = 0;
+    thread_local std::map<SkillType, std::vector<int32_t>> bySkill;
+    if (generation != GameData::Generation()) {
+        bySkill.clear();
+        generation = GameData::Generation();
+    }
+    auto [entry, added] = bySkill.try_emplace(skill);
+    if (!added) return entry->second;
+    std::vector<int32_t>& levels = entry->second;
     auto collect = [&levels](const auto& rows) {
         for (const auto* row : rows) levels.push_back(row->Level);
     };
@@ -293,7 +304,7 @@ int32_t SkillManager::GetMateryEXP(SkillType skillType, const std::string& key, 
 double SkillManager::GetMasteryEXPExact(SkillType skillType, const std::string& key, float second) {
     const int32_t maxMilestone = GetMaxMilestone(skillType);
     const int32_t pool = Skillset().GetSkill(skillType).Proficiency.Value();
-    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(skillType);
+    const std::vector<const Pool_Checkpoints*>& checkpoints = GetPoolCheckpoints(skillType);
     const int32_t fullPool = checkpoints.empty() ? 0 : checkpoints.back()->PoolXP;
     const int32_t masteryLevel = GetSkillMasteryLevel(skillType, key);
     const int32_t milestone = GetCurrentMilestone(skillType);
@@ -320,7 +331,7 @@ int32_t SkillManager::GetMaxMilestone(SkillType skillType) const {
 }
 
 int32_t SkillManager::GetCurrentMilestone(SkillType skillType) {
-    const std::vector<int32_t> levels = MilestoneLevels(skillType);
+    const std::vector<int32_t>& levels = MilestoneLevels(skillType);
     if (levels.empty()) return 0;
     const int32_t level = GetSkillLevel(skillType);
     int32_t reached = 0;
@@ -390,7 +401,7 @@ ProficiencyUseType SkillManager::CanUseProficiency(SkillType skillType, int32_t 
 
     // One more than the 0-based position of the last checkpoint still reached; 1 when none is.
     int32_t after = 1;
-    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(skillType);
+    const std::vector<const Pool_Checkpoints*>& checkpoints = GetPoolCheckpoints(skillType);
     for (std::size_t i = 0; i < checkpoints.size(); ++i) {
         if (checkpoints[i]->PoolXP > rest) break;
         after = static_cast<int32_t>(i) + 1;
@@ -455,7 +466,7 @@ ObscuredLongReactiveProperty& SkillManager::ObservableTokenCount(SkillType skill
 void SkillManager::TryUseTokens(SkillType skillType, int32_t count) {
     // A count of 0 would spend nothing, and a negative one would hand tokens out.
     if (count <= 0 || GetTokenCount(skillType) < count) return;
-    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(skillType);
+    const std::vector<const Pool_Checkpoints*>& checkpoints = GetPoolCheckpoints(skillType);
     if (checkpoints.empty()) return;
     ItemManager::Instance().ConsumeItem(GetTokenItemType(skillType), -static_cast<int64_t>(count));
     // Every token spent adds 1% of the full pool; the pool's cap still applies.

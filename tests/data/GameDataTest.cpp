@@ -3,6 +3,7 @@
 #include "data/DataLoad.h"
 #include "data/DesignData.h"
 #include "data/GameData.h"
+#include "data/PoolCheckpoints.h"
 
 namespace ag {
 namespace {
@@ -78,6 +79,23 @@ TEST_F(GameDataTest, LoadingAgainReplacesTheTable) {
     EXPECT_EQ(GameData::Get<Item>("Gold"), nullptr);
     EXPECT_EQ(GameData::GetAll<SkillLevel>().size(), 0u);
     EXPECT_EQ(GameData::Get<Item>("Bones")->Price, 3);
+}
+
+// A skill's checkpoints are found once per load: a new table brings its own, none stays behind.
+TEST_F(GameDataTest, ASkillsCheckpointsFollowTheTableLoaded) {
+    ASSERT_TRUE(GameData::LoadFromText(R"({"Pool_Checkpoints": {
+        "M1": {"PoolXP": 10, "Skill": "Mining"}, "W1": {"PoolXP": 20, "Skill": "Woodcutting"},
+        "M2": {"PoolXP": 30, "Skill": "Mining"}}})"));
+    ASSERT_EQ(GetPoolCheckpoints(SkillType::Mining).size(), 2u);
+    EXPECT_EQ(GetPoolCheckpoints(SkillType::Mining)[1]->PoolXP, 30);
+    EXPECT_EQ(&GetPoolCheckpoints(SkillType::Mining), &GetPoolCheckpoints(SkillType::Mining));
+
+    ASSERT_TRUE(GameData::LoadFromText(R"({"Pool_Checkpoints": {"M9": {"PoolXP": 90, "Skill": "Mining"}}})"));
+    ASSERT_EQ(GetPoolCheckpoints(SkillType::Mining).size(), 1u);
+    EXPECT_EQ(GetPoolCheckpoints(SkillType::Mining)[0]->PoolXP, 90);
+    EXPECT_TRUE(GetPoolCheckpoints(SkillType::Woodcutting).empty());
+    GameData::Reset();
+    EXPECT_TRUE(GetPoolCheckpoints(SkillType::Mining).empty());
 }
 
 TEST_F(GameDataTest, ShippedTableLoadsWithItsLevelTables) {

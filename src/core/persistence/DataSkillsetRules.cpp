@@ -97,7 +97,7 @@ bool DataSkillset::IsHigherLevel(SkillType type, int32_t level) const {
 int32_t DataSkillset::GetProficiencyPointLevel(SkillType type) { return GetSkill(type).ProficiencyLevel.Value(); }
 
 int32_t DataSkillset::GetProficiencyPoint(SkillType type) {
-    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(type);
+    const std::vector<const Pool_Checkpoints*>& checkpoints = GetPoolCheckpoints(type);
     DataSkill& skill = GetSkill(type);
     int32_t count = 0;
     for (std::size_t i = 0; i < checkpoints.size(); ++i) {
@@ -109,7 +109,7 @@ int32_t DataSkillset::GetProficiencyPoint(SkillType type) {
 }
 
 std::pair<int32_t, int32_t> DataSkillset::GetProficiencyRate(SkillType type) {
-    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(type);
+    const std::vector<const Pool_Checkpoints*>& checkpoints = GetPoolCheckpoints(type);
     if (checkpoints.empty()) {
         GameUtils::Error(EnumHelper<SkillType>::GetEnumString(type) + " has no Pool_Checkpoints data");
         return {0, 1};
@@ -118,7 +118,7 @@ std::pair<int32_t, int32_t> DataSkillset::GetProficiencyRate(SkillType type) {
 }
 
 void DataSkillset::AddProficiency(SkillType type, int32_t exp) {
-    const std::vector<const Pool_Checkpoints*> checkpoints = GetPoolCheckpoints(type);
+    const std::vector<const Pool_Checkpoints*>& checkpoints = GetPoolCheckpoints(type);
     DataSkill& skill = GetSkill(type);
     skill.Proficiency.SetValue(SaturateToInt32(static_cast<int64_t>(skill.Proficiency.Value()) + exp));
     if (checkpoints.empty()) {

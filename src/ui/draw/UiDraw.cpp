@@ -389,6 +389,32 @@ void Image(const std::optional<ag::Image>& image, ImVec2 size, float alpha) {
     CentredText(dl, min, max, "?", WithAlpha(theme::TextDim, alpha));
 }
 
+namespace {
+
+// A bar's fill from `min` to `max`: its rounded ends apart from its straight
+// middle, and the middle in pieces on a fixed grid from the bar's start, all
+// cut at whole pixels so the pieces meet without a seam. A growing fill
+// changes only its last piece and its right end, so a frame redraws what
+// moved, not the bar's whole length.
+void FillBar(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU32 fill, float rounding) {
+    constexpr float kPiece = 64.0f;
+    // Each end a pixel wider than its rounding, so the rounding is kept whole.
+    const float left = std::ceil(min.x + rounding + 1.0f);
+    const float right = std::floor(max.x - rounding - 1.0f);
+    if (right - left < 1.0f) {
+        dl->AddRectFilled(min, max, fill, rounding);
+        return;
+    }
+    dl->AddRectFilled(min, ImVec2(left, max.y), fill, rounding, ImDrawFlags_RoundCornersLeft);
+    for (float x = left; x < right; x += kPiece) {
+        dl->PathRect(ImVec2(x, min.y), ImVec2(std::min(x + kPiece, right), max.y));
+        dl->PathFillConvex(fill);
+    }
+    dl->AddRectFilled(ImVec2(right, min.y), max, fill, rounding, ImDrawFlags_RoundCornersRight);
+}
+
+}  // namespace
+
 void ProgressBar(float fraction, ImVec2 size, ImU32 fill) {
     if (!(fraction > 0.0f)) fraction = 0.0f;  // NaN too
     fraction = std::min(fraction, 1.0f);
@@ -406,7 +432,7 @@ void ProgressBar(float fraction, ImVec2 size, ImU32 fill) {
     motion::TrackBar((static_cast<std::uint64_t>(window) << 32) ^ ImHashData(&min, sizeof min), fraction, size.x);
     if (fraction > 0.0f) {
         const float width = std::max(std::floor(size.x * fraction), std::min(size.x, rounding * 2));
-        dl->AddRectFilled(min, ImVec2(min.x + width, max.y), fill, rounding);
+        FillBar(dl, min, ImVec2(min.x + width, max.y), fill, rounding);
     }
 }
 

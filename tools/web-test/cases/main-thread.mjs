@@ -7,10 +7,11 @@
 import { availableParallelism, loadavg } from "node:os";
 import { sleep, state, waitFor } from "../harness.mjs";
 
-// The bound checked: twice the 30 ms the page aims at, half of what a
-// running task cost before frames were drawn only when due (about 120 ms,
-// a whole frame copied each animation frame).
-const MAX_MAIN_THREAD_MS_PER_S = 60;
+// The bound checked: below the 106 ms a running task cost when every
+// animation frame ran and copied the whole frame, not yet the 30 ms the page
+// aims at (software rendering in a headless browser costs about 2 ms of main
+// thread a drawn frame, and a running task draws 30 a second).
+const MAX_MAIN_THREAD_MS_PER_S = 80;
 const SECONDS = 6;
 
 // Animation frames a second the browser gives the page, counted over 90

@@ -6,6 +6,7 @@
 // hovered, widgets: id -> [centre x, centre y] in CSS pixels, then width and
 // height for a widget a finger taps; script: the play script's progress).
 import { execFileSync } from "node:child_process";
+import { availableParallelism, loadavg } from "node:os";
 import puppeteer from "puppeteer-core";
 import { serve as serveSite } from "../web-serve.mjs";
 
@@ -36,6 +37,10 @@ export function launch(profile) {
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
 }
+
+// A machine too loaded for a timing to tell anything about the page (other builds
+// and tests beside it, as in `make test`): over half its cores busy in the last minute.
+export const machineBusy = () => loadavg()[0] / availableParallelism() > 0.5;
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 

@@ -1,9 +1,10 @@
 // A first visit over a phone's "Fast 4G" sends at most 3 MB and reaches the
 // lobby within 8 s (3 s of which the title's logo holds); a second start,
 // served by the worker, draws its first frame within 1 s. The figures are
-// printed whatever they are.
+// printed whatever they are; the times are checked only on a machine with
+// time to spare (a loaded one stretches the page's own work past any bound).
 import { PredefinedNetworkConditions } from "puppeteer-core";
-import { sleep, waitFor, waitForLobby } from "../harness.mjs";
+import { machineBusy, sleep, waitFor, waitForLobby } from "../harness.mjs";
 
 // Milliseconds since the page's navigation began, when the state first
 // satisfies `predicate` (the page stamps each published state with `at`).
@@ -22,7 +23,9 @@ export default async function (t) {
   const sent = t.server.bytesSent - before;
   console.log(`     first visit on Fast 4G: lobby after ${(lobby / 1000).toFixed(1)} s, ${(sent / 1e6).toFixed(2)} MB sent`);
   t.check("a first visit sends at most 3 MB", sent <= 3e6, `${sent} bytes`);
-  t.check("a first visit on Fast 4G reaches the lobby within 8 s", lobby <= 8000, `${lobby.toFixed(0)} ms`);
+  const timed = !machineBusy();
+  if (timed) t.check("a first visit on Fast 4G reaches the lobby within 8 s", lobby <= 8000, `${lobby.toFixed(0)} ms`);
+  else console.log("     the times are not checked: the machine is busy");
   await page.close();
 
   const again = await t.newPage(undefined, null);
@@ -32,6 +35,6 @@ export default async function (t) {
   const firstFrame = await sinceStart(again, "the first frame", (s) => s.drawnFrames >= 1, 30);
   console.log(`     a second start draws its first frame after ${firstFrame.toFixed(0)} ms`);
   t.check("a second start is served by the worker", controlled);
-  t.check("a second start draws its first frame within 1 s", firstFrame <= 1000, `${firstFrame.toFixed(0)} ms`);
+  if (timed) t.check("a second start draws its first frame within 1 s", firstFrame <= 1000, `${firstFrame.toFixed(0)} ms`);
   await waitForLobby(again, 30);
 }

@@ -210,5 +210,19 @@ TEST_F(SettingsEndToEnd, APlatformsOwnTransferGetsTheExportAndIsAskedForAnImport
     session.Shutdown();
 }
 
+TEST_F(SettingsEndToEnd, APlatformWithoutABackgroundChoiceShowsNone) {
+    for (const bool offered : {true, false}) {
+        UIViewSettings::SetBackgroundChoiceOffered(offered);
+        GameSession session;
+        ASSERT_TRUE(session.Boot(Options()));
+        ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
+        OpenSettings(session);
+        EXPECT_EQ(Visible("settings.background"), offered);
+        EXPECT_TRUE(Visible("settings.motion"));
+        session.Shutdown();
+    }
+    UIViewSettings::SetBackgroundChoiceOffered(true);
+}
+
 }  // namespace
 }  // namespace ag::test

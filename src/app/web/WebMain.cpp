@@ -365,6 +365,8 @@ int main() {
     // field or a file, which a phone can type and paste into.
     UIViewSettings::SetTransfer({[](const std::string& name, const std::string& text) { offer_export(name.c_str(), text.c_str()); },
                                  [] { ask_import(); }});
+    // A page runs while it is visible, focused or not: the choice would change nothing here.
+    UIViewSettings::SetBackgroundChoiceOffered(false);
     emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
     // The runtime stays once main returns (it is not exited): the loop calls into it.
     start_frame_loop(FramePacer::kEarlyTolerance * 0.75);

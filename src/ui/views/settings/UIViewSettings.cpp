@@ -52,11 +52,19 @@ UIViewSettings::Transfer& PlatformTransfer() {
     return transfer;
 }
 
+bool& BackgroundChoice() {
+    static bool offered = true;
+    return offered;
+}
+
 }  // namespace
 
 void UIViewSettings::SetExportFolder(std::string folder) { ExportFolder() = std::move(folder); }
 
 void UIViewSettings::SetTransfer(Transfer transfer) { PlatformTransfer() = std::move(transfer); }
+
+void UIViewSettings::SetBackgroundChoiceOffered(bool offered) { BackgroundChoice() = offered; }
+bool UIViewSettings::BackgroundChoiceOffered() { return BackgroundChoice(); }
 
 void UIViewSettings::Awake() {
     UIViewBase::Awake();

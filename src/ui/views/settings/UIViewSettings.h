@@ -57,6 +57,12 @@ public:
     };
     static void SetTransfer(Transfer transfer);
 
+    // Whether the platform tells a window that is visible without the focus from one in the
+    // background, which the "keep playing in the background" choice is about (a desktop
+    // does; a page is only visible or hidden, so there the choice is not shown).
+    static void SetBackgroundChoiceOffered(bool offered);
+    static bool BackgroundChoiceOffered();
+
     UIButton music, musicDown, musicUp, effectsDown, effectsUp;
     UIButton numbersGrouped, numbersShort, textDown, textUp;
     UIButton background, motion;

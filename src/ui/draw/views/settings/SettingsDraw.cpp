@@ -147,6 +147,7 @@ void DrawSettings(UIViewSettings& view) {
     for (auto [button, on, name] : {std::tuple<UIButton*, bool, const std::string*>{&view.background, view.keepPlaying,
                                                                                     &view.textBackground},
                                     {&view.motion, view.reducedMotion, &view.textMotion}}) {
+        if (button == &view.background && !UIViewSettings::BackgroundChoiceOffered()) continue;
         const float rowTop = ImGui::GetCursorPosY();
         // A name shorter than the toggle sits in the middle of the row, as the others do.
         const float nameHeight = ImGui::CalcTextSize(name->c_str(), nullptr, false, inner - Px(110)).y;

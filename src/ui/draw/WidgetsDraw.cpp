@@ -78,14 +78,21 @@ void BarWithText(const UISlider& slider, ImVec2 size, ImU32 fill, const TextElem
 }
 
 // A chip with a round marker (a picture, or a letter on a coloured disc) and a label.
+// A marker chip's width in pixels: the marker, its label in the small font and their padding.
+float MarkerChipWidth(float height, std::string_view label) {
+    PushFont(FontSize::Small);
+    const float labelWidth = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
+    PopFont();
+    return Px(height) + Px(6) * 3 + labelWidth;
+}
+
 void MarkerChip(float height, const std::optional<ag::Image>* picture, std::string_view letter, ImU32 markerColour,
                 std::string_view label, ImU32 labelColour) {
     const float h = Px(height);
     const float pad = Px(6);
+    const ImVec2 chip(MarkerChipWidth(height, label), h);
     PushFont(FontSize::Small);
-    const float labelWidth = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
     const ImVec2 start = ImGui::GetCursorScreenPos();
-    const ImVec2 chip(h + pad * 3 + labelWidth, h);
     Chip(chip, theme::PanelRaised);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float marker = h - Px(6);
@@ -193,12 +200,7 @@ void WidgetImageEXP(const ImageEXP& widget, float height) {
     }
 }
 
-float ImageEXPWidth(const ImageEXP& widget, float height) {
-    PushFont(FontSize::Small);
-    const float labelWidth = ImGui::CalcTextSize(widget._textCount.text.c_str()).x;
-    PopFont();
-    return Px(height) + Px(6) * 3 + labelWidth;
-}
+float ImageEXPWidth(const ImageEXP& widget, float height) { return MarkerChipWidth(height, widget._textCount.text); }
 
 void WidgetImageSecond(const ImageSecond& widget, float height) {
     const float h = Px(height);

@@ -4,8 +4,8 @@
 // it is checked only on a machine with time to spare, since a loaded one
 // (other builds beside the test, a slow software renderer) stretches every
 // task and keeps the browser's animation frames from coming on time.
-import { availableParallelism, loadavg } from "node:os";
-import { sleep, state, waitFor } from "../harness.mjs";
+import { loadavg } from "node:os";
+import { machineBusy, sleep, state, waitFor } from "../harness.mjs";
 
 // The bound checked: a running task costs 50-80 ms of main thread a second
 // here (software rendering in a headless browser costs about 2 ms a drawn
@@ -51,9 +51,8 @@ export default async function (t) {
   t.check("the task runs on", last.task === "Woodcutting", `task ${last.task}`);
   console.log(`     woodcutting: ${mainThread.toFixed(1)} ms of main thread a second (${perSecond("ScriptDuration").toFixed(1)} ms in script), ` +
               `${fps.toFixed(1)} frames a second drawn; ${display.toFixed(1)} animation frames a second, load ${loadavg()[0].toFixed(1)}`);
-  const load = loadavg()[0] / availableParallelism();
-  if (display < 55 || load > 0.5) {
-    console.log(`     skipped: the machine is too busy to tell (${display.toFixed(1)} animation frames a second, load ${load.toFixed(2)} a core)`);
+  if (display < 55 || machineBusy()) {
+    console.log(`     skipped: the machine is too busy to tell (${display.toFixed(1)} animation frames a second, load ${loadavg()[0].toFixed(1)})`);
     return;
   }
   t.check(`a running task costs <= ${MAX_MAIN_THREAD_MS_PER_S} ms of main thread a second`, mainThread <= MAX_MAIN_THREAD_MS_PER_S,

@@ -180,16 +180,19 @@ void DrawTopBar(TopUIView& top, ImVec2 origin) {
 void DrawOverview(LobbyUIView& lobby, float width) {
     const int columns = 2;
     const float cellW = (width - kPad * 3) / columns;
-    const float cellH = 44.0f;
+    // Rows a glance reads, not buttons: low enough that the list ends above the open bottom
+    // menu on the design's height.
+    const float cellH = 40.0f;
+    const float rowGap = 4.0f;
     const ImVec2 start = ImGui::GetCursorScreenPos();
     for (std::size_t i = 0; i < lobby.overview.size(); ++i) {
         const auto& row = lobby.overview[i];
         const float cx = kPad + static_cast<float>(i % columns) * (cellW + kPad);
-        const float cy = static_cast<float>(i / columns) * (cellH + 6.0f);
+        const float cy = static_cast<float>(i / columns) * (cellH + rowGap);
         ImDrawList* dl = ImGui::GetWindowDrawList();
         const ImVec2 min = At(start, cx - kPad, cy);
         dl->AddRectFilled(min, At(min, cellW, cellH), theme::PanelRaised, Px(8));
-        MoveTo(start, cx - kPad + 6, cy + 6);
+        MoveTo(start, cx - kPad + 6, cy + (cellH - 32.0f) * 0.5f);
         Image(row.image, Px(ImVec2(32, 32)));
         // The name and the level sit in the middle of the cell's height; the
         // name takes the room the level leaves and is set smaller, not cut.
@@ -205,7 +208,7 @@ void DrawOverview(LobbyUIView& lobby, float width) {
     }
     const std::size_t rows = (lobby.overview.size() + columns - 1) / columns;
     ImGui::SetCursorScreenPos(start);
-    ImGui::Dummy(Px(ImVec2(width - kPad * 2, static_cast<float>(rows) * (cellH + 6.0f))));
+    ImGui::Dummy(Px(ImVec2(width - kPad * 2, static_cast<float>(rows) * (cellH + rowGap))));
 }
 
 // One row: the name (when set) and the total level on the left, the gold on

@@ -111,7 +111,11 @@ private:
         switch (phase_) {
             case 0:
             case 1:
-                if (Settling(command.target, phase_++ == 0)) return Advance::Frame;
+                // Phase 1 lasts while the widget settles; the click is queued once it rests.
+                if (Settling(command.target, phase_ == 0)) {
+                    phase_ = 1;
+                    return Advance::Frame;
+                }
                 if (!ui_.Click(command.target)) return Fail(command, "click " + command.target + ": not drawn");
                 frames_ = 0;
                 phase_ = 2;

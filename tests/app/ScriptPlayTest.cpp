@@ -98,6 +98,39 @@ TEST_F(ScriptPlayTest, AClickInTheFrameAPopupFirstShowsReachesItsButton) {
     EXPECT_EQ(UIViewManager::Top(), nullptr);
 }
 
+// A click aimed at a widget still moving (the bottom menu sliding open) waits
+// until it rests and then presses; it never passes on the outcome of the
+// click before it.
+TEST_F(ScriptPlayTest, AClickOnAWidgetStillMovingPressesItOnceItRests) {
+    const ScriptPlay played = Play("click menu.woodcutting\nwait-for woodcutting.tree.NormalTree\n"
+                                   "click top.menu\nclick menu.fishing\nwait 0.5\n");
+    EXPECT_EQ(played.status, 0) << played.failure;
+    EXPECT_TRUE(draw::UiAutomation::Instance().IsVisible("fishing.area"));
+}
+
+// A popup at rest stays on its pixels frame after frame (a panel of an odd
+// height once stood half a pixel off and moved by a pixel every few frames),
+// at every text size the settings offer on the way up, and its X closes it.
+TEST_F(ScriptPlayTest, APopupAtRestStaysOnItsPixelsAndItsCloseButtonClosesIt) {
+    const auto& ui = draw::UiAutomation::Instance();
+    ASSERT_EQ(Play("click top.settings\nwait 1\n").status, 0);
+    for (int size = 0; size < 6; ++size) {
+        const auto rested = ui.RectOf("Settings.close");
+        ASSERT_TRUE(rested);
+        for (int look = 0; look < 40; ++look) {
+            ASSERT_EQ(Play("wait 0.05\n").status, 0);
+            const auto now = ui.RectOf("Settings.close");
+            ASSERT_TRUE(now) << "text size step " << size << ", look " << look;
+            ASSERT_EQ(now->min.y, rested->min.y) << "text size step " << size << ", look " << look;
+        }
+        ASSERT_EQ(Play("click settings.textsize.up\nwait 1\n").status, 0);
+    }
+    const ScriptPlay played = Play("click Settings.close\nwait 0.5\n");
+    EXPECT_EQ(played.status, 0) << played.failure;
+    EXPECT_FALSE(ui.IsVisible("Settings.close"));
+    EXPECT_EQ(UIViewManager::Top(), nullptr);
+}
+
 TEST_F(ScriptPlayTest, AClickOnAWidgetUnderAPopupFailsItsLine) {
     ShowCheck();
     testing::internal::CaptureStderr();

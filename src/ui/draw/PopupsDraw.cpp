@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -92,7 +93,10 @@ void DrawPopup(UIViewBase& view, bool appearing) {
     // scrolls to a margin over the bottom.
     const float margin = Px(kTallPopupMargin);
     const bool tall = height + 2.0f * margin > layout.size.y;
-    const float top = tall ? margin : (layout.size.y - height) * 0.5f;
+    // On a whole pixel: the panel's own window starts on the pixel below a
+    // fractional top, so its height, and with it the next frame's centre,
+    // would move by a pixel every few frames for ever.
+    const float top = std::round(tall ? margin : (layout.size.y - height) * 0.5f);
     ImGui::SetCursorPos(ImVec2((layout.size.x - width) * 0.5f, top));
     BeginPanel(windowId.c_str(), ImVec2(width, 0), theme::Panel);
     const float innerWidth = ImGui::GetContentRegionAvail().x;

@@ -134,6 +134,19 @@ TEST_F(EnglishTermsTest, NamesAndDescriptionsTakeNoArguments) {
     }
 }
 
+// Texts are joined with single blanks where they meet ("1d 5h", "total level 4, 1h played"):
+// a text of its own starts and ends with no blank and holds no two in a row.
+TEST_F(EnglishTermsTest, TextsHaveNoOuterOrDoubledBlanks) {
+    for (const auto& [term, value] : english_.items()) {
+        if (!value.is_string()) continue;
+        const std::string text = value.get<std::string>();
+        if (text.empty()) continue;
+        EXPECT_NE(text.front(), ' ') << term << ": \"" << text << "\"";
+        EXPECT_NE(text.back(), ' ') << term << ": \"" << text << "\"";
+        EXPECT_EQ(text.find("  "), std::string::npos) << term << ": \"" << text << "\"";
+    }
+}
+
 // Names are spelled out from joined member names: words that merely end in "in" stay
 // whole, a joined "of" becomes a word, and capitals in a row stay one word.
 TEST_F(EnglishTermsTest, NamesSplitIntoRealWords) {

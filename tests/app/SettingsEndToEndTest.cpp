@@ -113,6 +113,13 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     renamed.replace(1, name.size(), "\"UserName\":{\"Value\":\"Rowan\"");
 
     OpenSettings(session);
+    // An empty or blank box asks for a save instead of reporting the reader's error.
+    for (const char* blank : {"", " \n\t"}) {
+        View()->pasteText = blank;
+        ClickSlowly(session, "settings.import");
+        EXPECT_TRUE(View()->statusIsError);
+        EXPECT_EQ(View()->status, "Paste an exported save into the box first.");
+    }
     View()->pasteText = before.substr(0, 40);
     ClickWidget(session, "settings.import");
     EXPECT_TRUE(View()->statusIsError);

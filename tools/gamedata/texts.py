@@ -225,7 +225,7 @@ UI_TEXTS = {
     "Text_Time_Sec_Simple": "{0}s",
     "Text_TotalLevel": "Total level",
     "DurationInfo_Days": "{0}d",
-    "DurationInfo_Hours": " {0}h",
+    "DurationInfo_Hours": "{0}h",
     "DurationInfo_Minutes": "{0}m",
     "DurationInfo_Seconds": "{0}s",
     "Firemaking_BonfireOn": "Bonfire burning",

@@ -16,6 +16,7 @@ TEXTS = {
     "Settings_Export": "Export",
     "Settings_Import": "Import",
     "Settings_PasteHint": "Paste an exported save here",
+    "Settings_PasteFirst": "Paste an exported save into the box first.",
     "Settings_Statistics": "Statistics",
     "Settings_Exported": "Saved to {0} and copied to the clipboard",
     "Settings_ExportClipboardOnly": "Copied to the clipboard ({0} could not be written)",

@@ -120,8 +120,16 @@ void UIViewSettings::Awake() {
     on(motion, [this] { ChangeSettings([] { GameSettings::Current().reducedMotion ^= true; }); });
     on(exportButton, [this] { Export(); });
     on(importButton, [this] {
-        if (pasteText.empty() && PlatformTransfer().askImport) PlatformTransfer().askImport();
-        else Import(pasteText);
+        const bool blank = pasteText.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (!blank) {
+            Import(pasteText);
+        } else if (PlatformTransfer().askImport) {
+            PlatformTransfer().askImport();
+        } else {
+            // Nothing to read: say what to do rather than what the reader found.
+            statusIsError = true;
+            status = LocalizeFormat("Settings_PasteFirst");
+        }
     });
     on(statsButton, [] { UIViewManager::ShowView("Statistics"); });
 }

@@ -23,6 +23,8 @@ constexpr float kPopupWidth = 480.0f;
 // Above and below a panel higher than the canvas.
 constexpr float kTallPopupMargin = 12.0f;
 constexpr float kCloseSize = kTapSize;
+// Between the title and the close button.
+constexpr float kTitleGap = 8.0f;
 
 // Per shown view: its panel's height in the last frame, to centre it
 // vertically, and its window's id, composed once rather than every frame
@@ -44,8 +46,12 @@ void DrawTitleRow(UIViewBase& view, float innerWidth) {
     const float rowTop = ImGui::GetCursorPosY();
     if (!view.title.empty()) {
         ImGui::SetCursorPosY(rowTop + (Px(kCloseSize) - ImGui::GetTextLineHeight()) * 0.5f);
-        Text(view.title, theme::Accent);
-        if (RecordingWidgets()) RecordWidget(view.ViewName + ".title", view.title);
+        // One line beside the X: a title too long for it (a large text size)
+        // is set smaller instead of wrapping over the rule and the content.
+        const std::string id = RecordingWidgets() ? view.ViewName + ".title" : std::string();
+        FittedText(ImGui::GetCursorScreenPos(), innerWidth - Px(kCloseSize + kTitleGap), view.title, theme::Accent,
+                   false, id);
+        RecordWidgetText(id, view.title);
     }
     PopFont();
     ImGui::SetCursorPos(ImVec2(rowLeft + innerWidth - Px(kCloseSize), rowTop));

@@ -97,9 +97,9 @@ void DrawBackups(UIViewSettings& view, float left, float inner) {
     const float rowWidth = ImGui::GetContentRegionAvail().x;
     for (auto& row : view.backups) {
         const float top = ImGui::GetCursorPosY();
-        ImGui::PushStyleColor(ImGuiCol_Text, theme::Text);
-        ImGui::TextUnformatted(row->label.c_str());
-        ImGui::PopStyleColor();
+        // Set smaller where a large text size would run the time under the button.
+        FittedText(ImGui::GetCursorScreenPos(), rowWidth - button - ImGui::GetStyle().ItemSpacing.x, row->label,
+                   theme::Text, false);
         AlignRight(rowLeft, rowWidth, button, top + (rowHeight - Px(kRowHeight)) * 0.5f);
         Button(row->restore, view.textRestore, ImVec2(button, Px(kRowHeight)));
         ImGui::SetCursorPos(ImVec2(rowLeft, top + rowStep));

@@ -44,8 +44,9 @@ void UpdateCanvasLayoutAndFonts(float width, float height, float unitsPerPoint, 
 
 void BuildCanvasFrame(const std::function<void()>& content) {
     ImGui::NewFrame();
-    draw::ScrollWithDrag();
-    draw::motion::BeginFrame(FrameScheduler::Instance().FrameTime());
+    const double time = FrameScheduler::Instance().FrameTime();
+    draw::motion::BeginFrame(time);
+    draw::ScrollWithDrag(time);
     // The ground around and under the canvas is the clear colour of the
     // render step; no layer is drawn for it.
     const draw::CanvasLayout& layout = draw::CurrentCanvasLayout();

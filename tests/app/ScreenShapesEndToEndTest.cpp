@@ -4,15 +4,23 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <imgui_internal.h>
+
+#include <string>
+#include <string_view>
+
 #include "EndToEndFixture.h"
 #include "tasks/TaskManager.h"
 #include "ui/draw/UiDraw.h"
+#include "ui/screens/BottomUIView.h"
 
 namespace ag::test {
 namespace {
 
 class ScreenShapesEndToEnd : public EndToEndSessionTest {
 protected:
+    // Frames at 60 a second longer than the glide's speed window.
+    static constexpr int kRestFrames = 8;
     void BootAt(int width, int height) {
         ASSERT_NO_FATAL_FAILURE(Boot());
         SDL_Window* window = SDL_GL_GetCurrentWindow();
@@ -27,13 +35,29 @@ protected:
         EXPECT_TRUE(rect) << id << " is not drawn";
         return rect.value_or(draw::WidgetRect{});
     }
-    // A drag of `dy` pixels that starts on the widget, then the frames until it settled.
+    // A drag of `dy` pixels that starts on the widget and rests before it
+    // lifts (nothing glides on), then the frames until it settled.
     void DragUp(const std::string& id, float dy) {
-        ASSERT_TRUE(draw::UiAutomation::Instance().DragBy(id, ImVec2(0.0f, -dy)));
+        ASSERT_TRUE(draw::UiAutomation::Instance().DragBy(id, ImVec2(0.0f, -dy), 8, kRestFrames));
         ASSERT_TRUE(StepUntil([] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
         StepFor(0.1);
     }
     static bool Cutting() { return TaskManager::Instance().TaskType() == SkillType::Woodcutting; }
+    static float MenuShown() { return BottomUIView::Instance()->_sliderBottomMenu->_slider.normalized(); }
+    // How far the skill screen shown is scrolled, in pixels.
+    static float ScreenScroll() {
+        for (const ImGuiWindow* window : GImGui->Windows)
+            if (window->WasActive && std::string_view(window->Name).find("screen.scroll") != std::string_view::npos)
+                return window->Scroll.y;
+        ADD_FAILURE() << "no skill screen scrolls";
+        return 0.0f;
+    }
+    // Frames drawn while `seconds` of frame time pass.
+    long long DrawnOver(double seconds) {
+        const long long before = session.DrawnFrames();
+        StepFor(seconds);
+        return session.DrawnFrames() - before;
+    }
 };
 
 TEST_F(ScreenShapesEndToEnd, APhoneHeldUprightUsesItsWholeHeight) {
@@ -110,6 +134,69 @@ TEST_F(ScreenShapesEndToEnd, ATurnedPhoneKeepsItsWidgetsLargeAndScrollsUnderADra
     ASSERT_TRUE(WaitVisible("mining.goal"));
     StepFor(0.5);
     EXPECT_NEAR(Rect("mining.goal").min.y, goalTop, 1.0f);
+}
+
+// The open menu leaves a turned phone's lobby its card: it shows its first
+// row whole and the top of the second, which a drag in the menu brings up. A
+// tap where the lobby has no widget closes it, a tap on its handle opens it.
+TEST_F(ScreenShapesEndToEnd, ATurnedPhonesMenuLeavesTheLobbyUsableAndClosesOnATap) {
+    ASSERT_NO_FATAL_FAILURE(BootAt(844, 390));
+    const float handleTop = Rect("menu.slider").min.y;
+    EXPECT_GE(handleTop, 390.0f * 2.0f / 3.0f - 1.0f) << "the menu takes a third of the height";
+    EXPECT_LE(Rect("lobby.recommend").max.y, handleTop) << "the lobby's card shows whole above it";
+    EXPECT_FALSE(Rect("menu.smithing").cut);
+    EXPECT_TRUE(Rect("menu.cooking").cut) << "the second row peeks";
+
+    DragUp("menu.fishing", 80.0f);
+    EXPECT_FALSE(Rect("menu.cooking").cut) << "the rows scroll inside the menu";
+    EXPECT_NEAR(Rect("menu.slider").min.y, handleTop, 0.5f) << "the handle stays";
+    EXPECT_FLOAT_EQ(MenuShown(), 1.0f);
+
+    ClickAfterQuiet("lobby.task");  // a text, no widget of its own to tap
+    StepFor(0.5);
+    EXPECT_FLOAT_EQ(MenuShown(), 0.0f);
+    EXPECT_FALSE(Visible("lobby.outside")) << "a closed menu has no outside";
+    Shot("phone_turned_lobby_menu_closed.png");
+    ClickAfterQuiet("menu.slider");
+    StepFor(0.5);
+    EXPECT_FLOAT_EQ(MenuShown(), 1.0f);
+    ClickAfterQuiet("menu.slider");
+    StepFor(0.5);
+    EXPECT_FLOAT_EQ(MenuShown(), 0.0f) << "a tap on the handle closes it too";
+}
+
+// A flick glides on after the lift and slows to a stop, drawn at the moving
+// rate while it moves and at rest after; a new press stops it where it is.
+TEST_F(ScreenShapesEndToEnd, AFlickedScreenGlidesOnUntilItStopsOrIsTouched) {
+    ASSERT_NO_FATAL_FAILURE(BootAt(844, 390));
+    ClickWidget("menu.woodcutting");
+    ASSERT_TRUE(WaitVisible("woodcutting.state"));
+    StepFor(0.5);
+    const auto flickUp = [this](const std::string& id) {
+        ASSERT_TRUE(draw::UiAutomation::Instance().DragBy(id, ImVec2(0.0f, -40.0f)));
+        ASSERT_TRUE(StepUntil([] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
+        ASSERT_TRUE(draw::Gliding());
+    };
+    const float lifted = ScreenScroll();
+    ASSERT_NO_FATAL_FAILURE(flickUp("woodcutting.state"));
+    StepFor(0.6);
+    ASSERT_TRUE(draw::Gliding());
+    EXPECT_GT(ScreenScroll() - lifted, 60.0f) << "it went on past the finger's 40 pixels";
+    EXPECT_GE(DrawnOver(0.2), 5) << "drawn at the moving rate while it glides";
+    ASSERT_TRUE(draw::UiAutomation::Instance().DragBy("top.task", ImVec2(0.0f, 0.0f), 1, 2));
+    ASSERT_TRUE(StepUntil([] { return !draw::UiAutomation::Instance().Busy(); }, 1.0));
+    EXPECT_FALSE(draw::Gliding());
+    const float stopped = ScreenScroll();
+    StepFor(0.3);
+    EXPECT_EQ(ScreenScroll(), stopped) << "the press stopped it where it was";
+    EXPECT_FALSE(Cutting()) << "the press that stopped it chose nothing";
+
+    // Left alone, a glide slows to a stop (or the screen's end) and the
+    // frames come to rest.
+    ASSERT_NO_FATAL_FAILURE(flickUp(Visible("woodcutting.state") ? "woodcutting.state" : "woodcutting.tree.NormalTree"));
+    ASSERT_TRUE(StepUntil([] { return !draw::Gliding(); }, 3.0));
+    StepFor(0.6);
+    EXPECT_LE(DrawnOver(1.0), 5) << "at rest once stopped";
 }
 
 }  // namespace

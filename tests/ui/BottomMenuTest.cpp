@@ -157,6 +157,35 @@ TEST_F(BottomMenuTest, ClosingOnTheLobbyKeepsTheMenuActive) {
     EXPECT_TRUE(bottom->IsMenuActive());
 }
 
+// A tap on the handle turns the menu over; a tap outside only closes it. On
+// the lobby the closed menu stays as its handle, over a skill screen it goes.
+TEST_F(BottomMenuTest, AHandleTapTogglesTheMenuAndATapOutsideClosesIt) {
+    ASSERT_TRUE(bottom->IsOpen());
+    bottom->ToggleByTap();
+    EXPECT_FALSE(bottom->IsOpen()) << "closing at once";
+    RunTweens();
+    EXPECT_FLOAT_EQ(menu->_slider.value(), menu->_slider.minValue);
+    EXPECT_TRUE(bottom->IsMenuActive());
+    EXPECT_FALSE(bottom->CloseByTapOutside()) << "a closed menu has no outside";
+    bottom->ToggleByTap();
+    EXPECT_TRUE(bottom->IsOpen()) << "opening at once";
+    RunTweens();
+    EXPECT_FLOAT_EQ(menu->_slider.value(), menu->_slider.maxValue);
+    EXPECT_TRUE(bottom->CloseByTapOutside());
+    RunTweens();
+    EXPECT_FLOAT_EQ(menu->_slider.value(), menu->_slider.minValue);
+    EXPECT_TRUE(bottom->IsMenuActive());
+
+    ScreenManager::SetScreen(SkillType::Woodcutting);
+    RunTweens();
+    bottom->TryOpen();
+    RunTweens();
+    EXPECT_TRUE(bottom->CloseByTapOutside());
+    RunTweens();
+    EXPECT_FALSE(bottom->IsMenuActive());
+    EXPECT_FALSE(bottom->IsOpen());
+}
+
 TEST_F(BottomMenuTest, InstanceIsFoundByNameAndForgottenWithItsObject) {
     GameObject::Destroy(canvas);
     EXPECT_EQ(BottomUIView::Instance(), nullptr);

@@ -33,10 +33,23 @@ constexpr int kMenuColumns = 5;
 constexpr float kMenuGap = 8.0f;
 constexpr float kMenuCellHeight = (kBottomMenuHeight - kHandleHeight - kPad - kMenuGap) / 2.0f;
 
-float MenuHeight(std::size_t buttons) {
+float MenuRowsHeight(std::size_t buttons) {
     const auto rows = static_cast<float>(std::max<std::size_t>(1, (buttons + kMenuColumns - 1) / kMenuColumns));
-    return kHandleHeight + rows * kMenuCellHeight + (rows - 1.0f) * kMenuGap + kPad;
+    return rows * kMenuCellHeight + (rows - 1.0f) * kMenuGap;
 }
+
+// The open menu takes at most this share of the canvas's height: on a low
+// canvas (a turned phone) its rows show as far as they fit, at least one
+// whole, and the rest scroll into view under a drag inside the menu.
+constexpr float kMenuShareOfCanvas = 1.0f / 3.0f;
+
+// The height of the menu's rows shown at once, between the handle and the bottom pad.
+float MenuRowsShown(std::size_t buttons) {
+    const float fits = CanvasHeight() * kMenuShareOfCanvas - kHandleHeight - kPad;
+    return std::clamp(fits, kMenuCellHeight, MenuRowsHeight(buttons));
+}
+
+float MenuHeight(std::size_t buttons) { return kHandleHeight + MenuRowsShown(buttons) + kPad; }
 
 // ------------------------------------------------------------- top band and bar
 
@@ -177,6 +190,14 @@ void DrawTopBar(TopUIView& top, ImVec2 origin) {
 
 // ------------------------------------------------------------- lobby
 
+// An invisible button over the free area `size` at `min`: a tap there closes
+// the open menu. Widgets drawn before it in its window take their own taps.
+void TapOutsideMenu(BottomUIView& bottom, const char* id, ImVec2 min, ImVec2 size) {
+    ImGui::SetCursorScreenPos(min);
+    if (ImGui::InvisibleButton(id, size)) bottom.CloseByTapOutside();
+    RecordTapTarget(id);
+}
+
 void DrawOverview(LobbyUIView& lobby, float width) {
     const int columns = 2;
     const float cellW = (width - kPad * 3) / columns;
@@ -306,8 +327,9 @@ void DrawLobbyContent(LobbyUIView& lobby, ImVec2 origin) {
 
 // The lobby under the top band, in a window of its own that scrolls on a
 // canvas too low for it; the room of the open bottom menu under its end lets
-// the last panel scroll out from under the menu.
-void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
+// the last panel scroll out from under the menu. While the menu is open, a
+// tap on the lobby where no widget is closes it.
+void DrawLobby(LobbyUIView& lobby, BottomUIView* bottom, ImVec2 origin) {
     const float top = TopBarHeight() + kNoticeBandHeight;
     MoveTo(origin, 0, top);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -317,7 +339,9 @@ void DrawLobby(LobbyUIView& lobby, ImVec2 origin) {
     // Where the canvas's top left would be with the lobby scrolled as it is.
     const ImVec2 scrolled = At(ImGui::GetCursorScreenPos(), 0, -top);
     DrawLobbyContent(lobby, scrolled);
-    ImGui::Dummy(Px(ImVec2(1, kBottomMenuHeight)));
+    ImGui::Dummy(Px(ImVec2(1, bottom ? MenuHeight(bottom->buttons.size()) : kBottomMenuHeight)));
+    if (bottom && bottom->IsOpen())
+        TapOutsideMenu(*bottom, "lobby.outside", ImGui::GetWindowPos(), ImGui::GetWindowSize());
     ImGui::EndChild();
     ImGui::PopStyleColor();
     ImGui::PopStyleVar();
@@ -398,10 +422,13 @@ void DrawMenuButton(ButtonTask& task, ImVec2 min, ImVec2 size) {
     RecordWidgetText(task.button.id, task._textSkill);
 }
 
-// The handle strip at the top of the menu drags the slider; letting go snaps it.
-void DrawMenuHandle(MagneticSlider& slider, ImVec2 min, float width, float menuHeight) {
+// The handle strip at the top of the menu drags the slider; letting go snaps
+// it. A tap on it (a press that hardly moved) opens a closed menu and closes
+// an open one.
+void DrawMenuHandle(BottomUIView& bottom, ImVec2 min, float width, float menuHeight) {
+    MagneticSlider& slider = *bottom._sliderBottomMenu;
     ImGui::SetCursorScreenPos(min);
-    ImGui::InvisibleButton("menu.handle", ImVec2(width, Px(kHandleHeight)));
+    const bool tapped = ImGui::InvisibleButton("menu.handle", ImVec2(width, Px(kHandleHeight))) && IsTap();
     RecordTapTarget(slider._slider.id);
     const bool active = ImGui::IsItemActive();
     if (ImGui::IsItemActivated()) slider._slider.PointerDown();
@@ -411,6 +438,7 @@ void DrawMenuHandle(MagneticSlider& slider, ImVec2 min, float width, float menuH
         if (dy != 0.0f) slider._slider.SetValue(slider._slider.value() - dy / Px(menuHeight) * range);
     }
     if (ImGui::IsItemDeactivated()) slider._slider.PointerUp();
+    if (tapped) bottom.ToggleByTap();
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 centre(min.x + width * 0.5f, min.y + Px(kHandleHeight) * 0.5f);
     dl->AddRectFilled(ImVec2(centre.x - Px(28), centre.y - Px(3)), ImVec2(centre.x + Px(28), centre.y + Px(3)),
@@ -440,13 +468,24 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
     dl->AddRectFilled(min, max, theme::Panel, Px(16), ImDrawFlags_RoundCornersTop);
     dl->AddLine(ImVec2(min.x + Px(16), min.y), ImVec2(max.x - Px(16), min.y), theme::PanelBorder, Px(1));
 
-    const float cellW = (kCanvasWidth - kPad * 2 - kMenuGap * (kMenuColumns - 1)) / kMenuColumns;
-    for (std::size_t i = 0; i < bottom.buttons.size(); ++i) {
-        const float x = kPad + static_cast<float>(i % kMenuColumns) * (cellW + kMenuGap);
-        const float y = kHandleHeight + static_cast<float>(i / kMenuColumns) * (kMenuCellHeight + kMenuGap);
-        DrawMenuButton(*bottom.buttons[i], At(min, x, y), Px(ImVec2(cellW, kMenuCellHeight)));
+    DrawMenuHandle(bottom, min, Px(kCanvasWidth), height);
+    // The rows under the handle, in a window of their own that scrolls when
+    // they do not all show (a low canvas).
+    const float rowsVisible = visible - kHandleHeight;
+    if (rowsVisible >= 1.0f) {
+        MoveTo(min, 0, kHandleHeight);
+        ImGui::BeginChild("menu.rows", Px(ImVec2(kCanvasWidth, rowsVisible)), false, ImGuiWindowFlags_NoScrollbar);
+        const ImVec2 rows = ImGui::GetCursorScreenPos();
+        const float cellW = (kCanvasWidth - kPad * 2 - kMenuGap * (kMenuColumns - 1)) / kMenuColumns;
+        for (std::size_t i = 0; i < bottom.buttons.size(); ++i) {
+            const float x = kPad + static_cast<float>(i % kMenuColumns) * (cellW + kMenuGap);
+            const float y = static_cast<float>(i / kMenuColumns) * (kMenuCellHeight + kMenuGap);
+            DrawMenuButton(*bottom.buttons[i], At(rows, x, y), Px(ImVec2(cellW, kMenuCellHeight)));
+        }
+        ImGui::SetCursorScreenPos(rows);
+        ImGui::Dummy(Px(ImVec2(kCanvasWidth, MenuRowsHeight(bottom.buttons.size()) + kPad)));
+        ImGui::EndChild();
     }
-    DrawMenuHandle(*slider, min, Px(kCanvasWidth), height);
     ImGui::EndChild();
     ImGui::PopStyleColor();
     ImGui::PopStyleVar();
@@ -463,9 +502,7 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin("##menu.outside", nullptr, flags);
     ImGui::PopStyleVar();
-    ImGui::SetCursorScreenPos(origin);
-    if (ImGui::InvisibleButton("menu.outside", Px(ImVec2(kCanvasWidth, bandTop)))) bottom.CloseOverScreen();
-    RecordTapTarget("menu.outside");
+    TapOutsideMenu(bottom, "menu.outside", origin, Px(ImVec2(kCanvasWidth, bandTop)));
     ImGui::End();
 }
 
@@ -504,10 +541,16 @@ void DrawScreens(GameObject& canvas) {
 
     if (auto* holder = Find<SkillUIView>(canvas); holder && holder->gameObject()->activeInHierarchy())
         DrawSkillArea(*holder, origin);
-    if (auto* lobby = Find<LobbyUIView>(canvas); lobby && lobby->gameObject()->activeInHierarchy())
-        DrawLobby(*lobby, origin);
+    BottomUIView* bottom = Find<BottomUIView>(canvas);
+    LobbyUIView* lobby = Find<LobbyUIView>(canvas);
+    const bool onLobby = lobby && lobby->gameObject()->activeInHierarchy();
+    if (onLobby) DrawLobby(*lobby, bottom, origin);
     if (top) DrawTopBar(*top, origin);
-    if (auto* bottom = Find<BottomUIView>(canvas)) DrawBottomMenu(*bottom, origin);
+    // On the lobby the top bar's free area closes the open menu as well (the
+    // notices' band under it is the notices').
+    if (onLobby && bottom && bottom->IsOpen())
+        TapOutsideMenu(*bottom, "top.outside", origin, Px(ImVec2(kCanvasWidth, TopBarHeight())));
+    if (bottom) DrawBottomMenu(*bottom, origin);
 }
 
 }  // namespace ag::draw

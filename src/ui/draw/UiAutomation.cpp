@@ -119,7 +119,7 @@ bool UiAutomation::Click(std::string_view id) {
     return true;
 }
 
-bool UiAutomation::DragBy(std::string_view id, ImVec2 delta, int steps) {
+bool UiAutomation::DragBy(std::string_view id, ImVec2 delta, int steps, int restFrames) {
     const auto rect = RectOf(id);
     if (!rect) return false;
     const ImVec2 centre = rect->Centre();
@@ -129,7 +129,9 @@ bool UiAutomation::DragBy(std::string_view id, ImVec2 delta, int steps) {
         const float share = static_cast<float>(i) / static_cast<float>(steps);
         queue_.push_back({ImVec2(centre.x + delta.x * share, centre.y + delta.y * share), true});
     }
-    queue_.push_back({ImVec2(centre.x + delta.x, centre.y + delta.y), false});
+    const ImVec2 end(centre.x + delta.x, centre.y + delta.y);
+    for (int i = 0; i < restFrames; ++i) queue_.push_back({end, true});
+    queue_.push_back({end, false});
     return true;
 }
 

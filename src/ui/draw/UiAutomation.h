@@ -73,8 +73,10 @@ public:
     // Queues a drag from the widget's centre: press, move by `dx` pixels
     // sideways over `steps` frames, release; false when it was not drawn.
     bool Drag(std::string_view id, float dx, int steps = 8) { return DragBy(id, ImVec2(dx, 0.0f), steps); }
-    // The same by `delta` pixels in any direction.
-    bool DragBy(std::string_view id, ImVec2 delta, int steps = 8);
+    // The same by `delta` pixels in any direction; the finger rests at the
+    // end for `restFrames` frames before it lifts (a flicked list glides on
+    // after a lift without a rest).
+    bool DragBy(std::string_view id, ImVec2 delta, int steps = 8, int restFrames = 0);
     // Whether queued input is still waiting for frames.
     bool Busy() const { return !queue_.empty(); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/draw/Fling.h"
 #include "ui/draw/Fonts.h"
 #include "ui/draw/PixelMotion.h"
 #include "util/LocalizeFormat.h"
@@ -168,8 +169,8 @@ void ApplyTheme(ImGuiStyle& style, float scale) {
 
 namespace {
 
-// The press being followed: undecided until it moves past a few units, then
-// a scroll of the windows around the one it began on (or nothing, when it
+// The press being followed: undecided until it moves past kTapSlop, then a
+// scroll of the windows around the one it began on (or nothing, when it
 // went sideways).
 struct DragScroll {
     bool decided = false;
@@ -177,6 +178,22 @@ struct DragScroll {
     float fraction = 0.0f;
 };
 DragScroll g_dragScroll;
+
+// The glide of the window last scrolled by a finger, once the finger lifted.
+struct Glide {
+    Fling fling;
+    ImGuiID window = 0;
+    float fraction = 0.0f;
+    double lastTime = 0.0;
+};
+Glide g_glide;
+
+// Speeds of a glide, in units a second: a slower lift leaves the list where
+// it is, a glide ends below the stopping speed, and no flick is faster than the
+// fastest.
+constexpr float kGlideStartSpeed = 250.0f;
+constexpr float kGlideStopSpeed = 20.0f;
+constexpr float kGlideFastestSpeed = 6000.0f;
 
 // The windows from the one the drag began on out to its root, kept for its buffer.
 std::vector<ImGuiWindow*> g_dragChain;
@@ -186,20 +203,77 @@ bool Scrolls(const ImGuiWindow& window) {
     return window.ScrollMax.y > 0.0f && !(window.Flags & ImGuiWindowFlags_NoScrollWithMouse);
 }
 
+// Scrolls the windows from `id` out to its root by the finger's travel `dy`
+// (pixels; up scrolls down). The outermost window that can move takes the
+// move, the next one inside what it could not: a screen scrolls into view
+// before a list inside it scrolls on. Windows scroll by whole pixels: the part
+// of a pixel left stays in `fraction`. False when whole pixels of the travel
+// found no window to take them (every window is at its end that way).
+bool ScrollChain(ImGuiID id, float dy, float& fraction) {
+    std::vector<ImGuiWindow*>& chain = g_dragChain;
+    chain.clear();
+    for (ImGuiWindow* w = ImGui::FindWindowByID(id); w; w = w->ParentWindow) chain.push_back(w);
+    float rest = fraction - dy;
+    for (auto it = chain.rbegin(); it != chain.rend() && std::fabs(rest) >= 1.0f; ++it) {
+        ImGuiWindow& w = **it;
+        if (!Scrolls(w)) continue;
+        const float to = std::clamp(w.Scroll.y + rest, 0.0f, std::max(0.0f, w.ScrollMax.y));
+        const float move = std::trunc(to - w.Scroll.y);
+        if (move == 0.0f) continue;
+        rest -= move;
+        ImGui::SetScrollY(&w, w.Scroll.y + move);
+    }
+    const bool placed = std::fabs(rest) < 1.0f;
+    fraction = placed ? rest : 0.0f;
+    return placed;
+}
+
+// A finger lifted from a scroll at `time`: the window it scrolled glides on.
+void StartGlide(ImGuiID window, double time) {
+    Glide& glide = g_glide;
+    glide.fling.Release(time, Px(kGlideStartSpeed), Px(kGlideFastestSpeed));
+    glide.window = glide.fling.Gliding() ? window : 0;
+    glide.fraction = 0.0f;
+    glide.lastTime = time;
+}
+
+// One frame of the glide: it moves its window until it slows to a stop, meets
+// the window's end, or the window is no longer drawn. While it moves the
+// picture changes every frame.
+void GlideOn(double time) {
+    Glide& glide = g_glide;
+    if (!glide.fling.Gliding()) return;
+    const ImGuiWindow* window = ImGui::FindWindowByID(glide.window);
+    const float travel = glide.fling.Step(time - glide.lastTime, Px(kGlideStopSpeed));
+    glide.lastTime = time;
+    if (!window || !window->WasActive || !ScrollChain(glide.window, travel, glide.fraction)) glide.fling.Stop();
+    if (glide.fling.Gliding()) motion::ChangeIn(0.0);
+}
+
 }  // namespace
 
-void ScrollWithDrag() {
+bool IsTap() {
+    const float slop = Px(kTapSlop);
+    return ImGui::GetIO().MouseDragMaxDistanceSqr[0] < slop * slop;
+}
+
+bool Gliding() { return g_glide.fling.Gliding(); }
+
+void ScrollWithDrag(double time) {
     const ImGuiContext& g = *GImGui;
     const ImGuiIO& io = g.IO;
     DragScroll& drag = g_dragScroll;
     if (!io.MouseDown[0]) {
+        if (drag.window != 0) StartGlide(drag.window, time);
         drag = DragScroll{};
+        GlideOn(time);
         return;
     }
+    // A new press stops a glide where it is.
+    if (io.MouseClicked[0]) g_glide.fling.Stop();
     if (!drag.decided) {
         const ImVec2 moved(io.MousePos.x - io.MouseClickedPos[0].x, io.MousePos.y - io.MouseClickedPos[0].y);
-        constexpr float kDecidingDistance = 12.0f;
-        if (std::fabs(moved.x) < Px(kDecidingDistance) && std::fabs(moved.y) < Px(kDecidingDistance)) return;
+        if (std::fabs(moved.x) < Px(kTapSlop) && std::fabs(moved.y) < Px(kTapSlop)) return;
         drag.decided = true;
         // Only the canvas's own windows scroll this way (a movable window
         // such as the developer panel moves itself with a drag).
@@ -215,25 +289,9 @@ void ScrollWithDrag() {
         // The press became a scroll: letting go clicks nothing.
         ImGui::ClearActiveID();
     }
-    if (drag.window == 0 || io.MouseDelta.y == 0.0f) return;
-    // The outermost window that can move takes the move, the next one inside
-    // what it could not: a screen scrolls into view before a list inside it
-    // scrolls on.
-    std::vector<ImGuiWindow*>& chain = g_dragChain;
-    chain.clear();
-    for (ImGuiWindow* w = ImGui::FindWindowByID(drag.window); w; w = w->ParentWindow) chain.push_back(w);
-    // Windows scroll by whole pixels: the part of a pixel left is kept for the next move.
-    float rest = drag.fraction - io.MouseDelta.y;
-    for (auto it = chain.rbegin(); it != chain.rend() && std::fabs(rest) >= 1.0f; ++it) {
-        ImGuiWindow& w = **it;
-        if (!Scrolls(w)) continue;
-        const float to = std::clamp(w.Scroll.y + rest, 0.0f, std::max(0.0f, w.ScrollMax.y));
-        const float move = std::trunc(to - w.Scroll.y);
-        if (move == 0.0f) continue;
-        rest -= move;
-        ImGui::SetScrollY(&w, w.Scroll.y + move);
-    }
-    drag.fraction = std::fabs(rest) < 1.0f ? rest : 0.0f;
+    if (drag.window == 0) return;
+    g_glide.fling.Follow(time, io.MousePos.y);
+    if (io.MouseDelta.y != 0.0f) ScrollChain(drag.window, io.MouseDelta.y, drag.fraction);
 }
 
 void PushFont(FontSize size) {

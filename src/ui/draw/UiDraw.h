@@ -194,12 +194,22 @@ const CanvasLayout& CurrentCanvasLayout();
 // The theme's colours, rounding and spacing, with sizes for `scale`.
 void ApplyTheme(ImGuiStyle& style, float scale);
 
+// A press that moves less than this many units before it is let go is a
+// tap; past it, a drag.
+inline constexpr float kTapSlop = 12.0f;
+// The press let go in this frame was a tap: it never moved kTapSlop from where it began.
+bool IsTap();
+
 // A finger's (or the mouse's) vertical drag scrolls the canvas's windows, as a
 // phone's lists scroll: a press that first moves up or down scrolls the
-// innermost window under it that can still move that way (then the one
-// around it), and the press no longer clicks what it began on. A press that
-// first moves sideways is left to the carousels and sliders. Called once a
-// frame after ImGui::NewFrame.
-void ScrollWithDrag();
+// windows around the one under it (the outermost that can still move that
+// way first, then the one inside it), and the press no longer clicks what it
+// began on. A press that first moves sideways is left to the carousels and
+// sliders. A flick glides on after the finger lifts and slows to a stop; a
+// new press stops it. Called once a frame after ImGui::NewFrame and
+// motion::BeginFrame, with the frame's time (seconds).
+void ScrollWithDrag(double time);
+// A flicked window is still gliding.
+bool Gliding();
 
 }  // namespace ag::draw

@@ -109,6 +109,25 @@ void BottomUIView::OnDestroy() {
 
 bool BottomUIView::IsMenuActive() const { return _sliderBottomMenu && _sliderBottomMenu->gameObject()->activeSelf(); }
 
+bool BottomUIView::IsOpen() const {
+    if (!IsMenuActive() || _sliderBottomMenu->IsClosing()) return false;
+    const UISlider& slider = _sliderBottomMenu->_slider;
+    return slider.value() > slider.minValue || _sliderBottomMenu->_tweener.IsActive();
+}
+
+void BottomUIView::ToggleByTap() {
+    if (IsOpen())
+        TryHide();
+    else
+        TryOpen();
+}
+
+bool BottomUIView::CloseByTapOutside() {
+    if (!IsOpen()) return false;
+    TryHide();
+    return true;
+}
+
 void BottomUIView::TryOpen() {
     if (!_sliderBottomMenu) return;
     _sliderBottomMenu->gameObject()->SetActive(true);

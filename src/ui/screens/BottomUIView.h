@@ -74,6 +74,13 @@ public:
     // Slides the menu closed; the closed slider then hides it off the lobby.
     void TryHide();
     bool IsMenuActive() const;
+    // The menu shows more than its handle and is not closing: open, or opening.
+    bool IsOpen() const;
+    // A tap on the handle: an open menu closes, a closed one opens.
+    void ToggleByTap();
+    // A tap outside the open menu (on the lobby or over a skill screen)
+    // closes it; false when it was not open. On the lobby its handle stays.
+    bool CloseByTapOutside();
     // The menu is open (or opening) over a skill screen, where it is a
     // passing choice: Escape, the menu button and a tap outside close it.
     bool IsOpenOverScreen() const;

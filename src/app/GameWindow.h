@@ -11,8 +11,12 @@
 
 #include "app/CanvasFrame.h"
 #include "app/CanvasRenderer.h"
+#ifndef __EMSCRIPTEN__
+#include "app/TouchPointer.h"
+#endif
 
 struct SDL_Window;
+union SDL_Event;
 struct GLFWwindow;
 
 namespace ag {
@@ -89,6 +93,10 @@ private:
     bool WriteScreenshot(const std::string& path);
     // Shows the rendered frame: its damage only where the window can, else whole.
     void Present(bool whole);
+#ifndef __EMSCRIPTEN__
+    // Follows a touchscreen's fingers and the mouse for the pointer's owner.
+    void FollowTouch(const SDL_Event& e);
+#endif
 
 #ifdef __EMSCRIPTEN__
     GLFWwindow* window_ = nullptr;
@@ -99,6 +107,7 @@ private:
     void (*copySubBuffer_)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
     // The window's pixels were lost (uncovered) or never shown: the next frame is shown whole.
     bool presentWhole_ = true;
+    TouchPointer touch_;
 #endif
     bool offscreen_ = false;
     bool vsync_ = false;

@@ -74,11 +74,24 @@ export async function tap(page, id) {
 }
 
 // A finger drags from `from` by `dy` CSS pixels in ten steps.
-export async function drag(page, from, dy) {
+// A finger's drag of `dy` CSS pixels over about 0.3 s; with `restMs` it rests
+// that long before it lifts (a flicked list glides on after a lift without a rest).
+export async function drag(page, from, dy, { restMs = 0 } = {}) {
   await page.touchscreen.touchStart(from.x, from.y);
   for (let i = 1; i <= 10; i++) {
     await page.touchscreen.touchMove(from.x, from.y + (dy * i) / 10);
     await sleep(30);
+  }
+  if (restMs > 0) await sleep(restMs);
+  await page.touchscreen.touchEnd();
+}
+
+// A flick: a finger's quick move of `dy` CSS pixels, lifted while it moves.
+export async function flick(page, from, dy) {
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= 6; i++) {
+    await page.touchscreen.touchMove(from.x, from.y + (dy * i) / 6);
+    await sleep(8);
   }
   await page.touchscreen.touchEnd();
 }

@@ -163,6 +163,7 @@ WindowNotices GameWindow::PollEvents() {
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         notices.input = true;
+        FollowTouch(e);
         if (e.type == SDL_QUIT) notices.quit = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -189,6 +190,28 @@ WindowNotices GameWindow::PollEvents() {
         notices.paused = paused;
     }
     return notices;
+}
+
+void GameWindow::FollowTouch(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_FINGERDOWN: touch_.FingerDown(); break;
+        case SDL_FINGERUP: {
+            // A finger's place is a share of the window's size.
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            touch_.FingerUp(ImVec2(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)));
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                touch_.MouseMoved(ImVec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID)
+                touch_.MouseMoved(ImVec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        default: break;
+    }
 }
 
 void GameWindow::PressEscape() {
@@ -252,6 +275,7 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     UpdateLayoutAndFonts();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    touch_.Apply(io);
     draw::UiAutomation& automation = draw::UiAutomation::Instance();
     automation.ApplyInput(io);
     BuildCanvasFrame(content);

@@ -191,7 +191,7 @@ Glide g_glide;
 // Speeds of a glide, in units a second: a slower lift leaves the list where
 // it is, a glide ends below the stopping speed, and no flick is faster than the
 // fastest.
-constexpr float kGlideStartSpeed = 250.0f;
+constexpr float kGlideStartSpeed = 150.0f;
 constexpr float kGlideStopSpeed = 20.0f;
 constexpr float kGlideFastestSpeed = 6000.0f;
 

@@ -1,8 +1,9 @@
 // A phone turned on its side, and the same phone upright: the canvas uses the
-// whole height, its buttons stay large enough for a finger, a finger's drag
-// scrolls a skill screen that does not fit, and a lifted finger leaves no
-// widget highlighted.
-import { LANDSCAPE, PHONE, drag, sleep, state, tap, waitFor, waitForLobby } from "../harness.mjs";
+// whole height, its buttons stay large enough for a finger, the open bottom
+// menu leaves the lobby's card in view and closes on a tap beside it, a
+// finger's drag scrolls a skill screen that does not fit, a flick glides on,
+// and a lifted finger leaves no widget highlighted.
+import { LANDSCAPE, PHONE, drag, flick, sleep, state, tap, waitFor, waitForLobby } from "../harness.mjs";
 
 const kTouchSize = 44;  // CSS pixels
 
@@ -28,7 +29,21 @@ export default async function (t) {
   t.check(`their buttons are ${kTouchSize} CSS pixels or more`, tooSmall.length === 0, tooSmall.join(", "));
   const [, menuY, , menuH] = s.widgets["menu.cooking"];
   t.check("the bottom menu sits on the bottom edge", menuY + menuH / 2 > 390 - 20, `menu.cooking ends at ${menuY + menuH / 2}`);
+  // The top of the menu's handle, and the bottom of the lobby's card.
+  const handleTop = (st) => st.widgets["menu.slider"][1] - st.widgets["menu.slider"][3] / 2;
+  const cardEnd = s.widgets["lobby.recommend"][1] + s.widgets["lobby.recommend"][3] / 2;
+  t.check("the open menu takes a third of the height and leaves the lobby's card above it",
+    handleTop(s) >= 390 * 2 / 3 - 1 && cardEnd <= handleTop(s), `handle at ${handleTop(s)}, card ends at ${cardEnd}`);
   await t.shot(page, "lobby");
+  await tap(page, "lobby.task");
+  s = await waitFor(page, "the menu to close", (st) => st.widgets["menu.slider"] && handleTop(st) > 390 - 50, 5);
+  t.check("a tap on the lobby beside the open menu closes it", true);
+  await t.shot(page, "lobby-menu-closed");
+  await sleep(300);
+  await tap(page, "menu.slider");
+  s = await waitFor(page, "the menu to open", (st) => st.widgets["menu.woodcutting"] && handleTop(st) < 390 * 2 / 3 + 5, 5);
+  t.check("a tap on its handle opens it again", true);
+  await sleep(500);
 
   // The skill screen is laid out higher than the turned page: a drag up brings the trees into reach.
   await tap(page, "menu.woodcutting");
@@ -44,7 +59,7 @@ export default async function (t) {
   t.check("the first tree starts out of reach", !whole(s), `the tree spans ${span(s)}`);
   for (let i = 0; i < 3 && !whole(s); i++) {
     // From low on the screen, in the middle: whatever is there then.
-    await drag(page, { x: box.x + box.width / 2, y: box.y + 340 }, -120);
+    await drag(page, { x: box.x + box.width / 2, y: box.y + 340 }, -120, { restMs: 200 });
     await sleep(600);
     s = await state(page);
   }
@@ -54,6 +69,21 @@ export default async function (t) {
   await tap(page, "woodcutting.tree.NormalTree");
   await waitFor(page, "the tree to be cut", (st) => st.task === "Woodcutting", 10);
   t.check("a tap then cuts the tree", true);
+
+  // A flick: the screen goes on moving after the finger lifted, past the
+  // finger's own travel (the page publishes its widgets once a second).
+  const treeTop = (st) => span(st)[0];
+  const flicked = async (dy) => {
+    await sleep(1200);
+    const before = treeTop(await state(page));
+    await flick(page, { x: box.x + box.width / 2, y: box.y + 200 }, dy);
+    await sleep(2500);
+    return [before, treeTop(await state(page))];
+  };
+  await flicked(-90);  // to the screen's end, with room to come back
+  const [before, after] = await flicked(60);
+  t.check("a flicked screen glides on past the finger's travel", after - before > 60 + 20,
+    `the tree's top from ${before} to ${after} after a flick of 60`);
 
   // The finger lifted: after the next frames nothing shows the pointer over it.
   await sleep(1500);
@@ -72,13 +102,11 @@ export default async function (t) {
 
   // Turned while it plays: the next frames lay the canvas out for the new shape.
   await upright.setViewport(LANDSCAPE);
-  const turned = (st) => {
-    const cooking = st.widgets && st.widgets["menu.cooking"];
-    return cooking && Math.abs(cooking[1] + cooking[3] / 2 - 390) < 20;
-  };
+  const turned = (st) => st.widgets && st.widgets["menu.slider"] && st.widgets["menu.woodcutting"] &&
+    Math.abs(handleTop(st) - 390 * 2 / 3) < 10;
   s = await waitFor(upright, "the turned layout", turned, 10);
-  const [, , turnedW, turnedH] = s.widgets["menu.cooking"];
+  const [, , turnedW, turnedH] = s.widgets["menu.woodcutting"];
   t.check("turned while playing, the menu's buttons stay a finger wide", turnedW >= kTouchSize - 0.5 && turnedH >= kTouchSize - 0.5,
-    `menu.cooking ${turnedW}x${turnedH}`);
+    `menu.woodcutting ${turnedW}x${turnedH}`);
   await t.shot(upright, "turned");
 }

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/FrameDamage.h"
 #include "app/GameSession.h"
 #include "app/GameWindow.h"
 #include "data/GameData.h"
@@ -151,28 +152,33 @@ DrawFigures Measure(const ImDrawData& data) {
     return f;
 }
 
-// state.range(0): 1 = the woodcutting screen cutting a tree, 0 = the lobby at rest.
-void BM_DrawnFrameCost(benchmark::State& state) {
-    const bool woodcutting = state.range(0) == 1;
+// Boots an offscreen game in `dir` and steps it to the lobby, or with
+// `woodcutting` to the woodcutting screen cutting the first tree, 90 frames on.
+bool BootOffscreen(GameSession& session, const fs::path& dir, bool woodcutting) {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-    const fs::path dir = fs::temp_directory_path() / ("ashgrove-drawcost-bench-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     PlatformLog::SetStandardErrorEnabled(false);
-
     CommandLine options;
     options.dataDir = dir.string();
     options.offscreen = true;
-    GameSession session;
-    if (!session.Boot(options)) {
-        state.SkipWithError("the offscreen window did not open");
-        return;
-    }
+    if (!session.Boot(options)) return false;
     while (!draw::UiAutomation::Instance().IsVisible("menu.woodcutting") && session.FrameTime() < 10.0) session.Frame();
     if (woodcutting) {
         ScreenManager::SetScreen(SkillType::Woodcutting);
         WoodcuttingManager::Instance().TrySetTask(*GameData::GetAll<Contents_Woodcutting>().front());
     }
     for (int i = 0; i < 90; ++i) session.Frame();
+    return true;
+}
+
+// state.range(0): 1 = the woodcutting screen cutting a tree, 0 = the lobby at rest.
+void BM_DrawnFrameCost(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / ("ashgrove-drawcost-bench-" + std::to_string(::getpid()));
+    GameSession session;
+    if (!BootOffscreen(session, dir, state.range(0) == 1)) {
+        state.SkipWithError("the offscreen window did not open");
+        return;
+    }
     // As in a player's window: nothing recorded for scripts.
     draw::UiAutomation::Instance().SetActive(false);
     ImGui::SetAllocatorFunctions(CountedImGuiAlloc, ImGuiFree);
@@ -214,6 +220,41 @@ void BM_DrawnFrameCost(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_DrawnFrameCost)->ArgName("woodcutting")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Finding a frame's damage alone: woodcutting with its bars moving, at the
+// size of a phone's canvas held upright (1170 x 2532 pixels), frame after
+// frame; counters give the triangles looked at and the pixels found damaged.
+void BM_FindDamage(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / ("ashgrove-damage-bench-" + std::to_string(::getpid()));
+    GameSession session;
+    if (!BootOffscreen(session, dir, true)) {
+        state.SkipWithError("the offscreen window did not open");
+        return;
+    }
+    draw::UiAutomation::Instance().SetActive(false);
+    GameWindow& window = *session.Window();
+    FrameDamage damage;
+    long long triangles = 0, pixels = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FrameScheduler::Instance().Tick(1.0f / 30.0f);
+        window.DrawFrame(UICanvas::Get());
+        const ImDrawData& data = *ImGui::GetDrawData();
+        ImDrawData scaled = data;
+        scaled.FramebufferScale = ImVec2(1170.0f / data.DisplaySize.x, 2532.0f / data.DisplaySize.y);
+        state.ResumeTiming();
+        for (const PixelRect& r : damage.Update(scaled, 1170, 2532, false)) pixels += r.Area();
+        ++frames;
+        triangles += data.TotalIdxCount / 3;
+    }
+    const double n = static_cast<double>(std::max(frames, 1LL));
+    state.counters["triangles"] = static_cast<double>(triangles) / n;
+    state.counters["damaged_px"] = static_cast<double>(pixels) / n;
+    draw::UiAutomation::Instance().SetActive(true);
+    session.Shutdown();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_FindDamage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ag

@@ -2,9 +2,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace ag {
 
@@ -52,12 +56,25 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 // UTC offset in seconds that the machine's zone applies at a UTC instant.
+// The game clock asks for the same second at every frame, so the last answer
+// is kept for its second and zone (the TZ variable a program may change).
 std::int64_t OffsetAtUtc(std::int64_t utcTicks) {
+    struct LastAnswer {
+        bool known = false;
+        std::time_t second = 0;
+        std::optional<std::string> zone;
+        std::int64_t offset = 0;
+    };
+    thread_local LastAnswer last;
     const std::time_t t = static_cast<std::time_t>(
         FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    const char* zoneVariable = std::getenv("TZ");
+    const bool sameZone = zoneVariable ? last.zone == std::string_view(zoneVariable) : !last.zone;
+    if (last.known && last.second == t && sameZone) return last.offset;
     std::tm tm{};
-    if (localtime_r(&t, &tm) == nullptr) return 0;
-    return tm.tm_gmtoff;
+    const std::int64_t offset = localtime_r(&t, &tm) == nullptr ? 0 : tm.tm_gmtoff;
+    last = {true, t, zoneVariable ? std::optional<std::string>(zoneVariable) : std::nullopt, offset};
+    return offset;
 }
 
 // UTC offset in seconds of a local wall-clock time (daylight saving decided by

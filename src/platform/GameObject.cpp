@@ -21,6 +21,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     GameObject* raw = object.get();
     raw->parent_ = parent;
     (parent ? parent->children_ : SceneRoots()).push_back(std::move(object));
+    ++sceneRevision_;
     return raw;
 }
 
@@ -32,6 +33,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
+    ++sceneRevision_;
     return self;
 }
 
@@ -41,6 +43,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (!self) return;
     parent_ = parent;
     (parent ? parent->children_ : SceneRoots()).push_back(std::move(self));
+    ++sceneRevision_;
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const {
@@ -53,6 +56,7 @@ void GameObject::SetActive(bool active) {
     if (active == active_) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     active_ = active;
+    ++sceneRevision_;
     if (!parentActive) return;
     // Collect first: a callback may add or remove objects.
     std::vector<Component*> changed;
@@ -100,6 +104,7 @@ void GameObject::SetAsLastSibling() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return;
     std::rotate(it, it + 1, siblings.end());
+    ++sceneRevision_;
 }
 
 int GameObject::SiblingIndex() const {
@@ -114,6 +119,7 @@ void GameObject::DestroyTree() {
         for (auto it = components_.rbegin(); it != components_.rend(); ++it)
             if ((*it)->started_) (*it)->OnDisable();
     destroying_ = true;
+    ++sceneRevision_;
     // The object's own components hear of it first (the root saves the
     // document while every manager still exists), then the children go,
     // newest first, so that later objects that depend on earlier ones are
@@ -130,7 +136,9 @@ void GameObject::Destroy(GameObject* object) {
     if (!object || object->destroying_) return;
     object->DestroyTree();
     std::unique_ptr<GameObject> self = object->Detach();
-    // `self` frees the object here, after every OnDestroy ran.
+    self.reset();
+    // Nothing found before the object went may be handed out again.
+    ++sceneRevision_;
 }
 
 void GameObject::DestroyAll() {

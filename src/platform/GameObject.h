@@ -10,6 +10,7 @@
 // object first becomes active in the hierarchy. A started component hears
 // OnDisable when its object stops being active in the hierarchy and OnEnable
 // when it becomes active again. The first activation runs Start only.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,6 +59,10 @@ public:
     // Destroys every root object (end of the run, test reset).
     static void DestroyAll();
     static const std::vector<std::unique_ptr<GameObject>>& Roots();
+    // Changes whenever an object is created, moved, reordered, switched on
+    // or off or destroyed, or gets a component: what a search of the scene
+    // found stays valid while it is the same.
+    static std::uint64_t SceneRevision() { return sceneRevision_; }
 
     const std::string& name() const { return name_; }
     GameObject* parent() const { return parent_; }
@@ -96,6 +101,7 @@ public:
         C* raw = component.get();
         raw->owner_ = this;
         components_.push_back(std::move(component));
+        ++sceneRevision_;
         return raw;
     }
 
@@ -126,6 +132,8 @@ private:
     void CollectStateChange(bool parentActive, bool becomesActive, std::vector<Component*>& out) const;
     void DestroyTree();
 
+    static inline std::uint64_t sceneRevision_ = 0;
+
     std::string name_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -133,6 +141,23 @@ private:
     bool active_ = true;
     bool destroying_ = false;
 };
+
+// The first component C on `root` and its descendants, as
+// GetComponentInChildren finds it, searched again only when the scene
+// changed since the last search from the same root.
+template <class C>
+C* FindInChildrenCached(const GameObject& root, bool includeInactive = false) {
+    struct Found {
+        const GameObject* root = nullptr;
+        std::uint64_t revision = 0;
+        C* component = nullptr;
+    };
+    static Found found[2];
+    Found& last = found[includeInactive ? 1 : 0];
+    if (last.root != &root || last.revision != GameObject::SceneRevision())
+        last = {&root, GameObject::SceneRevision(), root.GetComponentInChildren<C>(includeInactive)};
+    return last.component;
+}
 
 // A new child of `parent` named `name` carrying one component C (built with
 // `args`); returns the component.

@@ -126,5 +126,21 @@ TEST(DateTimeTest, UnixSecondsGoThroughTheLocalZone) {
     EXPECT_EQ(DateTime::FromUnixSeconds(0, DateTimeKind::Utc).ToJsonText(), "1970-01-01T00:00:00Z");
 }
 
+// One instant, asked again and again (as the game clock does at every
+// frame), follows the zone it is asked in: a zone changed within the second
+// gives its own offset.
+TEST(DateTimeTest, TheSameInstantFollowsAChangeOfZone) {
+    const DateTime instant = DateTime::FromUnixSeconds(1720000000.25, DateTimeKind::Utc);
+    for (int round = 0; round < 2; ++round) {
+        {
+            ZoneScope zone(kSeoul);
+            EXPECT_EQ(instant.ToLocalTime().ToJsonText(), "2024-07-03T18:46:40.25+09:00");
+            EXPECT_EQ(instant.ToLocalTime().ToJsonText(), "2024-07-03T18:46:40.25+09:00");
+        }
+        ZoneScope zone(kNewYork);
+        EXPECT_EQ(instant.ToLocalTime().ToJsonText(), "2024-07-03T05:46:40.25-04:00");
+    }
+}
+
 }  // namespace
 }  // namespace ag

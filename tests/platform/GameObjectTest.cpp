@@ -122,5 +122,36 @@ TEST_F(GameObjectLifecycleTest, LastSiblingAndComponentSearch) {
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true)->name, "b");
 }
 
+// The cached search answers as a fresh one after every kind of change to the
+// scene, and never with an object that is gone.
+TEST_F(GameObjectLifecycleTest, ACachedSearchFollowsEveryChangeOfTheScene) {
+    GameObject* root = GameObject::CreateRoot("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", root);
+    const auto found = [&] {
+        const Recorder* cached = FindInChildrenCached<Recorder>(*root);
+        EXPECT_EQ(cached, root->GetComponentInChildren<Recorder>());
+        return cached ? cached->name : std::string("none");
+    };
+    EXPECT_EQ(found(), "none");
+    b->AddComponent<Recorder>(&log, "b");
+    EXPECT_EQ(found(), "b");
+    a->AddComponent<Recorder>(&log, "a");
+    EXPECT_EQ(found(), "a");
+    a->SetAsLastSibling();
+    EXPECT_EQ(found(), "b");
+    b->SetActive(false);
+    EXPECT_EQ(found(), "a");
+    b->SetActive(true);
+    b->SetParent(nullptr);
+    EXPECT_EQ(found(), "a");
+    GameObject::Destroy(a);
+    EXPECT_EQ(found(), "none");
+    GameObject* other = GameObject::CreateRoot("other");
+    other->AddComponent<Recorder>(&log, "other");
+    EXPECT_EQ(FindInChildrenCached<Recorder>(*other)->name, "other");
+    EXPECT_EQ(found(), "none");
+}
+
 }  // namespace
 }  // namespace ag

@@ -257,6 +257,9 @@ bool GameWindow::Open(bool offscreen) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    // The page's GLFW cannot change the pointer's shape; the backend's
+    // setting of it at every frame only released a pointer lock never taken.
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui_ImplGlfw_InitForOpenGL(window_, true);
     renderer_ = std::make_unique<CanvasRenderer>();
 

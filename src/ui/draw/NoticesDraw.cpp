@@ -267,9 +267,9 @@ void DrawSaveFailure(const SaveFailureNotice& notice) {
 }  // namespace
 
 void DrawNotices(GameObject& canvas) {
-    const auto* list = canvas.GetComponentInChildren<ToastNotice>();
-    const auto* banner = canvas.GetComponentInChildren<ToastLevelUp>();
-    const auto* saveFailure = canvas.GetComponentInChildren<SaveFailureNotice>();
+    const auto* list = FindInChildrenCached<ToastNotice>(canvas);
+    const auto* banner = FindInChildrenCached<ToastLevelUp>(canvas);
+    const auto* saveFailure = FindInChildrenCached<SaveFailureNotice>(canvas);
     const bool anyNotice = list != nullptr && !list->Notices().empty();
     const bool bannerShown = banner != nullptr && banner->IsVisible();
     const bool saveFailureShown = saveFailure != nullptr && saveFailure->shown;

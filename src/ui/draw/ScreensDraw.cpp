@@ -312,7 +312,7 @@ void DrawLobbyContent(LobbyUIView& lobby, ImVec2 origin) {
     }
     EndPanel();
 
-    if (auto* summary = lobby.gameObject()->GetComponentInChildren<PlayerSummary>()) {
+    if (auto* summary = FindInChildrenCached<PlayerSummary>(*lobby.gameObject())) {
         ImGui::Dummy(Px(ImVec2(1, 6)));
         MoveTo(ImVec2(origin.x, ImGui::GetCursorScreenPos().y), kPad, 0);
         DrawPlayerSummary(*summary, width);
@@ -508,7 +508,7 @@ void DrawBottomMenu(BottomUIView& bottom, ImVec2 origin) {
 
 template <class C>
 C* Find(GameObject& canvas) {
-    return canvas.GetComponentInChildren<C>(true);
+    return FindInChildrenCached<C>(canvas, true);
 }
 
 }  // namespace

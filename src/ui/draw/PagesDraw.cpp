@@ -24,7 +24,8 @@ std::unordered_map<const PageCarousel*, DragState>& Drags() {
 
 }  // namespace
 
-void CarouselPages(const char* id, PageCarousel& carousel, float height, const std::function<void(int)>& drawPage) {
+void CarouselPages(const char* id, PageCarousel& carousel, float height, const std::function<void(int)>& drawPage,
+                   bool scrollbar) {
     const float widthPx = ImGui::GetContentRegionAvail().x;
     const ImVec2 size(widthPx, Px(height));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
@@ -53,7 +54,7 @@ void CarouselPages(const char* id, PageCarousel& carousel, float height, const s
         // "<id>.page<n>", composed without a heap string every frame.
         char pageId[128];
         std::snprintf(pageId, sizeof pageId, "%s.page%d", id, page);
-        ImGui::BeginChild(pageId, size, false, ImGuiWindowFlags_NoScrollbar);
+        ImGui::BeginChild(pageId, size, false, scrollbar ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoScrollbar);
         drawPage(page);
         ImGui::EndChild();
     }

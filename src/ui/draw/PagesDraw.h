@@ -14,7 +14,11 @@ class PageCarousel;
 namespace ag::draw {
 
 // Draws the pages in a region of `height` logical units across the available
-// width; `drawPage(index)` draws one page inside its own child window.
-void CarouselPages(const char* id, PageCarousel& carousel, float height, const std::function<void(int)>& drawPage);
+// width; `drawPage(index)` draws one page inside its own child window. A page
+// higher than the region scrolls under a drag or the wheel; with
+// `scrollbar` it also shows a scroll bar then (pages that are lists of their
+// own show none).
+void CarouselPages(const char* id, PageCarousel& carousel, float height, const std::function<void(int)>& drawPage,
+                   bool scrollbar = false);
 
 }  // namespace ag::draw

@@ -267,10 +267,15 @@ void DrawCookingScreen(UIViewCooking& screen) {
 
     const float pagesHeight =
         ImGui::GetContentRegionAvail().y / Scale() - kFooterHeight - kGap - ImGui::GetStyle().ItemSpacing.y * 3 / Scale();
-    CarouselPages("cooking.pages", screen.carousel, std::max(120.0f, pagesHeight), [&screen, pagesHeight](int index) {
-        if (index >= 0 && static_cast<std::size_t>(index) < screen._uiItemCooking.size())
-            DrawPage(*screen._uiItemCooking[static_cast<std::size_t>(index)], pagesHeight);
-    });
+    // A page higher than its region (a large text size) shows that it scrolls
+    // to its start buttons.
+    CarouselPages(
+        "cooking.pages", screen.carousel, std::max(120.0f, pagesHeight),
+        [&screen, pagesHeight](int index) {
+            if (index >= 0 && static_cast<std::size_t>(index) < screen._uiItemCooking.size())
+                DrawPage(*screen._uiItemCooking[static_cast<std::size_t>(index)], pagesHeight);
+        },
+        true);
 
     // The footer: the perfect dishes switch, and beside it Stop while the
     // screen's task runs.

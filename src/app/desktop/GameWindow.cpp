@@ -193,6 +193,11 @@ WindowNotices GameWindow::PollEvents() {
 }
 
 void GameWindow::FollowTouch(const SDL_Event& e) {
+    // Only a screen's own fingers point at where they touch; a touchpad's
+    // move a pointer that stays where it is shown.
+    if ((e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) &&
+        SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
     switch (e.type) {
         case SDL_FINGERDOWN: touch_.FingerDown(); break;
         case SDL_FINGERUP: {

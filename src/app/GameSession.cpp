@@ -21,6 +21,7 @@
 #include "core/persistence/SaveBackups.h"
 #include "core/persistence/SaveStatus.h"
 #include "core/persistence/UserDataManager.h"
+#include "data/DataLoad.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FrameScheduler.h"
@@ -123,10 +124,50 @@ bool GameSession::FailStart(const std::string& line) {
 }
 
 bool GameSession::Boot(const CommandLine& options) {
+    BeginBoot(options);
+    BootStatus status;
+    while ((status = BootStep()) == BootStatus::More) {
+    }
+    return status == BootStatus::Done;
+}
+
+void GameSession::BeginBoot(const CommandLine& options) {
     options_ = options;
     booted_ = true;
-    if (std::string failure = PrepareDataDir(options.dataDir); !failure.empty()) return FailStart(failure);
-    const std::string dir = options.dataDir;
+    bootPiece_ = 0;
+    dataLoad_ = std::make_unique<DataLoadSteps>();
+}
+
+GameSession::BootStatus GameSession::BootStep() {
+    if (exitCode_ != 0) return BootStatus::Failed;
+    bool ok = true;
+    switch (bootPiece_) {
+        case 0: ok = BootFolder(); break;
+        case 1: ok = BootStore(); break;
+        case 2: ok = BootWindow(); break;
+        case 3:
+            // Sound comes with the window; without a device the game plays silently.
+            if (window_) {
+                audio_ = platform_.audio();
+                SoundManager::SetBackend(audio_);
+            }
+            break;
+        case 4:
+            // One piece of the design data a step; the title reads what it found.
+            if (dataLoad_->Step()) return BootStatus::More;
+            break;
+        default:
+            BootTitle();
+            return BootStatus::Done;
+    }
+    if (!ok) return BootStatus::Failed;
+    ++bootPiece_;
+    return BootStatus::More;
+}
+
+bool GameSession::BootFolder() {
+    if (std::string failure = PrepareDataDir(options_.dataDir); !failure.empty()) return FailStart(failure);
+    const std::string& dir = options_.dataDir;
     // The folder is this run's before anything in it is opened or written.
     folderLock_ = std::make_unique<DataFolderLock>();
     std::string lockFailure;
@@ -138,11 +179,15 @@ bool GameSession::Boot(const CommandLine& options) {
         case DataFolderLock::Result::Failed:
             return FailStart("ashgrove: " + lockFailure);
     }
-    PlatformLog::SetVerbose(options.verbose);
-    if (options.seed) RandomSource::Seed(*options.seed);
+    PlatformLog::SetVerbose(options_.verbose);
+    if (options_.seed) RandomSource::Seed(*options_.seed);
     // The game clock reads the system time once; do it at launch.
     Clock::Now();
+    return true;
+}
 
+bool GameSession::BootStore() {
+    const std::string& dir = options_.dataDir;
     std::string storeNotice;
     if (std::string failure = OpenStore(platform_, dir + "/prefs.sqlite3", &storeNotice); !failure.empty())
         return FailStart(failure);
@@ -161,24 +206,30 @@ bool GameSession::Boot(const CommandLine& options) {
     g_stopRequested = false;
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    return true;
+}
 
-    if (!options.headless) {
-        window_ = platform_.window();
-        if (!window_->Open(options.offscreen)) {
-            window_.reset();
-            exitCode_ = 1;
-            return false;
-        }
-        // Sound comes with the window; without a device the game plays silently.
-        audio_ = platform_.audio();
-        SoundManager::SetBackend(audio_);
+bool GameSession::BootWindow() {
+    if (options_.headless) return true;
+    window_ = platform_.window();
+    if (!window_->Open(options_.offscreen)) {
+        window_.reset();
+        exitCode_ = 1;
+        return false;
     }
+    return true;
+}
 
+void GameSession::BootTitle() {
     gaps_ = FrameGapDetector(static_cast<float>(kWindowFrameSeconds));
     bootFrameTime_ = FrameScheduler::Instance().FrameTime();
     RegisterLobbyScene();
-    draw::DeveloperPanel::SetOpen(options.developer);
-    title_.Start();
+    draw::DeveloperPanel::SetOpen(options_.developer);
+    // The design data was loaded in the steps before; the title goes on
+    // with what that load found.
+    std::optional<std::string> dataProblem = dataLoad_->Problem();
+    dataLoad_.reset();
+    title_.Start({}, [dataProblem] { return dataProblem; });
     // A replacement the player confirmed waits for the next frame: the
     // lobby it replaces is still drawing this one.
     replaceRequests_ = MessageBroker::Default().Receive<DocumentReplaceRequested>().Subscribe(
@@ -187,7 +238,6 @@ bool GameSession::Boot(const CommandLine& options) {
     backupTimer_ = FrameScheduler::Instance().Interval(SaveBackups::IntervalSeconds).Subscribe([](const int64_t&) {
         SaveBackups::KeepLive("periodic");
     });
-    return true;
 }
 
 double GameSession::FrameTime() const { return FrameScheduler::Instance().FrameTime() - bootFrameTime_; }

@@ -21,6 +21,7 @@
 namespace ag {
 
 class DataFolderLock;
+class DataLoadSteps;
 class GameWindow;
 class IAudioBackend;
 
@@ -35,6 +36,13 @@ public:
 
     // False when the run cannot start; ExitCode() then tells the status.
     bool Boot(const CommandLine& options);
+    // The same start in pieces: BeginBoot, then BootStep until it returns
+    // Done or Failed. Each piece is short (the folder, the store, the
+    // window, the sound, one piece of the design data, the title), so a
+    // caller that must not block for long (the page) runs one a task.
+    enum class BootStatus { More, Done, Failed };
+    void BeginBoot(const CommandLine& options);
+    BootStatus BootStep();
     // One frame. False when the run should end: a quit request (window
     // closed, SIGINT/SIGTERM, RequestQuit), --quit-after reached, a
     // failed boot or an exception escaping the frame (exit status 1; the
@@ -77,6 +85,11 @@ public:
     void ReturnAfterGap(double seconds);
 
 private:
+    // The pieces of the start; false when the run cannot start.
+    bool BootFolder();
+    bool BootStore();
+    bool BootWindow();
+    void BootTitle();
     // Frame without the guard against exceptions.
     bool Step(bool draw);
     // The part of Shutdown that runs game code: quit notice, views, root (the save).
@@ -110,6 +123,9 @@ private:
     // The sound device of a window run (null: headless, or no device).
     std::shared_ptr<IAudioBackend> audio_;
     SceneTitle title_;
+    // The start's next piece, and its load of the design data.
+    int bootPiece_ = 0;
+    std::unique_ptr<DataLoadSteps> dataLoad_;
     FrameGapDetector gaps_;
     FramePacer pacer_;
     // Frames drawn since Boot (the pacing's benchmarks read it).

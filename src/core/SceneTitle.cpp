@@ -62,16 +62,17 @@ void SceneTitle::RunStep(F&& step) {
     }
 }
 
-void SceneTitle::Start(std::function<void()> finished) {
+void SceneTitle::Start(std::function<void()> finished, DataLoader load) {
     PlatformLog::Info("SceneTitle: loading SceneLobby");
-    RunStep([&] { StartLoading(std::move(finished)); });
+    if (!load) load = [] { return DataLoad::InitFromResources(); };
+    RunStep([&] { StartLoading(std::move(finished), std::move(load)); });
 }
 
-void SceneTitle::StartLoading(std::function<void()> finished) {
-    SceneLoad::LoadSceneAsync("SceneLobby", [this, finished](SceneLoadOperation& op) {
+void SceneTitle::StartLoading(std::function<void()> finished, DataLoader load) {
+    SceneLoad::LoadSceneAsync("SceneLobby", [this, finished, load](SceneLoadOperation& op) {
         auto held = std::make_shared<SceneLoadOperation>(std::move(op));
         PlatformLog::Info("SceneTitle: SceneLobby ready, activation held");
-        if (auto error = DataLoad::InitFromResources()) throw std::runtime_error(*error);
+        if (auto error = load()) throw std::runtime_error(*error);
         PlatformLog::Info("SceneTitle: design data loaded");
         FrameScheduler::Instance().Delay(kHoldSeconds, [this, held, finished] { RunStep([&] {
             PlatformLog::Info("SceneTitle: activating SceneLobby");

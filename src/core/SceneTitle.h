@@ -38,10 +38,15 @@ public:
 
 class SceneTitle {
 public:
+    // The design tables' load: nullopt once loaded, else the problem.
+    using DataLoader = std::function<std::optional<std::string>()>;
+
     // Runs the boot sequence on the frame clock. `finished` runs after the
     // last step. An exception in a step ends the sequence: it is logged and
-    // the lobby is not activated.
-    void Start(std::function<void()> finished = {});
+    // the lobby is not activated. `load` loads the design tables (by
+    // default the shipped resource, at once); a start that loaded them in
+    // pieces beforehand hands in what that load found.
+    void Start(std::function<void()> finished = {}, DataLoader load = {});
     bool IsFinished() const { return finished_; }
     // The error that ended the sequence early, if any.
     const std::optional<std::string>& Failure() const { return failure_; }
@@ -49,7 +54,7 @@ public:
     static constexpr double kHoldSeconds = 3.0;
 
 private:
-    void StartLoading(std::function<void()> finished);
+    void StartLoading(std::function<void()> finished, DataLoader load);
     template <class F>
     void RunStep(F&& step);
     bool finished_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up loading of the design data: the resource "gde_data" is read once, validated and
 // handed to the table reader (GameData). A table that fails validation is never loaded.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,39 @@ public:
     static std::optional<std::string> InitFromResources();
     // The same for a given text; `fileName` names it in the problem line.
     static std::optional<std::string> InitFromText(std::string_view text, const std::string& fileName);
+};
+
+// The same load in pieces (read the text, parse it, validate it, fill the tables), one a
+// call, so that a start which must keep every piece of work short (the page's) can run
+// each in a task of its own. The tables are filled only by the last piece, and only when
+// nothing before it found a problem.
+class DataLoadSteps {
+public:
+    // The shipped resource.
+    DataLoadSteps();
+    // A given text; `fileName` names it in the problem line.
+    DataLoadSteps(std::string text, std::string fileName);
+    ~DataLoadSteps();
+    DataLoadSteps(const DataLoadSteps&) = delete;
+    DataLoadSteps& operator=(const DataLoadSteps&) = delete;
+
+    // Runs the next piece; false once none is left (the first problem ends the load).
+    bool Step();
+    bool Done() const { return next_ == kPieces; }
+    // The first problem, as DataLoad returns it; nullopt while none was found.
+    const std::optional<std::string>& Problem() const { return problem_; }
+
+private:
+    struct Parsed;
+    static constexpr int kPieces = 4;
+    void Fail(std::string problem);
+
+    int next_ = 0;
+    bool fromResources_ = false;
+    std::optional<std::string> text_;
+    std::string fileName_;
+    std::unique_ptr<Parsed> parsed_;
+    std::optional<std::string> problem_;
 };
 
 }  // namespace ag

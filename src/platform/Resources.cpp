@@ -92,12 +92,16 @@ bool Resources::Exists(std::string_view resourcePath, std::string_view extension
 std::optional<std::string> Resources::ReadText(std::string_view resourcePath, std::string_view extension) {
     const auto file = FilePath(resourcePath, extension);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+    // Read in one piece at its size: a stream copy goes a character at a
+    // time, which costs the page tens of milliseconds for the design data.
+    std::ifstream in(*file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (size > 0 && !in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 }  // namespace ag

@@ -42,6 +42,8 @@ using namespace ag;
 
 std::unique_ptr<GameSession> g_session;
 bool g_storeLoaded = false;
+// Between the start's first piece and its last (each runs in a task of its own).
+bool g_booting = false;
 // ?script=PATH: the play script fetched from the server (see main), played
 // through the same player as the desktop's --script, one step a frame.
 bool g_scriptPending = false;
@@ -203,16 +205,27 @@ bool Advance() {
 // rules still tick at least every kLongestWait, so what they start between
 // two draws (a notice, a sound) is seen soon.
 constexpr double kLongestWait = 0.1;
+// Returned while the game starts: the next piece of the start runs in a
+// task of its own right after this one, not at the next animation frame.
+constexpr double kNextTask = -2.0;
 
-EM_JS(void, start_frame_loop, (double early), {
+EM_JS(void, start_frame_loop, (double early, double nextTask), {
     // An animation frame comes at the first display frame after it is asked
     // for: asked for a little less than the pacer's tolerance before the
     // draw is due, it comes late enough to draw.
-    const loop = Module.ashgroveLoop = {animationFrame: 0, timer: 0};
+    const loop = Module.ashgroveLoop = {animationFrame: 0, timer: 0, taskPosted: false, tasks: new MessageChannel()};
     const run = () => {
         loop.animationFrame = 0;
         const wait = Module._ashgrove_web_frame();
         if (wait >= 0) loop.schedule(wait);
+        else if (wait === nextTask && !loop.taskPosted) {
+            loop.taskPosted = true;
+            loop.tasks.port2.postMessage(0);
+        }
+    };
+    loop.tasks.port1.onmessage = () => {
+        loop.taskPosted = false;
+        run();
     };
     loop.schedule = (wait) => {
         if (loop.animationFrame || loop.timer) return;
@@ -237,16 +250,34 @@ EM_JS(void, wake_frame_loop, (), {
     if (Module.ashgroveLoop) Module.ashgroveLoop.wake();
 });
 
-void Frame() {
-    if (!g_storeLoaded || g_scriptPending || g_ended) return;
+// One piece of the start (see GameSession::BootStep); once the last is
+// done, the play script starts and the page looks for a store kept aside.
+void BootStep() {
     if (!g_session) {
         g_session = std::make_unique<GameSession>();
-        if (!g_session->Boot(PageOptions())) {
+        g_session->BeginBoot(PageOptions());
+        g_booting = true;
+        return;
+    }
+    switch (g_session->BootStep()) {
+        case GameSession::BootStatus::More:
+            return;
+        case GameSession::BootStatus::Failed:
             End();
             return;
-        }
-        if (EM_ASM_INT({ return Module.ashgroveScript ? 1 : 0; }) != 0) StartScript(*g_session);
-        EM_ASM({ ashgrovePage.afterBoot(UTF8ToString($0)); }, web::kDataDir);
+        case GameSession::BootStatus::Done:
+            g_booting = false;
+            if (EM_ASM_INT({ return Module.ashgroveScript ? 1 : 0; }) != 0) StartScript(*g_session);
+            EM_ASM({ ashgrovePage.afterBoot(UTF8ToString($0)); }, web::kDataDir);
+            return;
+    }
+}
+
+void Frame() {
+    if (!g_storeLoaded || g_scriptPending || g_ended) return;
+    if (!g_session || g_booting) {
+        BootStep();
+        return;
     }
     web::ReportSyncOutcomes();
     if (!Advance()) {
@@ -289,6 +320,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE double ashgrove_web_frame() {
     Frame();
     if (g_ended) return -1.0;
+    if (g_booting) return kNextTask;
     if (!g_session || g_player) return g_session ? 0.0 : kLongestWait;
     return std::min(g_session->SecondsUntilNextDraw(), kLongestWait);
 }
@@ -369,6 +401,6 @@ int main() {
     UIViewSettings::SetBackgroundChoiceOffered(false);
     emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
     // The runtime stays once main returns (it is not exited): the loop calls into it.
-    start_frame_loop(FramePacer::kEarlyTolerance * 0.75);
+    start_frame_loop(FramePacer::kEarlyTolerance * 0.75, kNextTask);
     return 0;
 }

@@ -76,12 +76,13 @@ std::string StoreFailureLine(const std::string& path, const KeyValueStoreError& 
 // as it was, so a player is never started over by mistake. `notice` gets
 // the line for the log about a file moved aside.
 std::string OpenStore(const PlatformParts& platform, const std::string& path, std::string* notice) {
+    std::string aside;
     try {
         UserDataManager::SetStore(platform.store(path));
         return {};
     } catch (const KeyValueStoreError& e) {
         if (e.Fault() != StoreFault::Damaged) return StoreFailureLine(path, e);
-        const std::string aside = path + ".unreadable." + std::to_string(std::time(nullptr));
+        aside = path + ".unreadable." + std::to_string(std::time(nullptr));
         std::error_code ec;
         // The log and its index belong to the damaged file; a new store
         // must not find them.
@@ -98,6 +99,8 @@ std::string OpenStore(const PlatformParts& platform, const std::string& path, st
     }
     try {
         UserDataManager::SetStore(platform.store(path));
+        // The player is told where the old game went once the lobby shows.
+        if (!platform.tellsOfStoreKeptAside) UserDataManager::NoteKeptAside({true, aside});
         return {};
     } catch (const KeyValueStoreError& e) {
         return StoreFailureLine(path, e);

@@ -25,6 +25,9 @@ struct PlatformParts {
     std::function<std::shared_ptr<IKeyValueStore>(const std::string& path)> store;
     // Shows a start failure to a player who sees no terminal.
     std::function<void(const std::string& line)> failureDialog;
+    // The platform tells the player itself of a store file moved aside (the
+    // page's notice); elsewhere the game does once the lobby shows.
+    bool tellsOfStoreKeptAside = false;
 };
 
 // The parts of the platform this program was built for.

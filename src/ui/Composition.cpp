@@ -5,12 +5,14 @@
 #include "core/GameManager.h"
 #include "core/SceneTitle.h"
 #include "core/persistence/SaveBackups.h"
+#include "core/persistence/UserDataManager.h"
 #include "data/Activities.h"
 #include "data/EnumHelper.h"
 #include "debug/SROptions.h"
 #include "platform/Log.h"
 #include "tasks/TaskManager.h"
 #include "ui/UICanvas.h"
+#include "ui/UIViewManager.h"
 #include "ui/ViewRegistration.h"
 #include "ui/notices/SaveFailureNotice.h"
 #include "ui/notices/ToastLevelUp.h"
@@ -19,8 +21,10 @@
 #include "ui/screens/NavigationButtons.h"
 #include "ui/screens/SkillUIView.h"
 #include "ui/screens/TopUIView.h"
+#include "ui/views/common/UIViewCheck.h"
 #include "ui/views/lobby/LobbyUIView.h"
 #include "ui/widgets/PlayerSummary.h"
+#include "util/LocalizeFormat.h"
 
 namespace ag {
 
@@ -114,6 +118,21 @@ GameObject* UICanvas::Build() {
     return canvas;
 }
 
+namespace {
+
+// A saved game that could not be read was kept aside and a new one started:
+// the player, who may see no terminal, is told where the old one went.
+void TellOfKeptAside() {
+    const std::optional<UserDataManager::KeptAside> kept = UserDataManager::TakeKeptAside();
+    if (!kept) return;
+    CheckArgs args;
+    args.descText = LocalizeFormat(kept->file ? "Start_KeptAsideFile" : "Start_KeptAsideRecord", kept->where);
+    args.onlyOK = true;
+    UIViewManager::ShowView("Check", args);
+}
+
+}  // namespace
+
 void RegisterLobbyScene() {
     SROptions::OnStartup();
     SceneLoad::RegisterScene("SceneLobby", [] {
@@ -126,6 +145,7 @@ void RegisterLobbyScene() {
         // time away (its offline reward view needs the canvas).
         UICanvas::Build();
         TaskManager::Instance();
+        TellOfKeptAside();
     });
 }
 

@@ -126,6 +126,24 @@ TEST_F(StoreFaultRun, AMalformedStoreIsKeptAsideWithItsBytesAndANewGameStarts) {
     EXPECT_NE(run.output.find("it was kept as"), std::string::npos) << run.output;
 }
 
+// A player who sees no terminal is told in the game where the file went: a
+// message with its OK button alone, over the new game's lobby, which plays on
+// once it is closed.
+TEST_F(StoreFaultRun, AStoreKeptAsideIsToldInTheGameOverTheNewLobby) {
+    fs::create_directories(dir);
+    std::ofstream(store) << "this is not a database, but it is the player's file";
+    const fs::path script = dir / "told.txt";
+    std::ofstream(script) << "wait-for Check.ok 10\nclick Check.ok\nwait 0.5\nclick menu.woodcutting\n"
+                             "wait-for woodcutting.tree.NormalTree\n";
+    const BinaryRun told = RunBinary("--offscreen --data-dir " + dir.string() + " --script " + script.string());
+    EXPECT_EQ(told.status, 0) << told.output;
+    std::ofstream(script) << "wait-for menu.woodcutting 10\nwait 1\n";
+    const BinaryRun again = RunBinary("--offscreen --list-widgets --data-dir " + dir.string() + " --script " +
+                                      script.string());
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(again.output.find("Check.ok"), std::string::npos) << "told once, not at every start\n" << again.output;
+}
+
 TEST_F(StoreFaultRun, ASecondGameOnTheSameFolderEndsWithOneLine) {
     MakePlayer(dir);
     // The first game runs until told to stop.

@@ -173,6 +173,27 @@ TEST_F(UserDataManagerTest, UnreadableDocumentIsKeptAsideBeforeTheFirstSave) {
     EXPECT_EQ(store->Flushed(keptKey), bad);
 }
 
+// A stored text that cannot be read starts the game as a new player starts
+// (Hitpoints at level 10), not as an empty document; the player is to be told
+// where the text was kept.
+TEST_F(UserDataManagerTest, AnUnreadableOrNullDocumentStartsANewPlayerAndIsNotedForThePlayer) {
+    test::LoadDesignData(kLevelTable);
+    for (const char* stored : {"{{{", "null"}) {
+        SCOPED_TRACE(stored);
+        Store(stored);
+        Start();
+        EXPECT_EQ(Data().Skillset->Skills.Find(SkillType::Hitpoints)->get()->Level.Value(), 10);
+        const auto kept = UserDataManager::TakeKeptAside();
+        EXPECT_EQ(kept.has_value(), std::string(stored) != "null");
+        if (kept) {
+            EXPECT_FALSE(kept->file);
+            EXPECT_TRUE(kept->where.starts_with(UserDataManager::UnreadableKeyPrefix)) << kept->where;
+        }
+        EXPECT_FALSE(UserDataManager::TakeKeptAside()) << "told once";
+        GameManager::DestroyRoot();
+    }
+}
+
 TEST_F(UserDataManagerTest, RepeatedFailuresKeepEveryUnreadableText) {
     for (const char* bad : {"{{{", "[1,2", "\"text\""}) {
         Store(bad);

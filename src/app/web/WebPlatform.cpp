@@ -20,6 +20,7 @@ const PlatformParts& NativePlatform() {
                 std::make_shared<SqliteKeyValueStore>(path, 5000, SqliteKeyValueStore::Journal::Rollback));
         },
         [](const std::string& line) { web::ShowFailure(line); },
+        true,
     };
     return parts;
 }

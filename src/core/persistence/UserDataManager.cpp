@@ -1,8 +1,9 @@
 #include "core/persistence/UserDataManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "core/AppMessages.h"
 #include "core/persistence/DocumentCheck.h"
@@ -17,11 +18,28 @@
 
 namespace ag {
 
+namespace {
+
+std::optional<UserDataManager::KeptAside>& KeptAsideNote() {
+    static std::optional<UserDataManager::KeptAside> note;
+    return note;
+}
+
+}  // namespace
+
 UserDataManager::UserDataManager() : Data(std::make_shared<UserDataContainer>()) {}
 
 void UserDataManager::SetStore(std::shared_ptr<IKeyValueStore> store) {
     store_ = std::move(store);
     SaveStatus::Reset();
+    // A note about another store's saved game does not concern this one.
+    KeptAsideNote().reset();
+}
+
+void UserDataManager::NoteKeptAside(KeptAside kept) { KeptAsideNote() = std::move(kept); }
+
+std::optional<UserDataManager::KeptAside> UserDataManager::TakeKeptAside() {
+    return std::exchange(KeptAsideNote(), std::nullopt);
 }
 
 double UserDataManager::RetryDelaySeconds(int failures) {
@@ -127,13 +145,15 @@ void UserDataManager::Load() {
             PlatformLog::Info("UserData New User");
         }
     } catch (const std::exception& error) {
-        Data = std::make_shared<UserDataContainer>();
+        // The game starts again as a new player does (Hitpoints at level 10),
+        // the unreadable text kept.
+        Data = UserDataContainer::NewPlayer();
         std::string line = std::string("UserData Load Error: ") + error.what();
         if (stored) line += KeepUnreadable(*stored);
         PlatformLog::Error(line);
     }
     // The stored text was the JSON null.
-    if (!Data) Data = std::make_shared<UserDataContainer>();
+    if (!Data) Data = UserDataContainer::NewPlayer();
     Data->Init();
 }
 
@@ -164,6 +184,7 @@ std::string UserDataManager::KeepUnreadable(const std::string& text) {
         for (int n = 2; store->HasKey(key); ++n) key = base + "." + std::to_string(n);
         store->Set(key, text);
         store->Flush();
+        NoteKeptAside({false, key});
         return " (the unreadable text is kept under \"" + key + "\")";
     } catch (const std::exception& error) {
         return std::string(" (keeping the unreadable text failed: ") + error.what() + ")";

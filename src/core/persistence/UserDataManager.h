@@ -7,6 +7,7 @@
 // to retries 2, 4, 8 .. up to 60 seconds apart, until one succeeds; the
 // document stays whole in memory, so that save keeps everything.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/persistence/DocumentLimits.h"
@@ -53,6 +54,17 @@ public:
     static void SetStore(std::shared_ptr<IKeyValueStore> store);
     static std::shared_ptr<IKeyValueStore> Store();
 
+    // What the player is to be told once the game shows: the saved game could
+    // not be read, a new one was started and the old one kept (a store file
+    // moved aside, or an unreadable document kept under a key of the store).
+    struct KeptAside {
+        bool file = false;  // `where` is a file's path, else a key of the store
+        std::string where;
+    };
+    static void NoteKeptAside(KeptAside kept);
+    // The note, once: later calls get none until another is made.
+    static std::optional<KeptAside> TakeKeptAside();
+
     std::shared_ptr<UserDataContainer> Data;
 
 private:
@@ -62,8 +74,8 @@ private:
     void ListenToSaveOutcomes();
     // The 10-second save: also moves the task's latest focus time to now.
     void SavePeriodic();
-    // Copies an unreadable stored text aside before any save can replace it;
-    // returns the key it was kept under, or empty when that failed.
+    // Copies an unreadable stored text aside before any save can replace it
+    // (and notes the key for the player); returns the log's words about it.
     std::string KeepUnreadable(const std::string& text);
     // Holds a loaded document to its bounds and names the stored members
     // this version does not keep (both logged).

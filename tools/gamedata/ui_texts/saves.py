@@ -8,6 +8,8 @@ TEXTS = {
     "Notice_SaveFault_Damaged": "the save file is damaged",
     "Notice_SaveFault_TooLarge": "the game is too large to save",
     "Notice_SaveFault_Other": "the save file cannot be written",
+    "Start_KeptAsideFile": "Your saved game could not be read, so a new game was started. The old save file was kept as {0}.",
+    "Start_KeptAsideRecord": "Your saved game could not be read, so a new game was started. The old one was kept in the save file as \"{0}\".",
 }
 
 TEXTS.update({

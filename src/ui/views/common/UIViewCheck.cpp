@@ -26,6 +26,7 @@ void UIViewCheck::Show(bool instantAction, const ViewArgs* args) {
         if (!check->descText.empty()) _textDesc = check->descText;
         if (!check->okTerm.empty()) _textOK = LocalizeFormat(check->okTerm);
         if (!check->cancelTerm.empty()) _textCancel = LocalizeFormat(check->cancelTerm);
+        _onlyOK = check->onlyOK;
     }
     UIViewBase::Show(instantAction, args);
 }

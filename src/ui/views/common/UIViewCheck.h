@@ -1,6 +1,6 @@
 #pragma once
 // "Check": a confirmation with a description, an OK button that runs a
-// callback and a cancel button.
+// callback and a cancel button; or, for a message, the OK button alone.
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@ struct CheckArgs : ViewArgs {
     std::string descText;  // shown as it is, in place of descTerm's text
     std::string okTerm;
     std::string cancelTerm;
+    bool onlyOK = false;  // a message to take note of: no cancel button
 };
 
 class UIViewCheck : public UIViewBase {
@@ -26,6 +27,7 @@ public:
     std::string _textDesc;
     std::string _textOK;
     std::string _textCancel;
+    bool _onlyOK = false;
 
     void Awake() override;
     void Show(bool instantAction, const ViewArgs* args) override;

@@ -1,5 +1,5 @@
 // The content of the confirmation popups: the description, then the
-// confirming button beside the cancel button.
+// confirming button beside the cancel button (or alone, for a message).
 #include <algorithm>
 
 #include "ui/draw/DrawRegistry.h"
@@ -32,14 +32,17 @@ void Description(const std::string& id, const std::string& text, float width) {
     PopFont();
 }
 
-// Two buttons sharing the row: cancel on the left, the confirming one on the right.
-void ButtonRow(UIButton& cancel, const std::string& cancelLabel, UIButton& confirm, const std::string& confirmLabel,
+// Two buttons sharing the row: cancel on the left, the confirming one on the
+// right; without `cancel` the confirming one alone, the row's width.
+void ButtonRow(UIButton* cancel, const std::string& cancelLabel, UIButton& confirm, const std::string& confirmLabel,
                float width) {
     ImGui::Dummy(Px(ImVec2(0, 12)));
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
-    const ImVec2 size((width - spacing) * 0.5f, Px(kButtonHeight));
-    Button(cancel, cancelLabel, size);
-    ImGui::SameLine();
+    const ImVec2 size(cancel ? (width - spacing) * 0.5f : width, Px(kButtonHeight));
+    if (cancel) {
+        Button(*cancel, cancelLabel, size);
+        ImGui::SameLine();
+    }
     Button(confirm, confirmLabel, size);
     // The confirming button carries the accent border (the button draws its
     // own fill, so style colours would not reach it).
@@ -52,7 +55,7 @@ void ButtonRow(UIButton& cancel, const std::string& cancelLabel, UIButton& confi
 void DrawCheck(UIViewCheck& view) {
     const float width = ImGui::GetContentRegionAvail().x;
     Description(view.ViewName + ".desc", view._textDesc, width);
-    ButtonRow(view._btnClose1, view._textCancel, view._btnOK, view._textOK, width);
+    ButtonRow(view._onlyOK ? nullptr : &view._btnClose1, view._textCancel, view._btnOK, view._textOK, width);
 }
 AG_REGISTER_DRAWER(UIViewCheck, DrawCheck);
 
@@ -63,7 +66,7 @@ void DrawDoubleCheck(UIViewDoubleCheck& view) {
     TextCentered(view._textGold, width, theme::Proficiency);
     RecordWidget(view.ViewName + ".gold", view._textGold);
     PopFont();
-    ButtonRow(view._btnClose1, view._textCancel, view._btnSell, view._textSell, width);
+    ButtonRow(&view._btnClose1, view._textCancel, view._btnSell, view._textSell, width);
 }
 AG_REGISTER_DRAWER(UIViewDoubleCheck, DrawDoubleCheck);
 

@@ -72,6 +72,25 @@ TEST_F(LargeTextEndToEnd, TextsOnceCutAreWholeAndRowsKeepApart) {
     Shot("large-text-equipment.png");
 }
 
+// A popup's title longer than its row at the largest size is set smaller on
+// one line beside the close button instead of wrapping over the rule.
+TEST_F(LargeTextEndToEnd, APopupsTitleKeepsToOneLineBesideItsCloseButton) {
+    Boot();
+    GameSettings::Current().textSize = GameSettings::MaxTextSize;
+    ASSERT_TRUE(WaitVisible("menu.woodcutting", 5.0));
+    ClickAfterQuiet("menu.woodcutting");
+    ASSERT_TRUE(WaitVisible("skill.useproficiency"));
+    ClickAfterQuiet("skill.useproficiency");
+    ASSERT_TRUE(WaitVisible("UseProficiency.title"));
+    StepFor(0.6);
+    EXPECT_TRUE(Apart("UseProficiency.title", "UseProficiency.close"));
+    const auto title = draw::UiAutomation::Instance().RectOf("UseProficiency.title");
+    const auto close = draw::UiAutomation::Instance().RectOf("UseProficiency.close");
+    ASSERT_TRUE(title && close);
+    EXPECT_LE(title->max.y, close->max.y) << "the title runs below its row";
+    Shot("large-text-popup-title.png");
+}
+
 // The bottom menu's skill names are never cut and stay inside their buttons,
 // at the usual text size as at the largest; so do the lobby's overview rows.
 TEST_F(LargeTextEndToEnd, SkillNamesInTheMenuAndTheLobbyAreWhole) {

@@ -26,8 +26,11 @@ std::uint32_t Bits(float f) {
 
 std::uint64_t Pair(float a, float b) { return Bits(a) | (static_cast<std::uint64_t>(Bits(b)) << 32); }
 
+// The position, texture coordinates and colour, weighed by odd numbers and
+// mixed by one fold.
 std::uint64_t VertexPrint(const ImDrawVert& v) {
-    return Fold(Fold(Fold(kSeed, Pair(v.pos.x, v.pos.y)), Pair(v.uv.x, v.uv.y)), v.col);
+    return Fold(kSeed, Pair(v.pos.x, v.pos.y) + Pair(v.uv.x, v.uv.y) * 0xD6E8FEB86659FD93ull +
+                           static_cast<std::uint64_t>(v.col) * 0xA0761D6478BD642Full);
 }
 
 std::uint64_t CommandPrint(const ImDrawCmd& cmd, const PixelRect& clip) {
@@ -42,16 +45,29 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// The pixels a triangle may touch: its bounds, a pixel wider on each side
-// for the rasterizer's rounding.
-PixelRect TriangleBounds(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c, const ImVec2& origin,
-                         const ImVec2& scale) {
-    const float minX = std::min({a.pos.x, b.pos.x, c.pos.x}), maxX = std::max({a.pos.x, b.pos.x, c.pos.x});
-    const float minY = std::min({a.pos.y, b.pos.y, c.pos.y}), maxY = std::max({a.pos.y, b.pos.y, c.pos.y});
-    const auto lo = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
-    const auto hi = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 2; };
-    return {lo((minX - origin.x) * scale.x), lo((minY - origin.y) * scale.y), hi((maxX - origin.x) * scale.x),
-            hi((maxY - origin.y) * scale.y)};
+// The pixels a vertex's triangles may touch around it: a pixel wider on
+// each side for the rasterizer's rounding. A triangle's bounds are the
+// union of its corners'.
+PixelRect VertexBounds(const ImDrawVert& v, const ImVec2& origin, const ImVec2& scale) {
+    // Held within a million pixels (a NaN too) before it becomes an int.
+    const auto within = [](float p) { return std::max(-1e6f, std::min(1e6f, p)); };
+    const auto lo = [&](float p) { return static_cast<int>(within(std::floor(p))) - 1; };
+    const auto hi = [&](float p) { return static_cast<int>(within(std::ceil(p))) + 2; };
+    const float x = (v.pos.x - origin.x) * scale.x, y = (v.pos.y - origin.y) * scale.y;
+    return {lo(x), lo(y), hi(x), hi(y)};
+}
+
+// A triangle's corners: their prints are mixed already, so weighing them by
+// odd numbers (their order counts) is enough before one fold mixes them in.
+std::uint64_t Corners(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
+    return a + b * 0x9E3779B97F4A7C15ull + c * 0xC2B2AE3D27D4EB4Full;
+}
+// The weight of a second triangle folded in with a first.
+constexpr std::uint64_t kSecond = 0x165667B19E3779F9ull;
+
+PixelRect TriangleBounds(const PixelRect& a, const PixelRect& b, const PixelRect& c) {
+    return {std::min({a.x0, b.x0, c.x0}), std::min({a.y0, b.y0, c.y0}), std::max({a.x1, b.x1, c.x1}),
+            std::max({a.y1, b.y1, c.y1})};
 }
 
 }  // namespace
@@ -78,7 +94,11 @@ void FrameDamage::Fingerprint(const ImDrawData& data) {
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
         vertexPrints_.resize(static_cast<std::size_t>(list.VtxBuffer.Size));
-        for (int i = 0; i < list.VtxBuffer.Size; ++i) vertexPrints_[static_cast<std::size_t>(i)] = VertexPrint(list.VtxBuffer[i]);
+        vertexBounds_.resize(static_cast<std::size_t>(list.VtxBuffer.Size));
+        for (int i = 0; i < list.VtxBuffer.Size; ++i) {
+            vertexPrints_[static_cast<std::size_t>(i)] = VertexPrint(list.VtxBuffer[i]);
+            vertexBounds_[static_cast<std::size_t>(i)] = VertexBounds(list.VtxBuffer[i], origin, scale);
+        }
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             const PixelRect clip = ClipPixels(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z, cmd.ClipRect.w, origin.x,
                                               origin.y, scale.x, scale.y, width_, height_);
@@ -87,15 +107,28 @@ void FrameDamage::Fingerprint(const ImDrawData& data) {
             if (!cmd.UserCallback && !clip.Empty()) {
                 const std::uint64_t print = CommandPrint(cmd, clip);
                 const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
-                for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
-                    const unsigned a = idx[t] + cmd.VtxOffset, b = idx[t + 1] + cmd.VtxOffset, c = idx[t + 2] + cmd.VtxOffset;
-                    const PixelRect r = TriangleBounds(list.VtxBuffer[static_cast<int>(a)], list.VtxBuffer[static_cast<int>(b)],
-                                                       list.VtxBuffer[static_cast<int>(c)], origin, scale)
-                                            .Intersect(clip);
+                const unsigned count = cmd.ElemCount - cmd.ElemCount % 3;
+                const auto corner = [&](unsigned i) { return idx[i] + cmd.VtxOffset; };
+                for (unsigned t = 0; t < count;) {
+                    const unsigned a = corner(t), b = corner(t + 1), c = corner(t + 2);
+                    PixelRect r = TriangleBounds(vertexBounds_[a], vertexBounds_[b], vertexBounds_[c]);
+                    std::uint64_t corners = Corners(vertexPrints_[a], vertexPrints_[b], vertexPrints_[c]);
+                    t += 3;
+                    // A next triangle on an edge of this one (the other half of a
+                    // rectangle or a glyph, the next piece of a shape's rim or fan)
+                    // is folded in with it: one print over the two's bounds.
+                    if (t < count) {
+                        const unsigned d = corner(t), e = corner(t + 1), f = corner(t + 2);
+                        if ((d == a && e == c) || (d == c && f == a)) {
+                            r = TriangleBounds(r, vertexBounds_[e], vertexBounds_[f]);
+                            corners = corners * kSecond + Corners(vertexPrints_[d], vertexPrints_[e], vertexPrints_[f]);
+                            t += 3;
+                        }
+                    }
+                    r = r.Intersect(clip);
                     if (r.Empty()) continue;
                     bounds = Union(bounds, r);
-                    const std::uint64_t tri =
-                        Fold(Fold(Fold(print, vertexPrints_[a]), vertexPrints_[b]), vertexPrints_[c]);
+                    const std::uint64_t tri = Fold(print, corners);
                     for (int ty = r.y0 / kTileSize; ty <= (r.y1 - 1) / kTileSize; ++ty)
                         for (int tx = r.x0 / kTileSize; tx <= (r.x1 - 1) / kTileSize; ++tx) {
                             std::uint64_t& tile = next_[static_cast<std::size_t>(ty * columns_ + tx)];

@@ -3,7 +3,8 @@
 // draw data alone. The drawable is cut into square tiles; every triangle of
 // the frame (its corners, texture coordinates, colours, its texture and its
 // clip rectangle) is folded, in drawing order, into the fingerprint of each
-// tile its bounds touch. A tile whose fingerprint equals the last frame's is
+// tile its bounds touch (two triangles on one edge, as a rectangle's halves,
+// as one, over the bounds of both). A tile whose fingerprint equals the last frame's is
 // drawn by the same triangles in the same order, so its pixels are the same;
 // the others are the damage, merged into a few disjoint rectangles.
 #include <cstdint>
@@ -55,6 +56,7 @@ private:
     std::vector<std::uint64_t> tiles_;
     std::vector<std::uint64_t> next_;
     std::vector<std::uint64_t> vertexPrints_;
+    std::vector<PixelRect> vertexBounds_;
     std::vector<PixelRect> commandBounds_;
     std::vector<PixelRect> commandClips_;
     std::vector<PixelRect> rects_;

@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -23,8 +24,6 @@ constexpr float kPopupWidth = 480.0f;
 // Above and below a panel higher than the canvas.
 constexpr float kTallPopupMargin = 12.0f;
 constexpr float kCloseSize = kTapSize;
-// Between the title and the close button.
-constexpr float kTitleGap = 8.0f;
 
 // Per shown view: its panel's height in the last frame, to centre it
 // vertically, and its window's id, composed once rather than every frame
@@ -47,11 +46,23 @@ void DrawTitleRow(UIViewBase& view, float innerWidth) {
     if (!view.title.empty()) {
         ImGui::SetCursorPosY(rowTop + (Px(kCloseSize) - ImGui::GetTextLineHeight()) * 0.5f);
         // One line beside the X: a title too long for it (a large text size)
-        // is set smaller instead of wrapping over the rule and the content.
-        const std::string id = RecordingWidgets() ? view.ViewName + ".title" : std::string();
-        FittedText(ImGui::GetCursorScreenPos(), innerWidth - Px(kCloseSize + kTitleGap), view.title, theme::Accent,
-                   false, id);
-        RecordWidgetText(id, view.title);
+        // is drawn smaller in the same font instead of wrapping over the rule
+        // and the content.
+        const float available = innerWidth - Px(kCloseSize);
+        ImFont* font = ImGui::GetFont();
+        const float full = ImGui::GetFontSize();
+        const char* begin = view.title.c_str();
+        const char* end = begin + view.title.size();
+        const float measured = font->CalcTextSizeA(full, FLT_MAX, 0.0f, begin, end).x;
+        const float size = measured > available && available > 0.0f ? full * available / measured : full;
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        const ImVec2 pos(at.x, at.y + (full - size) * 0.5f);
+        ImGui::GetWindowDrawList()->AddText(font, size, pos, theme::Accent, begin, end);
+        if (RecordingWidgets()) {
+            const std::string id = view.ViewName + ".title";
+            RecordWidgetRect(id, pos, ImVec2(pos.x + std::min(measured, available), pos.y + size));
+            RecordWidgetText(id, view.title);
+        }
     }
     PopFont();
     ImGui::SetCursorPos(ImVec2(rowLeft + innerWidth - Px(kCloseSize), rowTop));

@@ -95,7 +95,7 @@ TEST_F(EnglishTermsTest, FixedTermsTakeTheirArguments) {
         {"Text_HP", 0}, {"Text_XP", 1}, {"Text_Level", 1}, {"Text_LevelLocked", 1}, {"Text_SkillLevel", 2},
         {"Text_SkillLevelUp", 2}, {"Text_SkillMastery", 2}, {"Text_MasteryLevel2", 1}, {"Text_SkillProficiency", 2},
         {"Text_ActiveProficiency", 1}, {"Text_RemainProficiency", 2}, {"Text_UseProficiencyToMasteryLevel", 2},
-        {"Text_ClaimTokensinBank", 1}, {"Text_RecommendAction", 1}, {"Text_CombatLevel", 1}, {"Text_CurrentHP", 2},
+        {"Text_ClaimTokensinBank", 1}, {"Text_ClaimTokeninBank", 1}, {"Text_RecommendAction", 1}, {"Text_CombatLevel", 1}, {"Text_CurrentHP", 2},
         {"Text_CurrentAttackDelay", 1}, {"Text_FoodHp", 1}, {"Text_Maximum", 1}, {"Text_CombatDefeat_Desc_0", 0},
         {"Text_CombatDefeat_Desc_1", 0}, {"Text_Equiped", 1}, {"Text_Fishing", 0}, {"Text_NotFishing", 0},
         {"Text_FishValue", 1}, {"Text_JunkValue", 1}, {"Text_SpecialValue", 1}, {"Text_ActiveCook", 1},

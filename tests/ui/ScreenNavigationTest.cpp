@@ -427,7 +427,10 @@ TEST_F(ScreenTest, TokenButtonCountsTheBanksTokensAndClaimsThemAll) {
     token.button.Click();  // nothing to claim
 
     SkillManager& skills = SkillManager::Instance();
-    ItemManager::Instance().AddItem(skills.GetTokenItemType(SkillType::Woodcutting), 3);
+    ItemManager::Instance().AddItem(skills.GetTokenItemType(SkillType::Woodcutting), 1);
+    EXPECT_EQ(token.text, LocalizeFormat("Text_ClaimTokeninBank", 1)) << "one token, not 'tokens'";
+    ItemManager::Instance().AddItem(skills.GetTokenItemType(SkillType::Woodcutting), 2);
+    EXPECT_EQ(token.text, LocalizeFormat("Text_ClaimTokensinBank", 3));
     EXPECT_EQ(token.tokenCount, 3);
     EXPECT_EQ(token.image, ImageManager::GetImage(skills.GetTokenItemType(SkillType::Woodcutting)));
     NextClickWindow();

@@ -180,6 +180,7 @@ UI_TEXTS = {
     "Text_RemainProficiency": "{0} more pool experience needed (at {1})",
     "Text_UseProficiencyToMasteryLevel": "+{0} mastery levels for {1} pool experience",
     "Text_ClaimTokensinBank": "Claim {0} tokens",
+    "Text_ClaimTokeninBank": "Claim {0} token",
     "Text_RecommendAction": "Why not try {0}?",
     "Text_CombatLevel": "Combat level {0}",
     "Text_CurrentHP": "HP {0}/{1}",

@@ -153,7 +153,7 @@ void ButtonGetProficiencyToken::Follow(SkillType skill) {
     image = ImageManager::GetImage(*TokenItem(skill));
     countSubscription_ = SkillManager::Instance().ObservableTokenCount(skill).Subscribe([this, skill](const int64_t&) {
         tokenCount = SkillManager::Instance().GetTokenCount(skill);
-        text = LocalizeFormat("Text_ClaimTokensinBank", tokenCount);
+        text = LocalizeFormat(tokenCount == 1 ? "Text_ClaimTokeninBank" : "Text_ClaimTokensinBank", tokenCount);
     });
 }
 

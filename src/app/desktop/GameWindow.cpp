@@ -74,6 +74,18 @@ SDL_Window* CreateWindow(int width, int height, bool coreProfile) {
     return SDL_CreateWindow("Ashgrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }
 
+// Dear ImGui's SDL backend reads the pointer from SDL's global mouse state,
+// which under X11 was seen to stay where a press first moved for as long as
+// the press holds the pointer captured (so a drag never scrolled). SDL's own
+// mouse state, kept from its events, follows the pointer over the window and
+// through the capture; it is taken while the window has the mouse.
+void TakePointerFromEvents(SDL_Window* window, ImGuiIO& io) {
+    if (SDL_GetMouseFocus() != window || !ImGui::IsMousePosValid(&io.MousePos)) return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+}
+
 }  // namespace
 
 bool GameWindow::Open(bool offscreen) {
@@ -280,6 +292,7 @@ bool GameWindow::DrawFrame(const std::function<void()>& content, const std::opti
     UpdateLayoutAndFonts();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    TakePointerFromEvents(window_, io);
     touch_.Apply(io);
     draw::UiAutomation& automation = draw::UiAutomation::Instance();
     automation.ApplyInput(io);

@@ -22,6 +22,7 @@
 #include "ui/ViewRegistration.h"
 #include "ui/screens/MagneticScrollTab.h"
 #include "ui/views/farming/UIViewFarming.h"
+#include "ui/widgets/SkillGoal.h"
 #include "ui/views/farming/UIViewSelectSeed.h"
 #include "ui/views/shop/PurchaseItemArgs.h"
 #include "ui/views/shop/UIItemSimpleShop.h"
@@ -113,6 +114,9 @@ TEST_F(FarmingScreenTest, TheFirstPageListsTheAllotmentsTwoToARowWithTheCategory
         EXPECT_LE(row->cards.size(), 2u);
     }
     EXPECT_EQ(cards[0]->_textTitle.text, LocalizeFormat("AreaName_Allotments"));
+    // Farming is never a task: its header says where the experience comes from.
+    screen->_skillGoal->Refresh();
+    EXPECT_EQ(screen->_skillGoal->textRate, LocalizeFormat("Goal_NoPaceFarming"));
 
     // The tabs carry their categories; the buttons their names and fees.
     ASSERT_EQ(screen->_uiItemFarmingTabs.size(), 3u);

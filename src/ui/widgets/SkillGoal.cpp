@@ -56,7 +56,7 @@ void SkillGoal::Refresh() {
     }
     textNeeded = LocalizeFormat("Goal_ExpNeeded", CountText(figures.expNeeded), level + 1);
     if (!figures.expPerHour) {
-        textRate = LocalizeFormat("Goal_NoTask");
+        textRate = LocalizeFormat(noPaceTerm);
         textTime.clear();
         return;
     }

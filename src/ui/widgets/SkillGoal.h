@@ -42,6 +42,9 @@ public:
 
     // The current task's figures for this skill; none while another skill (or nothing) runs.
     std::function<std::optional<ActionRate>()> rate;
+    // The line shown without a pace: a skill that is never a task (farming)
+    // says how it gains experience instead of asking for a task.
+    std::string noPaceTerm = "Goal_NoTask";
 
     int32_t level = 1;
     GoalFigures figures;

@@ -7,6 +7,7 @@ TEXTS = {
     "Goal_ExpPerHour": "{0} XP/h",
     "Goal_TimeToLevel": "next in {0}",
     "Goal_NoTask": "Start a task to see the pace",
+    "Goal_NoPaceFarming": "Harvested crops give the experience",
 }
 
 # The offline reward view.

@@ -347,6 +347,7 @@ AG_REGISTER_SCREEN(UIViewFarming, Farming);
 UIViewFarming* UIViewFarming::Build(GameObject& object) {
     auto* screen = object.AddComponent<UIViewFarming>();
     screen->_skillGoal = AddChild<SkillGoal>(object, "SkillGoal", SkillType::Farming);
+    screen->_skillGoal->noPaceTerm = "Goal_NoPaceFarming";
     GameObject* bar = GameObject::Create("TabBar", &object);
     screen->tabBar = bar->AddComponent<MagneticScrollTabController>();
     screen->tabBar->id = "farming";

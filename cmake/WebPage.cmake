@@ -26,8 +26,11 @@ add_custom_target(page_data DEPENDS ${PAGE_RESOURCES}.made ${PAGE_FONT})
 add_dependencies(ashgrove page_data)
 
 set_target_properties(ashgrove PROPERTIES OUTPUT_NAME index SUFFIX ".html")
+# The game's drawing needs nothing beyond WebGL 2 itself: no extension is
+# enabled when the context is made (asking the browser for each costs the
+# start about ten milliseconds).
 target_link_options(ashgrove PRIVATE
-  -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sMINIFY_HTML=0
   -lidbfs.js
   --shell-file ${SHELL}

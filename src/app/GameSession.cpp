@@ -149,13 +149,20 @@ GameSession::BootStatus GameSession::BootStep() {
         case 1: ok = BootStore(); break;
         case 2: ok = BootWindow(); break;
         case 3:
+            // The fonts at the player's text size, before the first frame draws.
+            if (window_) {
+                window_->SetTextScale(static_cast<float>(GameSettings::Current().textSize) / 100.0f);
+                window_->PrepareLayoutAndFonts();
+            }
+            break;
+        case 4:
             // Sound comes with the window; without a device the game plays silently.
             if (window_) {
                 audio_ = platform_.audio();
                 SoundManager::SetBackend(audio_);
             }
             break;
-        case 4:
+        case 5:
             // One piece of the design data a step; the title reads what it found.
             if (dataLoad_->Step()) return BootStatus::More;
             break;

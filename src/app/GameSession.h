@@ -38,8 +38,9 @@ public:
     bool Boot(const CommandLine& options);
     // The same start in pieces: BeginBoot, then BootStep until it returns
     // Done or Failed. Each piece is short (the folder, the store, the
-    // window, the sound, one piece of the design data, the title), so a
-    // caller that must not block for long (the page) runs one a task.
+    // window, its fonts, the sound, one piece of the design data, the
+    // title), so a caller that must not block for long (the page) runs
+    // one a task.
     enum class BootStatus { More, Done, Failed };
     void BeginBoot(const CommandLine& options);
     BootStatus BootStep();

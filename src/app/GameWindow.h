@@ -82,6 +82,10 @@ public:
     bool DrawFrame(const std::function<void()>& content,
                    const std::optional<std::string>& screenshotPath = std::nullopt);
 
+    // Lays the canvas out for the window's size and builds the fonts for it,
+    // as the next frame would (a start does it in a piece of its own).
+    void PrepareLayoutAndFonts() { UpdateLayoutAndFonts(); }
+
     // The size of the drawable in pixels.
     int PixelWidth() const;
     int PixelHeight() const;

@@ -19,38 +19,62 @@ namespace ag::web {
 namespace {
 
 // The page's side: one context, music and effects gains into an analyser
-// into the speakers. Returns the sample rate, or 0 without Web Audio.
+// into the speakers. The context is made at the first tap, click or key:
+// it could not sound before one, and made at the start it would cost the
+// start tens of milliseconds. Until then the buffers are kept, a loop
+// started is remembered and starts with the context, effects are dropped.
+// Returns 0 without Web Audio.
 EM_JS(int, audio_open, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    let ctx;
-    try { ctx = new Context(); } catch (e) { return 0; }
-    const analyser = ctx.createAnalyser();
-    analyser.fftSize = 8192;
-    analyser.connect(ctx.destination);
-    const music = ctx.createGain();
-    const effects = ctx.createGain();
-    music.connect(analyser);
-    effects.connect(analyser);
-    const audio = Module.ashgroveAudio = {ctx, analyser, music, effects, buffers: {}, loops: {}, samples: new Float32Array(analyser.fftSize)};
-    const resume = () => { if (ctx.state !== "running") ctx.resume(); };
-    for (const type of ["pointerdown", "touchend", "mousedown", "keydown"]) window.addEventListener(type, resume, true);
-    audio.resume = resume;
-    return ctx.sampleRate;
+    const audio = Module.ashgroveAudio = {ctx: null, buffers: {}, loops: {}, gains: [1, 1], samples: null};
+    audio.source = (name, loop) => {
+        const source = audio.ctx.createBufferSource();
+        source.buffer = audio.buffers[name];
+        source.loop = loop;
+        source.connect(loop ? audio.music : audio.effects);
+        source.start();
+        return source;
+    };
+    audio.resume = () => {
+        if (!audio.ctx) {
+            try { audio.ctx = new Context(); } catch (e) { return; }
+            const ctx = audio.ctx;
+            audio.analyser = ctx.createAnalyser();
+            audio.analyser.fftSize = 8192;
+            audio.analyser.connect(ctx.destination);
+            audio.music = ctx.createGain();
+            audio.effects = ctx.createGain();
+            audio.music.connect(audio.analyser);
+            audio.effects.connect(audio.analyser);
+            [audio.music.gain.value, audio.effects.gain.value] = audio.gains;
+            audio.samples = new Float32Array(audio.analyser.fftSize);
+            for (const name of Object.keys(audio.loops)) audio.loops[name] = audio.source(name, true);
+        }
+        if (audio.ctx.state !== "running") audio.ctx.resume();
+    };
+    for (const type of ["pointerdown", "touchend", "mousedown", "keydown"]) window.addEventListener(type, audio.resume, true);
+    return 1;
+});
+
+EM_JS(int, audio_sample_rate, (), {
+    const audio = Module.ashgroveAudio;
+    return audio && audio.ctx ? audio.ctx.sampleRate : 0;
 });
 
 EM_JS(void, audio_close, (), {
     const audio = Module.ashgroveAudio;
     if (!audio) return;
     for (const type of ["pointerdown", "touchend", "mousedown", "keydown"]) window.removeEventListener(type, audio.resume, true);
-    audio.ctx.close();
+    if (audio.ctx) audio.ctx.close();
     Module.ashgroveAudio = null;
 });
 
 EM_JS(void, audio_add_buffer, (const char* name, const float* samples, int frames, int channels, int rate), {
     const audio = Module.ashgroveAudio;
     if (!audio) return;
-    const buffer = audio.ctx.createBuffer(channels, frames, rate);
+    const options = {length: frames, numberOfChannels: channels, sampleRate: rate};
+    const buffer = audio.ctx ? audio.ctx.createBuffer(channels, frames, rate) : new AudioBuffer(options);
     for (let c = 0; c < channels; c++) {
         const data = buffer.getChannelData(c);
         const base = (samples >> 2) + c * frames;
@@ -63,27 +87,32 @@ EM_JS(void, audio_play, (const char* name_, int loop), {
     const audio = Module.ashgroveAudio;
     const name = UTF8ToString(name_);
     if (!audio || !audio.buffers[name]) return;
-    if (loop && audio.loops[name]) return;
-    const source = audio.ctx.createBufferSource();
-    source.buffer = audio.buffers[name];
-    source.loop = loop !== 0;
-    source.connect(loop ? audio.music : audio.effects);
-    source.start();
+    if (loop && name in audio.loops) return;
+    if (!audio.ctx) {
+        if (loop) audio.loops[name] = null;
+        return;
+    }
+    const source = audio.source(name, loop !== 0);
     if (loop) audio.loops[name] = source;
 });
 
 EM_JS(void, audio_stop_loop, (const char* name_), {
     const audio = Module.ashgroveAudio;
     const name = UTF8ToString(name_);
-    if (!audio || !audio.loops[name]) return;
-    audio.loops[name].stop();
-    audio.loops[name].disconnect();
+    if (!audio || !(name in audio.loops)) return;
+    const source = audio.loops[name];
+    if (source) {
+        source.stop();
+        source.disconnect();
+    }
     delete audio.loops[name];
 });
 
 EM_JS(void, audio_set_gains, (float music, float effects), {
     const audio = Module.ashgroveAudio;
     if (!audio) return;
+    audio.gains = [music, effects];
+    if (!audio.ctx) return;
     audio.music.gain.value = music;
     audio.effects.gain.value = effects;
 });
@@ -93,7 +122,7 @@ EM_JS(void, audio_set_gains, (float music, float effects), {
 EM_JS(void, audio_read_output, (float* out, int count), {
     const audio = Module.ashgroveAudio;
     const target = HEAPF32.subarray(out >> 2, (out >> 2) + count);
-    if (!audio || audio.ctx.state !== "running") { target.fill(0); return; }
+    if (!audio || !audio.ctx || audio.ctx.state !== "running") { target.fill(0); return; }
     audio.analyser.getFloatTimeDomainData(audio.samples);
     const n = Math.min(count, audio.samples.length);
     target.fill(0, 0, count - n);
@@ -103,13 +132,11 @@ EM_JS(void, audio_read_output, (float* out, int count), {
 }  // namespace
 
 std::shared_ptr<WebAudioBackend> WebAudioBackend::Open() {
-    const int rate = audio_open();
-    if (rate <= 0) {
+    if (!audio_open()) {
         PlatformLog::Info("Audio: the page has no Web Audio; the game plays in silence");
         return nullptr;
     }
     std::shared_ptr<WebAudioBackend> backend(new WebAudioBackend());
-    backend->sampleRate_ = rate;
     auto add = [&](const std::string& name) {
         if (Resources::FilePath("Audio/" + name, ".ogg")) backend->items_.insert(name);
     };
@@ -117,12 +144,13 @@ std::shared_ptr<WebAudioBackend> WebAudioBackend::Open() {
         if (bgm != BGM::None) add(EnumHelper<BGM>::ToEnumString(bgm));
     for (SFX fx : EnumHelper<SFX>::AllValues())
         if (fx != SFX::None) add(EnumHelper<SFX>::ToEnumString(fx));
-    PlatformLog::Info("Audio: Web Audio at " + std::to_string(rate) + " Hz, " + std::to_string(backend->items_.size()) +
-                      " items; it starts on the first tap");
+    PlatformLog::Info("Audio: Web Audio, " + std::to_string(backend->items_.size()) + " items; it starts on the first tap");
     return backend;
 }
 
 WebAudioBackend::~WebAudioBackend() { audio_close(); }
+
+int WebAudioBackend::OutputSampleRate() const { return audio_sample_rate(); }
 
 bool WebAudioBackend::HasItem(std::string_view name) const { return items_.find(name) != items_.end(); }
 

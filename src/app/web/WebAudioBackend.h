@@ -5,7 +5,7 @@
 // loops repeat sample-exactly (looping buffer sources), music and effects
 // each pass a gain, and an analyser after both gives the mixed output to the
 // spectrum display. Browsers start audio only after a gesture: the context
-// resumes on the first tap, click or key, and is silent until then.
+// is made on the first tap, click or key, and the game is silent until then.
 #include <map>
 #include <memory>
 #include <set>
@@ -29,7 +29,8 @@ public:
     void StopLoop(std::string_view name) override;
     void PlayEffect(std::string_view name) override;
     void SetGains(float music, float effects) override;
-    int OutputSampleRate() const override { return sampleRate_; }
+    // The context's rate; 0 until the first gesture made it.
+    int OutputSampleRate() const override;
     void ReadOutput(std::span<float> out) const override;
 
 private:
@@ -42,7 +43,6 @@ private:
     std::set<std::string, std::less<>> unreadable_;
     // The handle of each playing loop, by item name.
     std::map<std::string, AudioHandle, std::less<>> loops_;
-    int sampleRate_ = 0;
     int nextHandle_ = 1;
 };
 

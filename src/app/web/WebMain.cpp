@@ -71,7 +71,8 @@ EM_JS(void, publish_state, (int ready, const char* screen, const char* task, dou
     state.paused = paused != 0;
     state.hovered = hovered != 0;
     state.saves = (Module.ashgroveSync && Module.ashgroveSync.done) || 0;
-    state.audio = Module.ashgroveAudio ? Module.ashgroveAudio.ctx.state : "none";
+    const audio = Module.ashgroveAudio;
+    state.audio = audio ? (audio.ctx ? audio.ctx.state : "suspended") : "none";
 });
 
 EM_JS(void, offer_export, (const char* name, const char* text), { ashgrovePage.offerExport(UTF8ToString(name), UTF8ToString(text)); });

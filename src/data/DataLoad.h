@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ag {
 
@@ -17,10 +18,10 @@ public:
     static std::optional<std::string> InitFromText(std::string_view text, const std::string& fileName);
 };
 
-// The same load in pieces (read the text, parse it, validate it, fill the tables), one a
-// call, so that a start which must keep every piece of work short (the page's) can run
-// each in a task of its own. The tables are filled only by the last piece, and only when
-// nothing before it found a problem.
+// The same load in pieces (read the text, parse it one schema at a time, validate it piece
+// by piece, fill the tables), one a call, so that a start which must keep every piece of work short (the
+// page's) can run each in a task of its own. The tables are filled only by the last piece,
+// and only when nothing before it found a problem.
 class DataLoadSteps {
 public:
     // The shipped resource.
@@ -33,21 +34,38 @@ public:
 
     // Runs the next piece; false once none is left (the first problem ends the load).
     bool Step();
-    bool Done() const { return next_ == kPieces; }
+    bool Done() const { return phase_ == Phase::Finished; }
     // The first problem, as DataLoad returns it; nullopt while none was found.
     const std::optional<std::string>& Problem() const { return problem_; }
 
 private:
     struct Parsed;
-    static constexpr int kPieces = 4;
+    enum class Phase { Read, Split, ParseSchema, Validate, Fill, Finished };
+    void Read();
+    void Split();
+    void ParseSchema();
+    void ParseWhole();
+    void Validate();
+    void Fill();
     void Fail(std::string problem);
 
-    int next_ = 0;
+    Phase phase_ = Phase::Read;
     bool fromResources_ = false;
     std::optional<std::string> text_;
     std::string fileName_;
     std::unique_ptr<Parsed> parsed_;
     std::optional<std::string> problem_;
 };
+
+// Where each member of the top-level object of a JSON text lies: its key and the span of
+// its value. Nullopt when the text is not such an object as this scan reads it (a key
+// with an escape, anything but white space after it, text that is no JSON): a reader
+// then parses the text whole, and its parser tells what is wrong.
+struct TopLevelMember {
+    std::string key;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+std::optional<std::vector<TopLevelMember>> FindTopLevelMembers(std::string_view text);
 
 }  // namespace ag

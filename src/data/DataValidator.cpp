@@ -590,26 +590,62 @@ void CheckProcessing(Checker& c, Tables& t) {
 
 }  // namespace
 
-std::vector<std::string> ValidateDesignDataAll(const Json& root, const std::string& fileName, std::size_t maxProblems) {
-    Checker checker(fileName, maxProblems == 0 ? 1 : maxProblems);
-    if (!root.is_object()) {
-        checker.Fail("design data", "", "", "the top level is not an object of schemas");
-        return checker.Take();
-    }
+// The checks in their order: the top level, each schema's shape, then
+// (only when every shape is sound) each group of meaning checks.
+struct DesignDataValidation::State {
+    State(const Json& root, const std::string& fileName, std::size_t maxProblems)
+        : root(root), checker(fileName, maxProblems == 0 ? 1 : maxProblems) {}
+    const Json& root;
+    Checker checker;
     Tables tables;
-    ForEachSchema([&]<class Rec>() {
-        if constexpr (!std::is_same_v<Rec, Buy_Item>) checker.CheckShape<Rec>(root, tables);
-    });
-    if (!checker.Ok()) return checker.Take();
-    CheckItems(checker, tables);
-    CheckEquipment(checker, tables);
-    CheckCombat(checker, tables);
-    CheckShop(checker, tables);
-    CheckStats(checker, tables);
-    CheckProgression(checker, tables);
-    CheckGathering(checker, tables);
-    CheckProcessing(checker, tables);
-    return checker.Take();
+    std::size_t next = 0;
+    bool done = false;
+};
+
+namespace {
+
+constexpr std::size_t kShapePieces = 21;  // every schema of the table but Buy_Item
+using MeaningCheck = void (*)(Checker&, Tables&);
+constexpr MeaningCheck kMeaningChecks[] = {CheckItems, CheckEquipment, CheckCombat, CheckShop,
+                                           CheckStats, CheckProgression, CheckGathering, CheckProcessing};
+
+}  // namespace
+
+DesignDataValidation::DesignDataValidation(const Json& root, const std::string& fileName, std::size_t maxProblems)
+    : state_(std::make_unique<State>(root, fileName, maxProblems)) {}
+
+DesignDataValidation::~DesignDataValidation() = default;
+
+bool DesignDataValidation::Step() {
+    State& s = *state_;
+    if (s.done) return false;
+    const std::size_t piece = s.next++;
+    if (piece == 0) {
+        if (!s.root.is_object()) {
+            s.checker.Fail("design data", "", "", "the top level is not an object of schemas");
+            s.done = true;
+        }
+    } else if (piece <= kShapePieces) {
+        std::size_t schema = 0;
+        ForEachSchema([&]<class Rec>() {
+            if constexpr (!std::is_same_v<Rec, Buy_Item>)
+                if (++schema == piece) s.checker.CheckShape<Rec>(s.root, s.tables);
+        });
+        if (piece == kShapePieces && !s.checker.Ok()) s.done = true;
+    } else {
+        kMeaningChecks[piece - kShapePieces - 1](s.checker, s.tables);
+        if (piece == kShapePieces + std::size(kMeaningChecks)) s.done = true;
+    }
+    return !s.done;
+}
+
+std::vector<std::string> DesignDataValidation::Take() { return state_->checker.Take(); }
+
+std::vector<std::string> ValidateDesignDataAll(const Json& root, const std::string& fileName, std::size_t maxProblems) {
+    DesignDataValidation validation(root, fileName, maxProblems);
+    while (validation.Step()) {
+    }
+    return validation.Take();
 }
 
 std::optional<std::string> ValidateDesignData(const Json& root, const std::string& fileName) {

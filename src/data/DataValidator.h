@@ -8,6 +8,7 @@
 // positive and chances lie within [0, 1]. Each problem is one line naming the file, the
 // schema, the record and the field.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,26 @@ namespace ag {
 // All problems found, at most `maxProblems`; empty when the table is valid.
 std::vector<std::string> ValidateDesignDataAll(const nlohmann::ordered_json& root, const std::string& fileName,
                                                std::size_t maxProblems = 50);
+
+// The same checks in pieces (the top level, each schema's shape, each group of meaning
+// checks), one a call, for a start that keeps every piece of work short. `root` must
+// outlive it.
+class DesignDataValidation {
+public:
+    DesignDataValidation(const nlohmann::ordered_json& root, const std::string& fileName, std::size_t maxProblems);
+    ~DesignDataValidation();
+    DesignDataValidation(const DesignDataValidation&) = delete;
+    DesignDataValidation& operator=(const DesignDataValidation&) = delete;
+
+    // Runs the next piece; false once none is left.
+    bool Step();
+    // The problems found, once no piece is left.
+    std::vector<std::string> Take();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // The first problem, or nullopt when the table is valid.
 std::optional<std::string> ValidateDesignData(const nlohmann::ordered_json& root, const std::string& fileName);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include "data/DataLoad.h"
 #include "data/DesignData.h"
 #include "data/GameData.h"
 #include "data/PoolCheckpoints.h"
+#include "platform/Resources.h"
 
 namespace ag {
 namespace {
@@ -120,6 +126,72 @@ TEST_F(GameDataTest, InvalidTextIsNeverLoaded) {
     EXPECT_EQ(problem->rfind("small.json: ", 0), 0u) << *problem;
     EXPECT_FALSE(GameData::IsLoaded());
     EXPECT_TRUE(GameData::GetAll<Item>().empty());
+}
+
+// Every record of every schema as loaded now (copies, so a later load cannot change them).
+struct LoadedTables {
+    std::vector<std::vector<std::string>> keys;
+    std::vector<std::string> fields;
+};
+
+LoadedTables SnapshotTables() {
+    LoadedTables out;
+    ForEachSchema([&]<class Rec>() {
+        std::vector<std::string> keys;
+        for (const Rec* record : GameData::GetAll<Rec>()) {
+            keys.push_back(record->Key);
+            ForEachField(*record, [&](std::string_view name, const auto& value) {
+                std::ostringstream line;
+                line << record->Key << "." << name << "=";
+                if constexpr (requires { value.size(); value[0]; } && !std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                    for (const auto& element : value) line << element << ",";
+                else
+                    line << value;
+                out.fields.push_back(line.str());
+            });
+        }
+        out.keys.push_back(std::move(keys));
+    });
+    return out;
+}
+
+TEST_F(GameDataTest, TheShippedTableLoadedSchemaBySchemaEqualsItsWholeParse) {
+    ASSERT_EQ(DataLoad::InitFromResources(), std::nullopt);
+    const LoadedTables pieces = SnapshotTables();
+    const auto text = Resources::ReadText("gde_data");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(GameData::LoadFromText(*text));
+    const LoadedTables whole = SnapshotTables();
+    EXPECT_EQ(pieces.keys, whole.keys);
+    ASSERT_EQ(pieces.fields.size(), whole.fields.size());
+    for (std::size_t i = 0; i < whole.fields.size(); ++i) ASSERT_EQ(pieces.fields[i], whole.fields[i]);
+    EXPECT_GT(whole.fields.size(), 1000u);
+}
+
+TEST(TopLevelMembers, FindsEachValueOutsideStringsListsAndObjects) {
+    const std::string text = " {\"a\" : {\"x\": \"}{,\\\"]\"}, \"b\":[1, {\"c\": 2}] ,\"c\":7\n}\n";
+    const auto members = FindTopLevelMembers(text);
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->size(), 3u);
+    const char* values[] = {"{\"x\": \"}{,\\\"]\"}", "[1, {\"c\": 2}]", "7"};
+    const char* keys[] = {"a", "b", "c"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*members)[i].key, keys[i]);
+        EXPECT_EQ(text.substr((*members)[i].begin, (*members)[i].end - (*members)[i].begin), values[i]);
+    }
+    EXPECT_TRUE(FindTopLevelMembers(" { } ") && FindTopLevelMembers(" { } ")->empty());
+    // Texts the scan leaves to a whole parse.
+    for (const char* refused : {"[1]", "{\"a\": 1} x", "{\"\\u0041\": 1}", "{\"a\": [1, 2}", "{\"a\": 1]", "{\"a\" 1}", "", "{"})
+        EXPECT_FALSE(FindTopLevelMembers(refused)) << refused;
+}
+
+TEST(DataLoadSteps, AMalformedTextIsReportedAsAWholeParseReportsIt) {
+    for (const char* text : {"{\"Item\": {} \"Chest\": {}}", "{\"Item\": }", "{\"Item\": {\"a\": [1, 2}}", "{\"Item\": {}} x", "{\"Item\": tru}"}) {
+        EXPECT_EQ(DataLoad::InitFromText(text, "bad.json"), "bad.json: design data: the text is not valid JSON") << text;
+        EXPECT_FALSE(GameData::IsLoaded());
+    }
+    EXPECT_EQ(DataLoad::InitFromText("[1, 2]", "list.json"),
+              "list.json: design data: the top level is not an object of schemas");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "EndToEndFixture.h"
 #include "core/persistence/GameSettings.h"
 #include "items/ItemManager.h"
+#include "skills/SkillManager.h"
 #include "util/LocalizeFormat.h"
 
 namespace ag {
@@ -137,6 +138,20 @@ TEST_F(LargeTextEndToEnd, CardAndTabLabelsAreWhole) {
         EXPECT_GT(labels, 0) << prefix;
         Shot("large-text-" + prefix + "png");
     }
+}
+
+// A high mastery's long figures stay inside a tree's card at the largest size.
+TEST_F(LargeTextEndToEnd, AHighMasteryStaysInsideItsCard) {
+    Boot();
+    GameSettings::Current().textSize = GameSettings::MaxTextSize;
+    ASSERT_TRUE(WaitVisible("menu.woodcutting", 5.0));
+    SkillManager::Instance().AddMasteryExp(SkillType::Woodcutting, "NormalTree", 1'500'000);
+    ClickAfterQuiet("menu.woodcutting");
+    ASSERT_TRUE(WaitVisible("woodcutting.tree.NormalTree.mastery"));
+    StepFor(0.6);
+    EXPECT_TRUE(Inside("woodcutting.tree.NormalTree.mastery", "woodcutting.tree.NormalTree"))
+        << *draw::UiAutomation::Instance().TextOf("woodcutting.tree.NormalTree");
+    Shot("large-text-mastery.png");
 }
 
 // Smithing's mastery and its chances keep apart, and each material's count

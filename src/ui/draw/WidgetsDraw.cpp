@@ -136,6 +136,14 @@ void WidgetText(const TextElement& text, FontSize size, ImU32 colour, float cent
     PopFont();
 }
 
+void WidgetTextFitted(const TextElement& text, FontSize size, ImU32 colour, float width, std::string_view id) {
+    if (text.text.empty()) return;
+    const std::string_view shown = StripColour(text.text, colour);
+    PushFont(size);
+    FittedText(ImGui::GetCursorScreenPos(), width, shown, colour, false, id);
+    PopFont();
+}
+
 void WidgetText(const TextFiremakingCampfire& widget, FontSize size) {
     WidgetText(widget._textCampfire, size, widget.isOn ? theme::Accent : theme::TextDim);
     if (widget.effectVisible) WidgetText(widget._textCampfireEffect, FontSize::Small, theme::Good);

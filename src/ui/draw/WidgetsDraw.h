@@ -51,6 +51,10 @@ void WidgetText(const W& widget, FontSize size = FontSize::Normal, ImU32 colour 
     WidgetText(widget._text, size, colour, centredWidth);
 }
 
+// A text element on one line of `width` pixels at the cursor, drawn smaller
+// where it would run past it (a large text size); recorded as `id` when set.
+void WidgetTextFitted(const TextElement& text, FontSize size, ImU32 colour, float width, std::string_view id = {});
+
 // The bonfire state line and, while it burns, its effect.
 void WidgetText(const TextFiremakingCampfire& widget, FontSize size = FontSize::Normal);
 

@@ -75,7 +75,8 @@ void DrawCard(UIItemMining& card, float width) {
 
     // Mastery of the rock.
     MoveTo(origin, 12.0f, 152.0f);
-    WidgetText(*card._textSkillMastery, FontSize::Small, theme::Mastery);
+    WidgetTextFitted(card._textSkillMastery->_text, FontSize::Small, theme::Mastery, Px(barWidth),
+                     RecordingWidgets() ? card._btnSelf.id + ".mastery" : std::string());
     MoveTo(origin, 12.0f, 178.0f);
     WidgetSlider(*card._sliderSkillMastery, Px(ImVec2(barWidth, 7.0f)));
 

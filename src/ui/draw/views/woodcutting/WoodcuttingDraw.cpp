@@ -143,7 +143,8 @@ void DrawCard(UIItemWoodcutting& card, float width, float cutProgress) {
 
     // Mastery of the tree.
     MoveTo(origin, 12.0f, 98.0f);
-    WidgetText(*card._textSkillMastery, FontSize::Small, theme::Mastery);
+    WidgetTextFitted(card._textSkillMastery->_text, FontSize::Small, theme::Mastery, Px(width - 24.0f),
+                     RecordingWidgets() ? card._btnClicked.id + ".mastery" : std::string());
     MoveTo(origin, 12.0f, 124.0f);
     WidgetSlider(*card._sliderSkillMastery, Px(ImVec2(width - 24.0f, 8.0f)));
 

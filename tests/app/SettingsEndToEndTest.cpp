@@ -106,6 +106,8 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     ASSERT_TRUE(WaitVisible(session, "menu.woodcutting", 5.0));
     UserDataContainer* live = UserDataManager::GetData();
     ASSERT_NE(live, nullptr);
+    // Gold, to see it counted as everywhere else ("12,345").
+    ItemManager::Instance().AddItem(ItemType::Gold, 12345);
     const std::string before = UserDataJson::Write(*live);
     std::string renamed = before;
     const std::string name = "\"UserName\":{\"Value\":\"\"";
@@ -137,8 +139,9 @@ TEST_F(SettingsEndToEnd, APastedSaveReplacesTheLiveGameAndAnUnreadableOneIsRefus
     ASSERT_TRUE(WaitVisible(session, "Check.ok"));
     auto* check = UIViewManager::GetView<UIViewCheck>("Check");
     ASSERT_NE(check, nullptr);
-    EXPECT_NE(check->_textDesc.find("Replace your game (total level 20, 0 gold,"), std::string::npos) << check->_textDesc;
-    EXPECT_NE(check->_textDesc.find("with the pasted save (total level 20, 0 gold, last played"), std::string::npos)
+    EXPECT_NE(check->_textDesc.find("Replace your game (total level 20, 12,345 gold,"), std::string::npos)
+        << check->_textDesc;
+    EXPECT_NE(check->_textDesc.find("with the pasted save (total level 20, 12,345 gold, last played"), std::string::npos)
         << check->_textDesc;
     Shot(session, "settings_import_confirm.png");
     ClickAfterQuiet(session, "Check.close2");

@@ -21,6 +21,7 @@
 #include "ui/views/settings/UIViewStatistics.h"
 #include "util/GameUtils.h"
 #include "util/LocalizeFormat.h"
+#include "util/NumberText.h"
 #include "ui/PlayerRecords.h"
 
 namespace ag {
@@ -257,13 +258,14 @@ void UIViewSettings::Confirm(const std::string& text, const std::string& reason,
     std::string current = LocalizeFormat("Settings_NoGame");
     if (const UserDataContainer* data = UserDataManager::GetData()) {
         const DocumentCheck::Summary live = DocumentCheck::Summarize(*data);
-        current = LocalizeFormat("Settings_GamePlayed", live.totalLevel, live.gold,
+        current = LocalizeFormat("Settings_GamePlayed", live.totalLevel, CountText(live.gold),
                                  PlayedDuration(GameStatistics::Current().secondsPlayed), LastPlayed(live.lastPlayed));
     }
     const DocumentCheck::Summary next = checked.summary;
     CheckArgs args;
     args.descText = LocalizeFormat("Settings_ReplaceQuestion", current, what,
-                                   LocalizeFormat("Settings_Game", next.totalLevel, next.gold, LastPlayed(next.lastPlayed)));
+                                   LocalizeFormat("Settings_Game", next.totalLevel, CountText(next.gold),
+                                                  LastPlayed(next.lastPlayed)));
     args.okTerm = "Settings_Replace";
     // The paste box (which `text` may be) is emptied only once the player agrees.
     args.onOK = [this, text, reason] {

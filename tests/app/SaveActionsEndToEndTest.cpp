@@ -144,6 +144,8 @@ TEST_F(SaveActions, AnUnreadableImportIsRefusedWithOneLineAndNothingChanges) {
         {"null", "null", "JSON null"},
         {"wrongkind", "{\"Inventory\":{\"Capacity\":{\"Value\":\"ten\"}}}", "Capacity"},
         {"empty", "", "not valid JSON"},
+        {"nomembers", "{}", "no saved game"},
+        {"otherjson", "{\"version\":2,\"items\":[]}", "no saved game"},
     };
     for (const auto& c : cases) {
         const fs::path file = root / (std::string(c.name) + ".json");

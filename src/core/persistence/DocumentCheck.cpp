@@ -65,6 +65,18 @@ void CollectDropped(const Json& read, const Json& written, const std::string& pa
     }
 }
 
+// A text that names none of the document's members (`{}`, or another
+// program's JSON) is no exported game: read, it would be a player no game
+// makes, without even a new player's Hitpoints.
+bool NamesAMember(std::string_view text, const std::string& written) {
+    const Json read = json_form::ParseText(text);
+    if (!read.is_object()) return true;
+    const Json members = json_form::ParseText(written);
+    for (const auto& item : read.items())
+        if (members.contains(item.key())) return true;
+    return false;
+}
+
 }  // namespace
 
 Summary Summarize(const UserDataContainer& data) {
@@ -103,12 +115,15 @@ Result Check(std::string_view text) {
         }
         data->Init();
         ApplyBounds(*data);
-        const std::size_t saved = UserDataJson::Write(*data).size();
+        const std::string written = UserDataJson::Write(*data);
+        const std::size_t saved = written.size();
         result.summary = Summarize(*data);
         data->Dispose();
         if (saved > MaxDocumentBytes)
             result.error = "its saved form would be " + std::to_string(saved) + " bytes long, more than the limit of " +
                            std::to_string(MaxDocumentBytes);
+        else if (!NamesAMember(text, written))
+            result.error = "the text holds none of a player document's parts, so it is no saved game";
     } catch (const std::exception& e) {
         result.error = std::string(e.what());
     }

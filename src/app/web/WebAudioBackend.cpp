@@ -10,6 +10,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include "audio/AudioVisualizer.h"
 #include "data/EnumHelper.h"
 #include "data/Enums.h"
 #include "platform/Log.h"
@@ -23,8 +24,10 @@ namespace {
 // it could not sound before one, and made at the start it would cost the
 // start tens of milliseconds. Until then the buffers are kept, a loop
 // started is remembered and starts with the context, effects are dropped.
+// The analyser keeps the newest `samples` of the output (rounded up to a
+// power of two), as many as the sound display reads at each drawn frame.
 // Returns 0 without Web Audio.
-EM_JS(int, audio_open, (), {
+EM_JS(int, audio_open, (int samples), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
     const audio = Module.ashgroveAudio = {ctx: null, buffers: {}, loops: {}, gains: [1, 1], samples: null};
@@ -41,7 +44,7 @@ EM_JS(int, audio_open, (), {
             try { audio.ctx = new Context(); } catch (e) { return; }
             const ctx = audio.ctx;
             audio.analyser = ctx.createAnalyser();
-            audio.analyser.fftSize = 8192;
+            audio.analyser.fftSize = Math.min(32768, Math.max(32, 2 ** Math.ceil(Math.log2(samples))));
             audio.analyser.connect(ctx.destination);
             audio.music = ctx.createGain();
             audio.effects = ctx.createGain();
@@ -132,7 +135,7 @@ EM_JS(void, audio_read_output, (float* out, int count), {
 }  // namespace
 
 std::shared_ptr<WebAudioBackend> WebAudioBackend::Open() {
-    if (!audio_open()) {
+    if (!audio_open(2 * AudioVisualizer::SampleSize)) {
         PlatformLog::Info("Audio: the page has no Web Audio; the game plays in silence");
         return nullptr;
     }

@@ -27,8 +27,10 @@ std::shared_ptr<IClock>& CurrentClock() {
 }  // namespace
 
 double MonotonicSecondsWithSuspend() {
+    // A browser's clock has no such kind (asking for it fails every time):
+    // the page goes straight to the monotonic one.
+#if defined(CLOCK_BOOTTIME) && !defined(__EMSCRIPTEN__)
     timespec ts{};
-#ifdef CLOCK_BOOTTIME
     if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0) return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
 #endif
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -147,22 +147,23 @@ GameSession::BootStatus GameSession::BootStep() {
     switch (bootPiece_) {
         case 0: ok = BootFolder(); break;
         case 1: ok = BootStore(); break;
-        case 2: ok = BootWindow(); break;
-        case 3:
+        case 2: BootPlayerFiles(); break;
+        case 3: ok = BootWindow(); break;
+        case 4:
             // The fonts at the player's text size, before the first frame draws.
             if (window_) {
                 window_->SetTextScale(static_cast<float>(GameSettings::Current().textSize) / 100.0f);
                 window_->PrepareLayoutAndFonts();
             }
             break;
-        case 4:
+        case 5:
             // Sound comes with the window; without a device the game plays silently.
             if (window_) {
                 audio_ = platform_.audio();
                 SoundManager::SetBackend(audio_);
             }
             break;
-        case 5:
+        case 6:
             // One piece of the design data a step; the title reads what it found.
             if (dataLoad_->Step()) return BootStatus::More;
             break;
@@ -197,16 +198,20 @@ bool GameSession::BootFolder() {
 }
 
 bool GameSession::BootStore() {
-    const std::string& dir = options_.dataDir;
-    std::string storeNotice;
-    if (std::string failure = OpenStore(platform_, dir + "/prefs.sqlite3", &storeNotice); !failure.empty())
+    // A notice of a store kept aside is logged once the log file is open
+    // (the next piece), so the file keeps it too.
+    if (std::string failure = OpenStore(platform_, options_.dataDir + "/prefs.sqlite3", &storeNotice_); !failure.empty())
         return FailStart(failure);
     storeOpen_ = true;
+    return true;
+}
+
+void GameSession::BootPlayerFiles() {
+    const std::string& dir = options_.dataDir;
     // One file per run; the last five runs are kept.
     if (!PlatformLog::OpenRunFile(dir + "/ashgrove.log", 5))
         std::fprintf(stderr, "ashgrove: cannot open %s/ashgrove.log; logging to standard error only\n", dir.c_str());
-    // Logged once the log file is open, so the file keeps it too.
-    if (!storeNotice.empty()) PlatformLog::Error(storeNotice);
+    if (!storeNotice_.empty()) PlatformLog::Error(std::exchange(storeNotice_, {}));
     // The player's settings (text size, count style, background, motion).
     GameSettings::Load(*UserDataManager::Store());
     UIViewSettings::SetExportFolder(dir);
@@ -216,7 +221,6 @@ bool GameSession::BootStore() {
     g_stopRequested = false;
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    return true;
 }
 
 bool GameSession::BootWindow() {

@@ -37,10 +37,10 @@ public:
     // False when the run cannot start; ExitCode() then tells the status.
     bool Boot(const CommandLine& options);
     // The same start in pieces: BeginBoot, then BootStep until it returns
-    // Done or Failed. Each piece is short (the folder, the store, the
-    // window, its fonts, the sound, one piece of the design data, the
-    // title), so a caller that must not block for long (the page) runs
-    // one a task.
+    // Done or Failed. Each piece is short (the folder, the store, the log
+    // and settings, the window, its fonts, the sound, one piece of the
+    // design data, the title), so a caller that must not block for long
+    // (the page) runs one a task.
     enum class BootStatus { More, Done, Failed };
     void BeginBoot(const CommandLine& options);
     BootStatus BootStep();
@@ -89,6 +89,8 @@ private:
     // The pieces of the start; false when the run cannot start.
     bool BootFolder();
     bool BootStore();
+    // The log file, the player's settings and statistics.
+    void BootPlayerFiles();
     bool BootWindow();
     void BootTitle();
     // Frame without the guard against exceptions.
@@ -126,6 +128,8 @@ private:
     SceneTitle title_;
     // The start's next piece, and its load of the design data.
     int bootPiece_ = 0;
+    // The store's notice for the log, once the log file is open.
+    std::string storeNotice_;
     std::unique_ptr<DataLoadSteps> dataLoad_;
     FrameGapDetector gaps_;
     FramePacer pacer_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -22,8 +23,8 @@ namespace {
 // The page's side: one context, music and effects gains into an analyser
 // into the speakers. The context is made at the first tap, click or key:
 // it could not sound before one, and made at the start it would cost the
-// start tens of milliseconds. Until then the buffers are kept, a loop
-// started is remembered and starts with the context, effects are dropped.
+// start tens of milliseconds. Once made, the game is told
+// (ashgrove_web_audio_started) and starts the loops it was asked for.
 // The analyser keeps the newest `samples` of the output (rounded up to a
 // power of two), as many as the sound display reads at each drawn frame.
 // Returns 0 without Web Audio.
@@ -52,12 +53,17 @@ EM_JS(int, audio_open, (int samples), {
             audio.effects.connect(audio.analyser);
             [audio.music.gain.value, audio.effects.gain.value] = audio.gains;
             audio.samples = new Float32Array(audio.analyser.fftSize);
-            for (const name of Object.keys(audio.loops)) audio.loops[name] = audio.source(name, true);
+            Module._ashgrove_web_audio_started();
         }
         if (audio.ctx.state !== "running") audio.ctx.resume();
     };
     for (const type of ["pointerdown", "touchend", "mousedown", "keydown"]) window.addEventListener(type, audio.resume, true);
     return 1;
+});
+
+EM_JS(int, audio_started, (), {
+    const audio = Module.ashgroveAudio;
+    return audio && audio.ctx ? 1 : 0;
 });
 
 EM_JS(int, audio_sample_rate, (), {
@@ -89,12 +95,8 @@ EM_JS(void, audio_add_buffer, (const char* name, const float* samples, int frame
 EM_JS(void, audio_play, (const char* name_, int loop), {
     const audio = Module.ashgroveAudio;
     const name = UTF8ToString(name_);
-    if (!audio || !audio.buffers[name]) return;
-    if (loop && name in audio.loops) return;
-    if (!audio.ctx) {
-        if (loop) audio.loops[name] = null;
-        return;
-    }
+    if (!audio || !audio.ctx || !audio.buffers[name]) return;
+    if (loop && audio.loops[name]) return;
     const source = audio.source(name, loop !== 0);
     if (loop) audio.loops[name] = source;
 });
@@ -102,12 +104,9 @@ EM_JS(void, audio_play, (const char* name_, int loop), {
 EM_JS(void, audio_stop_loop, (const char* name_), {
     const audio = Module.ashgroveAudio;
     const name = UTF8ToString(name_);
-    if (!audio || !(name in audio.loops)) return;
-    const source = audio.loops[name];
-    if (source) {
-        source.stop();
-        source.disconnect();
-    }
+    if (!audio || !audio.loops[name]) return;
+    audio.loops[name].stop();
+    audio.loops[name].disconnect();
     delete audio.loops[name];
 });
 
@@ -132,6 +131,9 @@ EM_JS(void, audio_read_output, (float* out, int count), {
     target.set(audio.samples.subarray(audio.samples.length - n), count - n);
 });
 
+// The one open backend, for the page's word that its context was made.
+WebAudioBackend* g_open = nullptr;
+
 }  // namespace
 
 std::shared_ptr<WebAudioBackend> WebAudioBackend::Open() {
@@ -140,6 +142,7 @@ std::shared_ptr<WebAudioBackend> WebAudioBackend::Open() {
         return nullptr;
     }
     std::shared_ptr<WebAudioBackend> backend(new WebAudioBackend());
+    g_open = backend.get();
     auto add = [&](const std::string& name) {
         if (Resources::FilePath("Audio/" + name, ".ogg")) backend->items_.insert(name);
     };
@@ -151,7 +154,15 @@ std::shared_ptr<WebAudioBackend> WebAudioBackend::Open() {
     return backend;
 }
 
-WebAudioBackend::~WebAudioBackend() { audio_close(); }
+WebAudioBackend::~WebAudioBackend() {
+    if (g_open == this) g_open = nullptr;
+    audio_close();
+}
+
+void WebAudioBackend::Started() {
+    for (const std::string& name : std::exchange(waiting_, {}))
+        if (Prepare(name)) audio_play(name.c_str(), 1);
+}
 
 int WebAudioBackend::OutputSampleRate() const { return audio_sample_rate(); }
 
@@ -191,11 +202,18 @@ bool WebAudioBackend::Prepare(std::string_view name) {
     return true;
 }
 
+// Before the context is made a loop waits, not decoded yet (the decode of
+// a piece of music costs the frame that asks for it), and starts with it.
 AudioHandle WebAudioBackend::PlayLoop(std::string_view name) {
     if (const auto playing = loops_.find(name); playing != loops_.end()) return playing->second;
-    if (!Prepare(name)) return kNoAudio;
     const std::string key(name);
-    audio_play(key.c_str(), 1);
+    if (!audio_started()) {
+        if (!HasItem(name) || unreadable_.count(key)) return kNoAudio;
+        waiting_.insert(key);
+    } else {
+        if (!Prepare(name)) return kNoAudio;
+        audio_play(key.c_str(), 1);
+    }
     return loops_[key] = nextHandle_++;
 }
 
@@ -203,11 +221,13 @@ void WebAudioBackend::StopLoop(std::string_view name) {
     const auto playing = loops_.find(name);
     if (playing == loops_.end()) return;
     audio_stop_loop(playing->first.c_str());
+    waiting_.erase(playing->first);
     loops_.erase(playing);
 }
 
+// An effect before the context is made could not sound: it is dropped.
 void WebAudioBackend::PlayEffect(std::string_view name) {
-    if (!Prepare(name)) return;
+    if (!audio_started() || !Prepare(name)) return;
     const std::string key(name);
     audio_play(key.c_str(), 0);
 }
@@ -219,3 +239,8 @@ void WebAudioBackend::ReadOutput(std::span<float> out) const {
 }
 
 }  // namespace ag::web
+
+// Called by the page once the first gesture made the audio context.
+extern "C" EMSCRIPTEN_KEEPALIVE void ashgrove_web_audio_started() {
+    if (ag::web::g_open) ag::web::g_open->Started();
+}

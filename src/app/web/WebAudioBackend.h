@@ -32,6 +32,8 @@ public:
     // The context's rate; 0 until the first gesture made it.
     int OutputSampleRate() const override;
     void ReadOutput(std::span<float> out) const override;
+    // The page made its audio context: the loops asked for start.
+    void Started();
 
 private:
     WebAudioBackend() = default;
@@ -41,6 +43,8 @@ private:
     std::set<std::string, std::less<>> items_;
     std::set<std::string, std::less<>> prepared_;
     std::set<std::string, std::less<>> unreadable_;
+    // Loops asked for before the context was made.
+    std::set<std::string, std::less<>> waiting_;
     // The handle of each playing loop, by item name.
     std::map<std::string, AudioHandle, std::less<>> loops_;
     int nextHandle_ = 1;

@@ -14,6 +14,9 @@ export default async function (t) {
   t.check("a click on the first tree starts cutting", cutting.task === "Woodcutting");
   // Sound starts with the first gesture (the page has Web Audio in Chromium).
   t.check("the sound starts on the first tap", cutting.audio === "running", `audio ${cutting.audio}`);
+  // The lobby asked for its music before the tap made the audio context: it plays from then on.
+  const loops = await page.evaluate(() => Object.keys(Module.ashgroveAudio.loops).filter((name) => Module.ashgroveAudio.loops[name]));
+  t.check("the music asked for before the first tap plays after it", loops.includes("main_bgm_loop"), JSON.stringify(loops));
   const first = await waitFor(page, "logs", (s) => s.logs >= 1, 15);
   t.check("logs arrive", first.logs >= 1, `logs ${first.logs}`);
   await sleep(700);

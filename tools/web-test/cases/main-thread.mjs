@@ -7,14 +7,15 @@
 import { loadavg } from "node:os";
 import { machineBusy, sleep, state, waitFor } from "../harness.mjs";
 
-// The bound checked: a running task costs 45-80 ms of main thread a second
-// here, the most on a machine just under the harness's busy mark (a drawn
-// frame about 1.1 ms of the game's own work, the browser's animation
-// frame, paint and commit about 0.6 ms more, and a running task draws 30 a
-// second; the page aims at 30 ms). The bound, a fifth above the dearest
-// figure seen, catches a change that makes a frame much dearer without
-// failing on the spread of a machine that is only a little busy.
-const MAX_MAIN_THREAD_MS_PER_S = 95;
+// The bound checked: a running task costs 45-84 ms of main thread a second
+// here (a drawn frame about 1.1 ms of the game's own work, the browser's
+// animation frame, paint and commit about 0.6 ms more, and a running task
+// draws 30 a second; the page aims at 30 ms). The dearest figures came from
+// a quiet machine whose host ran every task about a third slower for a while
+// (benchmarks of unchanged code slowed alike), which the load does not show.
+// The bound, well above them, catches a change that makes a frame much
+// dearer without failing on a slow phase of the host.
+const MAX_MAIN_THREAD_MS_PER_S = 120;
 const SECONDS = 6;
 
 // Animation frames a second the browser gives the page, counted over 90
